@@ -1,0 +1,68 @@
+#include "engine/Animator.h"
+
+#include <cmath>
+
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+}
+
+void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    ++triggers_[name];
+    for (const AnimationRule& r : rules)
+        if (r.parameter == name) oneShots_[name] = r.period;
+}
+
+int Animator::triggerCount(const std::string& name) const {
+    auto it = triggers_.find(name);
+    return it == triggers_.end() ? 0 : it->second;
+}
+
+void Animator::onFrame() {
+    const float dt = world().deltaTime();
+    clock_ += dt;
+    offset_ = {};
+    scale_ = 1;
+    rotation_ = 0;
+    for (const AnimationRule& r : rules) {
+        float phase = -1;  // 0..1 through one cycle, or -1 when the rule is idle
+        if (GetBool(r.parameter)) {
+            phase = std::fmod(clock_, r.period) / r.period;
+        } else if (auto it = oneShots_.find(r.parameter); it != oneShots_.end() && it->second > 0) {
+            phase = 1 - it->second / r.period;
+        }
+        if (phase < 0) continue;
+        // Smooth, calm curves: a half sine for hops, a full sine for pulses.
+        switch (r.tween) {
+            case Tween::Bounce: {
+                const float h = std::sin(phase * kTwoPi / 2) * r.amplitude;
+                offset_ = offset_ + r.direction * h;
+                break;
+            }
+            case Tween::Slide: {
+                const float eased = 1 - (1 - phase) * (1 - phase);
+                offset_ = offset_ + r.direction * (r.amplitude * (1 - eased));
+                break;
+            }
+            case Tween::Pulse:
+                scale_ *= 1 + r.amplitude * std::sin(phase * kTwoPi / 2);
+                break;
+            case Tween::Spin:
+                rotation_ += 360 * phase;
+                break;
+        }
+    }
+    for (auto& [name, left] : oneShots_) left = left > dt ? left - dt : 0;
+}
+
+}  // namespace engine

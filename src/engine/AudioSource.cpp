@@ -1,0 +1,34 @@
+#include "engine/AudioSource.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+AudioSource::~AudioSource() {
+    if (voice_ >= 0) world().audio().stop(voice_);
+}
+
+void AudioSource::Play() {
+    AudioDevice& device = world().audio();
+    if (voice_ >= 0) device.stop(voice_);
+    voice_ = device.play(clip, volume, pitch, loop, mute);
+    world().notePlayed(label.empty() ? clip : label);
+}
+
+void AudioSource::Stop() {
+    if (voice_ >= 0) world().audio().stop(voice_);
+    voice_ = -1;
+}
+
+bool AudioSource::isPlaying() const { return voice_ >= 0 && world().audio().isPlaying(voice_); }
+
+void AudioSource::setMute(bool muted) {
+    mute = muted;
+    if (voice_ >= 0) world().audio().setMuted(voice_, muted);
+}
+
+void AudioSource::onShown() {
+    if (playOnAwake) Play();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+
+namespace engine {
+
+class GameObject;
+
+// Keys the game asks about; the backends map their own codes onto these.
+enum class Key { H, Escape, Back, Space, Enter, Left, Right, Up, Down, F11, Count };
+
+// A pointer event as handlers see it: positions and movement in screen pixels.
+struct PointerEvent {
+    Vec2 position;
+    Vec2 delta;
+};
+
+// What the backend or the driver queues for the next frame's input phase.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, DragBegin, DragMove, DragEnd, KeyDown };
+    Kind kind = Kind::PointerDown;
+    Vec2 position;
+    Vec2 delta;
+    Key key = Key::H;
+    // For drags started by the driver on a named object instead of a hit test.
+    ObjectId target;
+    bool hasTarget = false;
+};
+
+// The per-frame input state that components read.
+class Input final {
+public:
+    bool keyDown(Key k) const { return down_[static_cast<int>(k)]; }
+    Vec2 pointerPosition() const { return pointer_; }
+
+private:
+    friend class World;
+    std::array<bool, static_cast<int>(Key::Count)> down_{};
+    Vec2 pointer_;
+};
+
+}  // namespace engine

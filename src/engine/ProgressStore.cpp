@@ -1,0 +1,43 @@
+#include "engine/ProgressStore.h"
+
+namespace engine {
+
+std::int32_t ProgressStore::getInt(std::string_view key) {
+    auto v = read(key);
+    if (v) {
+        if (auto* i = std::get_if<std::int32_t>(&*v)) return *i;
+    }
+    return 0;
+}
+
+float ProgressStore::getFloat(std::string_view key) {
+    auto v = read(key);
+    if (v) {
+        if (auto* f = std::get_if<float>(&*v)) return *f;
+    }
+    return 0.0f;
+}
+
+std::string ProgressStore::getString(std::string_view key) {
+    auto v = read(key);
+    if (v) {
+        if (auto* s = std::get_if<std::string>(&*v)) return std::move(*s);
+    }
+    return {};
+}
+
+std::optional<StoredValue> MemoryStore::read(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryStore::write(std::string_view key, const StoredValue& value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else
+        it->second = value;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// One stored value: a 32-bit integer, a 32-bit float or a string.
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+
+// The player's saved progress: a case-sensitive key maps to one value of one
+// kind. Reading an absent key, or a key that holds another kind, gives 0, 0.0
+// or "". Every write is durable when the call returns; keys are never deleted.
+class ProgressStore {
+public:
+    virtual ~ProgressStore() = default;
+
+    virtual std::optional<StoredValue> read(std::string_view key) = 0;
+    virtual void write(std::string_view key, const StoredValue& value) = 0;
+
+    std::int32_t getInt(std::string_view key);
+    float getFloat(std::string_view key);
+    std::string getString(std::string_view key);
+    void setInt(std::string_view key, std::int32_t value) { write(key, StoredValue{value}); }
+    void setFloat(std::string_view key, float value) { write(key, StoredValue{value}); }
+    void setString(std::string_view key, std::string_view value) {
+        write(key, StoredValue{std::string(value)});
+    }
+    bool hasKey(std::string_view key) { return read(key).has_value(); }
+};
+
+// A store that lives in memory only: for tests, the driver and benchmarks.
+class MemoryStore final : public ProgressStore {
+public:
+    std::optional<StoredValue> read(std::string_view key) override;
+    void write(std::string_view key, const StoredValue& value) override;
+    std::size_t size() const { return values_.size(); }
+
+private:
+    std::map<std::string, StoredValue, std::less<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The game's one shared generator. The algorithm (xoshiro128**, seeded through
+// splitmix64) and the mapping to ranges are our own, so one seed gives one
+// sequence on every platform and standard library.
+class Random final {
+public:
+    explicit Random(std::uint64_t seed = 0x5eed5eedULL) { Seed(seed); }
+
+    void Seed(std::uint64_t seed);
+
+    // A uniform integer from a to b, both included (a > b is read as b..a).
+    int Range(int a, int b);
+
+    // A uniform float from a to b, both ends included.
+    float Range(float a, float b);
+
+    // A uniform float from 0 to 1, both ends included.
+    float Value();
+
+    std::uint32_t nextBits();
+
+private:
+    std::uint32_t s_[4] = {};
+};
+
+}  // namespace engine

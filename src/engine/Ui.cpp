@@ -1,0 +1,27 @@
+#include "engine/Ui.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+void Button::bind(Component& target, std::string operation, CallArg arg) {
+    onClick.push_back({Ref<Component>(target), std::move(operation), std::move(arg)});
+}
+
+void Button::click() {
+    // A bound call may change this list (a scene rebinding a control).
+    const std::vector<BoundCall> calls = onClick;
+    for (const BoundCall& call : calls) {
+        Component* target = call.target.get();
+        if (!target) continue;
+        Describer d(*target, Describer::Mode::FindOperation, call.operation);
+        target->describe(d);
+        if (const Operation* op = d.findOperation(call.operation))
+            op->call(call.arg);
+        else
+            world().log().write("no operation " + call.operation + " on " + target->className());
+    }
+}
+
+}  // namespace engine

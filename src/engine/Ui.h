@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Describe.h"
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+// The root of a user interface: its children are laid out in canvas units
+// (1600 x 1000 design size, origin at the centre, y up).
+class Canvas final : public Behaviour<Canvas> {
+public:
+    static constexpr const char* kClassName = "Canvas";
+    static constexpr float kDesignWidth = 1600;
+    static constexpr float kDesignHeight = 1000;
+    // Screen pixels per canvas unit; the world sets it from the screen size.
+    float scaleFactor = 1;
+    // Canvases with a higher order are drawn on top and hit first.
+    int sortOrder = 0;
+};
+
+// The size of a user-interface element in canvas units; the pivot is its centre.
+class RectTransform final : public Behaviour<RectTransform> {
+public:
+    static constexpr const char* kClassName = "RectTransform";
+    Vec2 size{100, 100};
+};
+
+enum class Fill { None, Horizontal, Vertical, Radial };
+
+class Image final : public Behaviour<Image> {
+public:
+    static constexpr const char* kClassName = "Image";
+    Sprite sprite;
+    Color color;
+    // Whether the image catches the pointer (hides what lies below from taps).
+    bool catchesPointer = true;
+    bool preserveAspect = false;
+    Fill fill = Fill::None;
+    float fillAmount = 1;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// Named text sizes in canvas units, so that every scene uses the same few.
+namespace textSize {
+constexpr float small = 36;
+constexpr float body = 48;
+constexpr float large = 72;
+constexpr float huge = 120;
+}  // namespace textSize
+
+class Text final : public Behaviour<Text> {
+public:
+    static constexpr const char* kClassName = "Text";
+    std::string text;
+    float size = textSize::body;
+    Color color{0.17f, 0.18f, 0.26f, 1};
+    TextAlign align = TextAlign::Center;
+    bool shadow = false;
+    bool bold = false;
+};
+
+// One call bound to a control: an operation of a component, with its argument.
+struct BoundCall {
+    Ref<Component> target;
+    std::string operation;
+    CallArg arg;
+};
+
+class Button final : public Behaviour<Button> {
+public:
+    static constexpr const char* kClassName = "Button";
+    std::vector<BoundCall> onClick;
+    bool interactable = true;
+    // Held down by the pointer right now; drawn with a pressed look.
+    bool pressed = false;
+
+    void bind(Component& target, std::string operation, CallArg arg = {});
+    // Runs the bound calls in order, as a tap does.
+    void click();
+};
+
+// Opacity and pointer catching for a whole subtree.
+class CanvasGroup final : public Behaviour<CanvasGroup> {
+public:
+    static constexpr const char* kClassName = "CanvasGroup";
+    float alpha = 1;
+    bool blocksPointer = true;
+    bool interactable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,624 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Ui.h"
+#include "engine/TriggerBody.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+constexpr float kDragThresholdPixels = 12;
+}  // namespace
+
+bool isAlive(const World* world, ObjectId id) { return world && world->alive(id); }
+
+World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
+    if (!services.store) ownStore_ = std::make_unique<MemoryStore>();
+    if (!services.clock) ownClock_ = std::make_unique<FixedClock>();
+    if (!services.platform) ownPlatform_ = std::make_unique<RecordingPlatform>();
+    if (!services.audio) ownAudio_ = std::make_unique<SilentAudio>();
+    store_ = services.store ? services.store : ownStore_.get();
+    clock_ = services.clock ? services.clock : ownClock_.get();
+    platform_ = services.platform ? services.platform : ownPlatform_.get();
+    audio_ = services.audio ? services.audio : ownAudio_.get();
+}
+
+World::~World() {
+    for (GameObject* o : roots_) destroy(*o);
+    for (GameObject* o : keptRoots_) destroy(*o);
+    sweepDestroyed();
+}
+
+bool World::alive(ObjectId id) const {
+    if (id.index >= slots_.size()) return false;
+    const Slot& s = slots_[id.index];
+    return s.object && s.generation == id.generation;
+}
+
+void World::start(int index) {
+    requestedScene_ = -1;
+    buildScene(index);
+}
+
+void World::loadScene(int index) {
+    if (!scenes_.at(index)) {
+        log_.write("no scene at build index " + std::to_string(index));
+        return;
+    }
+    requestedScene_ = index;
+}
+
+void World::loadScene(std::string_view name) {
+    auto index = scenes_.indexOf(name);
+    if (!index) {
+        log_.write("no scene named " + std::string(name));
+        return;
+    }
+    requestedScene_ = *index;
+}
+
+void World::buildScene(int index) {
+    const SceneEntry* entry = scenes_.at(index);
+    if (!entry) return;
+    for (GameObject* o : roots_) destroy(*o);
+    sweepDestroyed();
+    sceneIndex_ = index;
+    sceneName_ = entry->name;
+    building_ = true;
+    builtDuringLoad_.clear();
+    if (entry->build) entry->build(*this);
+    building_ = false;
+    std::vector<Component*> created;
+    created.swap(builtDuringLoad_);
+    runCreationSteps(created);
+}
+
+void World::runCreationSteps(const std::vector<Component*>& created) {
+    for (Component* c : created)
+        if (bySerial_.count(c->serial())) createIfActive(*c);
+}
+
+void World::registerComponent(Component& c) {
+    components_.push_back(&c);
+    bySerial_[c.serial()] = &c;
+    frameOrderDirty_ = true;
+    if (building_)
+        builtDuringLoad_.push_back(&c);
+    else
+        createIfActive(c);
+}
+
+void World::createIfActive(Component& c) {
+    GameObject& o = c.gameObject();
+    if (c.created_ || !o.activeInHierarchy() || o.markedForDestroy()) return;
+    c.created_ = true;
+    c.onCreate();
+    if (!c.firstFramePending_ && !c.firstFrameDone_) {
+        c.firstFramePending_ = true;
+        firstFramePending_.push_back(&c);
+    }
+    if (o.activeInHierarchy()) c.onShown();
+}
+
+void World::onActivated(GameObject& object) {
+    if (building_) return;  // the scene's creation steps follow the build
+    // Copy: a creation step may add components to this object.
+    std::vector<Component*> list;
+    for (auto& c : object.components()) list.push_back(c.get());
+    for (Component* c : list) {
+        if (!c->created_)
+            createIfActive(*c);
+        else
+            c->onShown();
+    }
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+    GameObject* o = slot.object.get();
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(o);
+    }
+    return *o;
+}
+
+namespace {
+
+GameObject& copyTree(World& w, const GameObject& src, GameObject* parent, std::string name) {
+    GameObject& o = w.createObject(std::move(name), parent);
+    o.tag = src.tag;
+    o.transform = src.transform;
+    o.setActive(src.activeSelf());
+    for (auto& c : src.components()) o.addClonedComponent(*c);
+    for (GameObject* ch : src.children()) copyTree(w, *ch, &o, ch->name);
+    return o;
+}
+
+}  // namespace
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+    // Creation steps wait until the whole copy exists, as at a scene load.
+    const bool wasBuilding = building_;
+    std::vector<Component*> outer;
+    outer.swap(builtDuringLoad_);
+    building_ = true;
+    GameObject& copy = copyTree(*this, original, parent, original.name + std::string(kCopySuffix));
+    building_ = wasBuilding;
+    std::vector<Component*> created;
+    created.swap(builtDuringLoad_);
+    builtDuringLoad_.swap(outer);
+    if (wasBuilding)
+        builtDuringLoad_.insert(builtDuringLoad_.end(), created.begin(), created.end());
+    else
+        runCreationSteps(created);
+    return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Vec3 worldPosition, float rotation) {
+    const bool wasBuilding = building_;
+    std::vector<Component*> outer;
+    outer.swap(builtDuringLoad_);
+    building_ = true;
+    GameObject& copy = copyTree(*this, original, nullptr, original.name + std::string(kCopySuffix));
+    copy.transform.localPosition = worldPosition;
+    copy.transform.localRotation = rotation;
+    building_ = wasBuilding;
+    std::vector<Component*> created;
+    created.swap(builtDuringLoad_);
+    builtDuringLoad_.swap(outer);
+    if (wasBuilding)
+        builtDuringLoad_.insert(builtDuringLoad_.end(), created.begin(), created.end());
+    else
+        runCreationSteps(created);
+    return copy;
+}
+
+void World::destroy(GameObject& object) {
+    if (object.markedForDestroy_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->markedForDestroy_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    destroyPending_ = true;
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->kept_) return;
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+    root->kept_ = true;
+    keptRoots_.push_back(root);
+}
+
+void World::sweepDestroyed() {
+    destroyPending_ = false;
+    std::vector<GameObject*> dying;
+    auto collect = [&](auto& self, GameObject* o) -> void {
+        if (o->markedForDestroy_) {
+            std::vector<GameObject*> stack{o};
+            while (!stack.empty()) {
+                GameObject* d = stack.back();
+                stack.pop_back();
+                dying.push_back(d);
+                for (GameObject* c : d->children_) stack.push_back(c);
+            }
+            return;
+        }
+        for (GameObject* c : o->children_) self(self, c);
+    };
+    for (GameObject* r : roots_) collect(collect, r);
+    for (GameObject* r : keptRoots_) collect(collect, r);
+    if (dying.empty()) return;
+
+    // Detach the tops of the dying subtrees from the living hierarchy.
+    auto dead = [](GameObject* o) { return o->markedForDestroy_; };
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), dead), roots_.end());
+    keptRoots_.erase(std::remove_if(keptRoots_.begin(), keptRoots_.end(), dead), keptRoots_.end());
+    for (GameObject* d : dying)
+        if (d->parent_ && !d->parent_->markedForDestroy_) {
+            auto& sib = d->parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), d), sib.end());
+        }
+
+    auto deadComponent = [](Component* c) { return c->gameObject().markedForDestroy_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComponent),
+                      components_.end());
+    firstFramePending_.erase(
+        std::remove_if(firstFramePending_.begin(), firstFramePending_.end(), deadComponent),
+        firstFramePending_.end());
+    frameOrderDirty_ = true;
+    frameOrder_.clear();
+    for (GameObject* d : dying) {
+        for (auto& c : d->components_) bySerial_.erase(c->serial());
+        Slot& s = slots_[d->id_.index];
+        ++s.generation;
+    }
+    // Components' destructors may still look at their own object.
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    for (GameObject* d : dying) {
+        graveyard.push_back(std::move(slots_[d->id_.index].object));
+        freeSlots_.push_back(d->id_.index);
+    }
+    graveyard.clear();
+}
+
+GameObject* World::find(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && !o.markedForDestroy() && o.name == name) found = &o;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!o.markedForDestroy() && o.tag == tag) out.push_back(&o);
+        },
+        false);
+    return out;
+}
+
+Component* World::findComponent(std::string_view className, bool includeInactive) const {
+    Component* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && !o.markedForDestroy()) found = o.getComponent(className);
+        },
+        includeInactive);
+    return found;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    std::vector<GameObject*> stack;
+    auto walk = [&](const std::vector<GameObject*>& roots) {
+        for (GameObject* r : roots) {
+            stack.push_back(r);
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                if (!includeInactive && !o->activeInHierarchy()) continue;
+                fn(*o);
+                for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                    stack.push_back(*it);
+            }
+        }
+    };
+    walk(roots_);
+    walk(keptRoots_);
+}
+
+Component* World::componentBySerial(std::uint64_t serial) const {
+    auto it = bySerial_.find(serial);
+    return it == bySerial_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> World::takeSoundsPlayed() {
+    std::vector<std::string> out;
+    out.swap(soundsPlayed_);
+    return out;
+}
+
+void World::setScreenSize(int width, int height) {
+    screenWidth_ = width > 0 ? width : 1;
+    screenHeight_ = height > 0 ? height : 1;
+}
+
+float World::canvasScale() const {
+    return std::min(screenWidth_ / Canvas::kDesignWidth, screenHeight_ / Canvas::kDesignHeight);
+}
+
+Vec2 World::canvasToScreen(Vec2 p) const {
+    const float s = canvasScale();
+    return {screenWidth_ / 2.0f + p.x * s, screenHeight_ / 2.0f - p.y * s};
+}
+
+Vec2 World::screenToCanvas(Vec2 p) const {
+    const float s = canvasScale();
+    return {(p.x - screenWidth_ / 2.0f) / s, (screenHeight_ / 2.0f - p.y) / s};
+}
+
+void World::scheduleResume(std::uint64_t owner, float seconds, std::coroutine_handle<> h) {
+    timers_.push_back({time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, h, {}});
+}
+
+void World::scheduleCall(std::uint64_t owner, float seconds, std::function<void()> fn) {
+    timers_.push_back({time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, {}, std::move(fn)});
+}
+
+void World::step() {
+    ++frameCount_;
+    deltaTime_ = kFrameSeconds * timeScale_;
+    unscaledTime_ += kFrameSeconds;
+    time_ += deltaTime_;
+    const float scale = canvasScale();
+    for (Component* c : components_)
+        if (c->typeId() == typeIdOf<Canvas>()) static_cast<Canvas*>(c)->scaleFactor = scale;
+
+    observe(Phase::SceneChange);
+    if (requestedScene_ >= 0) {
+        const int index = requestedScene_;
+        requestedScene_ = -1;
+        buildScene(index);
+    }
+
+    observe(Phase::FirstFrame);
+    {
+        std::vector<Component*> due;
+        due.swap(firstFramePending_);
+        for (Component* c : due) {
+            GameObject& o = c->gameObject();
+            if (o.markedForDestroy()) continue;
+            if (!o.activeInHierarchy()) {
+                firstFramePending_.push_back(c);
+                continue;
+            }
+            c->firstFramePending_ = false;
+            c->firstFrameDone_ = true;
+            c->onFirstFrame();
+        }
+    }
+
+    observe(Phase::Input);
+    processInput();
+
+    if (timeScale_ > 0) {
+        observe(Phase::Triggers);
+        processTriggers();
+    }
+
+    observe(Phase::Frame);
+    runFrameSteps();
+
+    observe(Phase::Timers);
+    runTimers();
+
+    observe(Phase::EndOfFrame);
+    if (destroyPending_) sweepDestroyed();
+}
+
+void World::runFrameSteps() {
+    if (frameOrderDirty_) {
+        frameOrder_ = components_;
+        std::stable_sort(frameOrder_.begin(), frameOrder_.end(), [](Component* a, Component* b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        frameOrderDirty_ = false;
+    }
+    const std::size_t n = frameOrder_.size();
+    for (std::size_t i = 0; i < n && i < frameOrder_.size(); ++i) {
+        Component* c = frameOrder_[i];
+        if (!c->firstFrameDone_) continue;
+        const GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy() || o.markedForDestroy()) continue;
+        c->onFrame();
+    }
+}
+
+void World::runTimers() {
+    if (timers_.empty()) return;
+    const double now = time_ + kTimeEpsilon;
+    std::vector<Timer> due;
+    auto split = std::partition(timers_.begin(), timers_.end(),
+                                [&](const Timer& t) { return t.due > now; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
+    timers_.erase(split, timers_.end());
+    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
+    for (Timer& t : due) {
+        Component* owner = componentBySerial(t.owner);
+        if (!owner || owner->gameObject().markedForDestroy()) continue;
+        if (t.routine)
+            owner->resumeRoutine(t.routine);
+        else if (t.call)
+            t.call();
+    }
+}
+
+Button* World::buttonFor(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent()) {
+        if (Button* b = o->getComponent<Button>()) {
+            if (!b->interactable) return nullptr;
+            for (GameObject* g = o; g; g = g->parent())
+                if (CanvasGroup* cg = g->getComponent<CanvasGroup>(); cg && !cg->interactable)
+                    return nullptr;
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+GameObject* dragHandlerFor(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        for (auto& c : o->components())
+            if (c->handlesDrag()) return o;
+    return nullptr;
+}
+
+template <class F>
+void forDragHandlers(GameObject* o, F&& f) {
+    if (!o || !o->activeInHierarchy()) return;
+    std::vector<Component*> list;
+    for (auto& c : o->components())
+        if (c->handlesDrag() && c->created()) list.push_back(c.get());
+    for (Component* c : list) f(*c);
+}
+
+}  // namespace
+
+void World::processInput() {
+    input_.down_.fill(false);
+    std::vector<InputEvent> events;
+    events.swap(pendingInput_);
+    for (const InputEvent& e : events) {
+        using K = InputEvent::Kind;
+        switch (e.kind) {
+            case K::PointerDown: {
+                pointerDown_ = true;
+                pointerDownAt_ = e.position;
+                input_.pointer_ = e.position;
+                GameObject* hit = hitTest(e.position);
+                Button* b = buttonFor(hit);
+                pressedButton_ = b ? &b->gameObject() : nullptr;
+                if (b) b->pressed = true;
+                dragCandidate_ = dragHandlerFor(hit);
+                break;
+            }
+            case K::PointerMove: {
+                const Vec2 delta = e.position - input_.pointer_;
+                input_.pointer_ = e.position;
+                if (!pointerDown_) break;
+                if (GameObject* d = dragging_.get()) {
+                    forDragHandlers(d, [&](Component& c) { c.onDrag({e.position, delta}); });
+                } else if (GameObject* cand = dragCandidate_.get()) {
+                    const Vec2 moved = e.position - pointerDownAt_;
+                    if (std::hypot(moved.x, moved.y) > kDragThresholdPixels) {
+                        dragging_ = cand;
+                        if (GameObject* pb = pressedButton_.get())
+                            if (Button* b = pb->getComponent<Button>()) b->pressed = false;
+                        pressedButton_ = nullptr;
+                        forDragHandlers(cand, [&](Component& c) { c.onBeginDrag({pointerDownAt_, {}}); });
+                        forDragHandlers(cand, [&](Component& c) { c.onDrag({e.position, moved}); });
+                    }
+                }
+                break;
+            }
+            case K::PointerUp: {
+                input_.pointer_ = e.position;
+                pointerDown_ = false;
+                if (GameObject* d = dragging_.get()) {
+                    forDragHandlers(d, [&](Component& c) { c.onEndDrag({e.position, {}}); });
+                    dragging_ = nullptr;
+                } else if (GameObject* pb = pressedButton_.get()) {
+                    Button* b = pb->getComponent<Button>();
+                    if (b) b->pressed = false;
+                    Button* under = buttonFor(hitTest(e.position));
+                    if (b && under == b && pb->activeInHierarchy()) deliverClick(*b);
+                }
+                pressedButton_ = nullptr;
+                dragCandidate_ = nullptr;
+                break;
+            }
+            case K::DragBegin: {
+                GameObject* target = nullptr;
+                if (e.hasTarget && alive(e.target))
+                    target = dragHandlerFor(slots_[e.target.index].object.get());
+                else
+                    target = dragHandlerFor(hitTest(e.position));
+                dragging_ = target;
+                input_.pointer_ = e.position;
+                forDragHandlers(target, [&](Component& c) { c.onBeginDrag({e.position, {}}); });
+                break;
+            }
+            case K::DragMove:
+                input_.pointer_ = input_.pointer_ + e.delta;
+                forDragHandlers(dragging_.get(),
+                                [&](Component& c) { c.onDrag({input_.pointer_, e.delta}); });
+                break;
+            case K::DragEnd:
+                forDragHandlers(dragging_.get(),
+                                [&](Component& c) { c.onEndDrag({input_.pointer_, {}}); });
+                dragging_ = nullptr;
+                break;
+            case K::KeyDown:
+                input_.down_[static_cast<int>(e.key)] = true;
+                break;
+        }
+    }
+}
+
+void World::deliverClick(Button& b) { b.click(); }
+
+GameObject* World::hitTestCanvas(GameObject& node, Vec2 p) const {
+    if (!node.activeInHierarchy() || node.markedForDestroy()) return nullptr;
+    if (CanvasGroup* g = node.getComponent<CanvasGroup>(); g && !g->blocksPointer) return nullptr;
+    const auto& kids = node.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* h = hitTestCanvas(**it, p)) return h;
+    Image* img = node.getComponent<Image>();
+    RectTransform* rt = node.getComponent<RectTransform>();
+    if (img && img->catchesPointer && rt) {
+        const Vec3 local = node.worldMatrix().applyInverse({p.x, p.y, 0});
+        if (std::fabs(local.x) <= rt->size.x / 2 && std::fabs(local.y) <= rt->size.y / 2)
+            return &node;
+    }
+    return nullptr;
+}
+
+GameObject* World::hitTest(Vec2 screenPoint) const {
+    const Vec2 p = screenToCanvas(screenPoint);
+    std::vector<GameObject*> canvases;
+    for (GameObject* r : roots_)
+        if (r->getComponent<Canvas>()) canvases.push_back(r);
+    for (GameObject* r : keptRoots_)
+        if (r->getComponent<Canvas>()) canvases.push_back(r);
+    // Drawn last is hit first: higher sort order, then later in the hierarchy.
+    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+        return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
+    });
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* h = hitTestCanvas(**it, p)) return h;
+    return nullptr;
+}
+
+void World::processTriggers() {
+    struct Body {
+        GameObject* object;
+        float x, y, hx, hy;
+    };
+    std::vector<Body> bodies;
+    for (Component* c : components_) {
+        if (c->typeId() != typeIdOf<TriggerBody>()) continue;
+        GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy() || o.markedForDestroy()) continue;
+        auto* tb = static_cast<TriggerBody*>(c);
+        const Affine m = o.worldMatrix();
+        const Vec3 centre = m.apply({tb->offset.x, tb->offset.y, 0});
+        bodies.push_back({&o, centre.x, centre.y, std::fabs(tb->size.x * m.scale.x) / 2,
+                          std::fabs(tb->size.y * m.scale.y) / 2});
+    }
+    auto report = [](GameObject* self, GameObject* other) {
+        std::vector<Component*> list;
+        for (auto& c : self->components())
+            if (c->firstFrameDone_) list.push_back(c.get());
+        for (Component* c : list) c->onTrigger(*other);
+    };
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+            const Body& a = bodies[i];
+            const Body& b = bodies[j];
+            if (a.object == b.object) continue;
+            if (std::fabs(a.x - b.x) < a.hx + b.hx && std::fabs(a.y - b.y) < a.hy + b.hy) {
+                report(a.object, b.object);
+                report(b.object, a.object);
+            }
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/ProgressStore.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+// The outside services a world talks to. Any left empty is replaced by a
+// harmless stand-in owned by the world (a memory store, a fixed clock, ...).
+struct Services {
+    ProgressStore* store = nullptr;
+    LocalClock* clock = nullptr;
+    Platform* platform = nullptr;
+    AudioDevice* audio = nullptr;
+};
+
+// The phases of one frame, in the order they run. This order is the engine's
+// contract with the game; tests record it.
+enum class Phase {
+    SceneChange,  // 0: a requested load replaces the scene; new components' onCreate
+    FirstFrame,   // 1: onFirstFrame of components that have not had it
+    Input,        // 2: presses reach buttons, drags reach handlers, key flags
+    Triggers,     // 3: onTrigger for overlapping trigger bodies (time scale above 0)
+    Frame,        // 4: onFrame by execution order, then creation order
+    Timers,       // 5: routines and delayed calls whose wait has run out
+    EndOfFrame,   // 6: objects marked for destruction are destroyed
+};
+
+// The game's world: the objects of the active scene and those kept across
+// loads, the frame that steps them, game time, input and the services.
+class World final {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    World(SceneList scenes, Services services = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Builds the scene at this build index at once and runs its creation steps.
+    void start(int index = 0);
+    // Requests a scene; the load takes effect at the next frame.
+    void loadScene(int index);
+    void loadScene(std::string_view name);
+    int sceneIndex() const { return sceneIndex_; }
+    const std::string& sceneName() const { return sceneName_; }
+    const SceneList& scenes() const { return scenes_; }
+
+    // Runs one frame of 1/60 s of unscaled time.
+    void step();
+
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return kFrameSeconds; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of an object with its children and components, named after the
+    // original with the copy suffix; its onCreate steps run at once.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Vec3 worldPosition, float rotation);
+    static constexpr std::string_view kCopySuffix = "(Clone)";
+    // Marks an object and its children; they are destroyed at the end of the frame.
+    void destroy(GameObject& object);
+    // Keeps a root object (or the root above it) alive across scene loads.
+    void keepAcrossLoads(GameObject& object);
+
+    bool alive(ObjectId id) const;
+    // The first active object with this name, in hierarchy order.
+    GameObject* find(std::string_view name) const;
+    // Active objects with this tag, in hierarchy order.
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    Component* findComponent(std::string_view className, bool includeInactive = false) const;
+    // Every live object in hierarchy order: the scene's roots, then the kept ones.
+    void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    const std::vector<GameObject*>& sceneRoots() const { return roots_; }
+    const std::vector<GameObject*>& keptRoots() const { return keptRoots_; }
+
+    ProgressStore& store() { return *store_; }
+    LocalClock& clock() { return *clock_; }
+    Platform& platform() { return *platform_; }
+    AudioDevice& audio() { return *audio_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    const Input& input() const { return input_; }
+
+    // The screen in pixels; the canvas is fitted into it with bars to keep 16:10.
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    float canvasScale() const;
+    Vec2 canvasToScreen(Vec2 canvasPoint) const;
+    Vec2 screenToCanvas(Vec2 screenPoint) const;
+
+    void queueInput(const InputEvent& event) { pendingInput_.push_back(event); }
+    // The topmost object that catches the pointer at a screen point, or nullptr.
+    GameObject* hitTest(Vec2 screenPoint) const;
+    // The button a tap on this object reaches: its own or its nearest parent's.
+    static class Button* buttonFor(GameObject* hit);
+
+    // Sound names played, for the driver and tests.
+    void notePlayed(std::string name) { soundsPlayed_.push_back(std::move(name)); }
+    std::vector<std::string> takeSoundsPlayed();
+
+    // Class-wide fields of a game class, readable by the driver even when no
+    // component of that class is alive.
+    void registerStatics(std::string className, std::function<void(Describer&)> describe) {
+        statics_.emplace_back(std::move(className), std::move(describe));
+    }
+    const std::function<void(Describer&)>* statics(std::string_view className) const {
+        for (auto& [n, f] : statics_)
+            if (n == className) return &f;
+        return nullptr;
+    }
+
+    void setPhaseObserver(std::function<void(Phase)> observer) { phaseObserver_ = std::move(observer); }
+
+    // Used by components for their routines and delayed calls.
+    void scheduleResume(std::uint64_t owner, float seconds, std::coroutine_handle<> h);
+    void scheduleCall(std::uint64_t owner, float seconds, std::function<void()> fn);
+    Component* componentBySerial(std::uint64_t serial) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t generation = 0;
+    };
+    struct Timer {
+        double due = 0;
+        std::uint64_t sequence = 0;
+        std::uint64_t owner = 0;
+        std::coroutine_handle<> routine;
+        std::function<void()> call;
+    };
+
+    void observe(Phase p) {
+        if (phaseObserver_) phaseObserver_(p);
+    }
+    void buildScene(int index);
+    void runCreationSteps(const std::vector<Component*>& created);
+    void registerComponent(Component& c);
+    void onActivated(GameObject& object);
+    void createIfActive(Component& c);
+    void destroyNow(GameObject& object);
+    void sweepDestroyed();
+    void processInput();
+    void processTriggers();
+    void runFrameSteps();
+    void runTimers();
+    void deliverClick(Button& b);
+    GameObject* hitTestCanvas(GameObject& node, Vec2 canvasPoint) const;
+
+    SceneList scenes_;
+    std::unique_ptr<ProgressStore> ownStore_;
+    std::unique_ptr<LocalClock> ownClock_;
+    std::unique_ptr<Platform> ownPlatform_;
+    std::unique_ptr<AudioDevice> ownAudio_;
+    ProgressStore* store_;
+    LocalClock* clock_;
+    Platform* platform_;
+    AudioDevice* audio_;
+    Log log_;
+    Random random_;
+    Input input_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> keptRoots_;
+    std::vector<Component*> components_;  // creation order
+    std::unordered_map<std::uint64_t, Component*> bySerial_;
+    std::vector<Component*> frameOrder_;
+    bool frameOrderDirty_ = true;
+    std::vector<Component*> firstFramePending_;
+    bool building_ = false;
+    std::vector<Component*> builtDuringLoad_;
+    bool destroyPending_ = false;
+    std::uint64_t nextSerial_ = 1;
+
+    int sceneIndex_ = -1;
+    std::string sceneName_;
+    int requestedScene_ = -1;
+
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float deltaTime_ = 0;
+    float timeScale_ = 1;
+    std::uint64_t frameCount_ = 0;
+
+    std::vector<Timer> timers_;
+    std::uint64_t nextTimerSequence_ = 0;
+
+    int screenWidth_ = 1600;
+    int screenHeight_ = 1000;
+    std::vector<InputEvent> pendingInput_;
+    bool pointerDown_ = false;
+    Vec2 pointerDownAt_;
+    Ref<GameObject> pressedButton_;
+    Ref<GameObject> dragCandidate_;
+    Ref<GameObject> dragging_;
+
+    std::vector<std::string> soundsPlayed_;
+    std::vector<std::pair<std::string, std::function<void(Describer&)>>> statics_;
+    std::function<void(Phase)> phaseObserver_;
+};
+
+template <class T>
+T* World::findComponent(bool includeInactive) const {
+    T* found = nullptr;
+    forEachObject(
+        [&](GameObject& o) {
+            if (!found && !o.markedForDestroy()) found = o.getComponent<T>();
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](GameObject& o) {
+            if (o.markedForDestroy()) return;
+            for (auto& c : o.components())
+                if (c->typeId() == typeIdOf<T>()) out.push_back(static_cast<T*>(c.get()));
+        },
+        includeInactive);
+    return out;
+}
+
+}  // namespace engine

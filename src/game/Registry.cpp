@@ -1,0 +1,7 @@
+#include "game/Registry.h"
+
+namespace game {
+
+void registerStatics(engine::World&) {}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Clock.h"
+
+// Every key the game keeps in the progress store, and every rule by which a key
+// is built at run time. Writers and readers use these names only.
+namespace keys {
+
+// Settings and counters of the menus and the quiz.
+inline constexpr std::string_view Difficulty = "Difficulty";
+inline constexpr std::string_view Table = "table";
+inline constexpr std::string_view SelectedNumberOfQuestions = "SelectedNumberOfQuestions";
+inline constexpr std::string_view Musicing = "Musicing";
+inline constexpr std::string_view SoundFX = "soundFX";
+inline constexpr std::string_view NumberOfTimesPlayed = "numberOfTimesPlayed";
+inline constexpr std::string_view TheNewFeaturesScreens = "theNewFeaturesScreens";
+
+// Results, stars and the report card.
+inline constexpr std::string_view StarAward = "StarAward";
+inline constexpr std::string_view TotalCorrect = "TotalCorrect";
+inline constexpr std::string_view TotalQuestions = "TotalQuestions";
+// The report card's own float totals: a lower-case first letter, and a
+// different kind from the two integer totals above.
+inline constexpr std::string_view ReportTotalQuestions = "totalQuestions";
+inline constexpr std::string_view ReportTotalCorrect = "totalCorrect";
+inline constexpr std::array<std::string_view, 12> ReportTables = {
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+// "oneCorr" ... "twelveCorr": the right answers of table t (1 to 12).
+std::string reportTableCorrect(int table);
+// "one" ... "twelve": the questions of table t (1 to 12).
+std::string reportTableQuestions(int table);
+
+// Race mode.
+inline constexpr std::string_view BestTime = "bestTime";
+inline constexpr std::string_view WinCount = "winCount";
+inline constexpr std::string_view LoseCount = "loseCount";
+inline constexpr std::string_view SpeedFactor = "speedFactor";
+
+// Monster wardrobe: six monsters, three parts each.
+inline constexpr std::array<std::string_view, 6> Monsters = {"bat",   "pickle", "yellow",
+                                                             "skinny", "monsterInc", "octo"};
+inline constexpr std::array<std::string_view, 3> MonsterParts = {"Head", "Body", "Feet"};
+// "batHead", "octoFeet", ...: monster 0 to 5, part 0 (head) to 2 (feet).
+std::string monsterPart(int monster, int part);
+inline constexpr std::string_view MonsterLastSelected = "monsterLastSelected";
+inline constexpr std::string_view UpdateScreenV2 = "updateScreenV2";
+// The six ad offers of one monster's wardrobe.
+inline constexpr std::array<std::string_view, 6> AdOffers = {"headFirst", "headSecond", "bodyFirst",
+                                                             "bodySecond", "feetFirst", "feetSecond"};
+// "batHeadheadFirst", ...: a monster's head key followed by one of the six offers.
+std::string adOffer(int monster, int offer);
+
+// Sticker book.
+inline constexpr std::string_view TheCurrentPagePrefs = "theCurrentPagePrefs";
+inline constexpr std::string_view Tutorials = "Tutorials";
+inline constexpr std::string_view NumberOfCharacters = "NumberOfCharacters";
+inline constexpr std::string_view StickersName0 = "StickersName0";
+
+// The date part of the day keys: year, month and day in plain decimal with
+// nothing between them (5 March 2024 gives 202435). Two dates can share a text
+// (11 January and 1 November); such a key holds the sum of both days.
+std::string dayStamp(const engine::DateTime& date);
+// Right answers at the first try on a day: "N" + date.
+std::string numeratorKey(const engine::DateTime& date);
+// Questions asked on a day: "D" + date.
+std::string denominatorKey(const engine::DateTime& date);
+
+// Saved stickers of a page: i is the sticker's index on the page, joined to
+// the page with no separator, so sticker 1 of page 12 and sticker 11 of
+// page 2 share StickersName112.
+std::string stickerName(int index, int page);
+std::string stickerPositionX(int index, int page);
+std::string stickerPositionY(int index, int page);
+std::string stickerCount(int page);
+// The sticker of rank k from the back of a page: page + "/" + k.
+std::string stackingRecord(int page, int rank);
+// Its value: name + "/" + local x + "/" + local y, floats in their shortest form.
+std::string stackingValue(std::string_view name, float localX, float localY);
+
+}  // namespace keys

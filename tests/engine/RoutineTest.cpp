@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+
+namespace {
+
+class Counter final : public engine::Behaviour<Counter> {
+public:
+    static constexpr const char* kClassName = "Counter";
+    std::vector<std::string>* out = nullptr;
+    int ticks = 0;
+
+    void ping() {
+        if (out) out->push_back("ping");
+    }
+    void describe(engine::Describer& d) override { d.op("ping", &Counter::ping); }
+
+    engine::Routine countUp(int steps, float every) {
+        for (int i = 0; i < steps; ++i) {
+            ++ticks;
+            co_await wait(every);
+        }
+        if (out) out->push_back("done");
+    }
+    engine::Routine stopSelf() {
+        co_await wait(0);
+        stopAllRoutines();
+        ticks = -1;
+        co_await wait(0);
+        ticks = -2;  // never reached: stopped above
+    }
+};
+
+struct RoutineFixture : ::testing::Test {
+    engine::SceneList list;
+    std::unique_ptr<engine::World> world;
+    Counter* counter = nullptr;
+    std::vector<std::string> calls;
+
+    void SetUp() override {
+        list.add("s", [this](engine::World& w) {
+            counter = &w.createObject("C").addComponent<Counter>();
+            counter->out = &calls;
+        });
+        world = std::make_unique<engine::World>(std::move(list));
+        world->start(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(RoutineFixture, WaitResumesOnTheFrameItsTimeRunsOut) {
+    counter->startRoutine(counter->countUp(2, 0.15f));
+    EXPECT_EQ(counter->ticks, 1) << "a routine runs at once until its first wait";
+    for (int frame = 1; frame <= 8; ++frame) world->step();
+    EXPECT_EQ(counter->ticks, 1) << "0.15 s is nine frames of 1/60 s";
+    world->step();
+    EXPECT_EQ(counter->ticks, 2);
+    for (int frame = 0; frame < 9; ++frame) world->step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"done"}));
+}
+
+TEST_F(RoutineFixture, WaitZeroResumesAtTheNextFrame) {
+    counter->startRoutine(counter->countUp(3, 0));
+    EXPECT_EQ(counter->ticks, 1);
+    world->step();
+    EXPECT_EQ(counter->ticks, 2);
+    world->step();
+    EXPECT_EQ(counter->ticks, 3);
+}
+
+TEST_F(RoutineFixture, RoutinesAndCallsEndWithTheirComponent) {
+    counter->startRoutine(counter->countUp(100, 0.1f));
+    counter->invoke("ping", 0.5f);
+    counter->callAfter(0.5f, [this] { calls.push_back("late"); });
+    world->destroy(counter->gameObject());
+    for (int i = 0; i < 60; ++i) world->step();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(RoutineFixture, InvokeCallsAnOperationByName) {
+    counter->invoke("ping", 1.0f);
+    counter->invoke("nothing", 0.0f);
+    for (int i = 0; i < 59; ++i) world->step();
+    EXPECT_TRUE(calls.empty());
+    world->step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ping"}));
+    auto log = world->log().takeRecent();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "no operation nothing on Counter");
+}
+
+TEST_F(RoutineFixture, ARoutineMayStopItsOwnComponentsRoutines) {
+    counter->startRoutine(counter->countUp(100, 0.0f));
+    counter->startRoutine(counter->stopSelf());
+    for (int i = 0; i < 5; ++i) world->step();
+    EXPECT_EQ(counter->ticks, -1);
+}
