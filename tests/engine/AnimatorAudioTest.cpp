@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/World.h"
+
+namespace {
+
+// Counts what reaches the device, to see restarts and stops.
+class CountingAudio final : public engine::AudioDevice {
+public:
+    std::vector<std::string> played;
+    int stops = 0;
+    int play(const std::string& clip, float, float, bool, bool) override {
+        played.push_back(clip);
+        return static_cast<int>(played.size());
+    }
+    void stop(int) override { ++stops; }
+    void setMuted(int, bool) override {}
+    bool isPlaying(int) const override { return true; }
+};
+
+}  // namespace
+
+TEST(Animator, BoolParametersDriveTheDrawingOnly) {
+    engine::SceneList list;
+    list.add("s", [](engine::World& w) {
+        auto& fig = w.createObject("Figure");
+        auto& anim = fig.addComponent<engine::Animator>();
+        anim.rules.push_back({"jumping", engine::Tween::Bounce, 40, 0.5f, {0, 1}});
+    });
+    engine::World world(std::move(list));
+    world.start(0);
+    world.step();
+    auto* anim = world.findComponent<engine::Animator>();
+    EXPECT_FALSE(anim->GetBool("jumping"));
+    EXPECT_FALSE(anim->hasBool("jumping"));
+    anim->SetBool("jumping", true);
+    float highest = 0;
+    for (int i = 0; i < 30; ++i) {
+        world.step();
+        highest = std::max(highest, anim->offset().y);
+    }
+    EXPECT_NEAR(highest, 40, 1);
+    EXPECT_EQ(world.find("Figure")->transform.localPosition, (engine::Vec3{0, 0, 0}));
+    anim->SetBool("jumping", false);
+    world.step();
+    EXPECT_EQ(anim->offset().y, 0);
+    anim->SetTrigger("PlayStarTrigger");
+    anim->SetTrigger("PlayStarTrigger");
+    EXPECT_EQ(anim->triggerCount("PlayStarTrigger"), 2);
+}
+
+TEST(AudioSource, PlayRestartsAndPlayOnAwakeStartsWhenShown) {
+    CountingAudio device;
+    engine::Services services;
+    services.audio = &device;
+    engine::SceneList list;
+    list.add("s", [](engine::World& w) {
+        auto& music = w.createObject("Music");
+        music.setActive(false);
+        auto& src = music.addComponent<engine::AudioSource>();
+        src.clip = "sounds/music.wav";
+        src.label = "BackGroundMusic";
+        src.playOnAwake = true;
+        src.loop = true;
+        auto& fx = w.createObject("Fx").addComponent<engine::AudioSource>();
+        fx.clip = "sounds/stars.wav";
+        fx.label = "Stars";
+    });
+    engine::World world(std::move(list), services);
+    world.start(0);
+    EXPECT_TRUE(device.played.empty());
+    world.find("Fx")->getComponent<engine::AudioSource>()->Play();
+    world.find("Fx")->getComponent<engine::AudioSource>()->Play();
+    EXPECT_EQ(device.played.size(), 2u);
+    EXPECT_EQ(device.stops, 1) << "the second play restarts the first";
+    engine::GameObject* music = nullptr;
+    world.forEachObject([&](engine::GameObject& o) { if (o.name == "Music") music = &o; }, true);
+    music->setActive(true);
+    EXPECT_EQ(device.played.back(), "sounds/music.wav");
+    EXPECT_EQ(world.takeSoundsPlayed(), (std::vector<std::string>{"Stars", "Stars", "BackGroundMusic"}));
+}
