@@ -90,6 +90,7 @@ int drive(const Options& o) {
     services.platform = &device;
     engine::World world(scenes::buildList(), services);
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
+    store->setLog(world.log());
     game::registerStatics(world);
     if (o.seed) world.random().Seed(static_cast<std::uint64_t>(*o.seed));
     world.start(0);
@@ -99,6 +100,9 @@ int drive(const Options& o) {
     }
     platform::Driver driver(world, clock, device);
     driver.run(std::cin, std::cout);
+    // Close while the world's log can still hear about it.
+    store->close();
+    store->setLog(bootLog);
     return 0;
 }
 

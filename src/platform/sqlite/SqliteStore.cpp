@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -52,7 +51,9 @@ struct Problem {
     bool fileAtFault = true;
 };
 
-bool isMemoryPath(const std::string& path) { return path.empty() || path == ":memory:"; }
+bool isMemoryPath(const std::string& path) {
+    return path.empty() || path == ":memory:";
+}
 
 // This SQLite accepts URI file names, so a relative "file:..." name would be read as one.
 std::string sqliteName(const std::string& path) {
@@ -167,6 +168,7 @@ struct SqliteStore::Connection {
     static std::unique_ptr<Connection> open(const std::string& path, Problem& problem,
                                             engine::Log& log);
     static std::unique_ptr<Connection> openFile(const std::string& path, engine::Log& log);
+    bool prepareStatements(Problem& problem);
 };
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std::string& path,
@@ -196,6 +198,14 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std
         problem = {"it is read-only", true};
         return nullptr;
     }
+    // An existing progress table must fit the statements before anything is written to it.
+    std::string tables;
+    if (!run(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'progress'",
+             problem, &tables))
+        return nullptr;
+    const bool hadTable = tables != "0";
+    if (hadTable && !connection->prepareStatements(problem)) return nullptr;
+
     if (!isMemoryPath(path)) {
         std::string mode;
         if (!run(db, "PRAGMA journal_mode=WAL", problem, &mode)) return nullptr;
@@ -204,7 +214,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std
                       mode + "); going on without it");
     }
     if (!run(db, "PRAGMA synchronous=NORMAL", problem)) return nullptr;
-    if (!run(db, kCreateTable, problem)) return nullptr;
+    if (!hadTable && !run(db, kCreateTable, problem)) return nullptr;
 
     std::string versionText;
     if (!run(db, "PRAGMA user_version", problem, &versionText)) return nullptr;
@@ -218,15 +228,18 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std
                   "; using it as long as its progress table fits");
     }
 
-    connection->readStatement = prepare(db, kReadSql, problem);
-    if (!connection->readStatement) return nullptr;
-    connection->writeStatement = prepare(db, kWriteSql, problem);
-    if (!connection->writeStatement) return nullptr;
+    if (!hadTable && !connection->prepareStatements(problem)) return nullptr;
     return connection;
 }
 
-std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(
-    const std::string& path, engine::Log& log) {
+bool SqliteStore::Connection::prepareStatements(Problem& problem) {
+    readStatement = prepare(db.get(), kReadSql, problem);
+    if (readStatement) writeStatement = prepare(db.get(), kWriteSql, problem);
+    return readStatement && writeStatement;
+}
+
+std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(const std::string& path,
+                                                                           engine::Log& log) {
     const std::string inMemory = "keeping progress in memory for this run";
     const fs::path file(path);
     std::error_code ec;
@@ -242,7 +255,8 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(
 
     Problem problem;
     if (auto connection = open(path, problem, log)) return connection;
-    const std::string cause = "progress store " + path + " could not be used (" + problem.what + ")";
+    const std::string cause =
+        "progress store " + path + " could not be used (" + problem.what + ")";
     if (!problem.fileAtFault) {
         log.write(cause + "; left it as it is; " + inMemory);
         return nullptr;
@@ -261,14 +275,16 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(
         log.write(cause + "; " + note + "; starting a fresh store");
         return connection;
     }
-    log.write(cause + "; " + note + "; a fresh store could not be started either (" +
-              fresh.what + "); " + inMemory);
+    log.write(cause + "; " + note + "; a fresh store could not be started either (" + fresh.what +
+              "); " + inMemory);
     return nullptr;
 }
 
-SqliteStore::SqliteStore(Token, engine::Log& log) : log_(log) {}
+SqliteStore::SqliteStore(Token, engine::Log& log) : log_(&log) {}
 
-SqliteStore::~SqliteStore() { close(); }
+SqliteStore::~SqliteStore() {
+    close();
+}
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
     auto store = std::make_unique<SqliteStore>(Token{}, log);
@@ -281,7 +297,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
         Problem problem;
         store->connection_ = Connection::open(":memory:", problem, log);
         if (!store->connection_)
-            log.write("in-memory progress store could not start either (" + problem.what +
+            log.write("in-memory progress store could not start (" + problem.what +
                       "); keeping progress in a plain map");
     }
     return store;
@@ -295,7 +311,7 @@ void SqliteStore::close() {
     if (sqlite3_close(db) == SQLITE_OK) {
         connection_->db.release();
     } else {
-        log_.write("progress store " + path_ + " did not close cleanly (" + sqlite3_errmsg(db) +
+        log_->write("progress store " + path_ + " did not close cleanly (" + sqlite3_errmsg(db) +
                    ")");
     }
     connection_.reset();
@@ -327,11 +343,11 @@ std::optional<engine::StoredValue> SqliteStore::read(std::string_view key) {
             const int size = sqlite3_column_bytes(statement, 1);
             value = text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
         } else {
-            log_.write("progress store key \"" + std::string(key) + "\" has unknown kind " +
+            log_->write("progress store key \"" + std::string(key) + "\" has unknown kind " +
                        std::to_string(kind) + "; reading it as absent");
         }
     } else if (rc != SQLITE_DONE) {
-        log_.write("progress store could not read \"" + std::string(key) + "\" (" +
+        log_->write("progress store could not read \"" + std::string(key) + "\" (" +
                    sqlite3_errmsg(connection_->db.get()) + ")");
     }
     sqlite3_reset(statement);
@@ -342,7 +358,7 @@ std::optional<engine::StoredValue> SqliteStore::read(std::string_view key) {
 void SqliteStore::write(std::string_view key, const engine::StoredValue& value) {
     if (!connection_) {
         if (!toldClosed_)
-            log_.write("progress store " + path_ +
+            log_->write("progress store " + path_ +
                        " has no database open; keeping writes in memory for this run");
         toldClosed_ = true;
         remember(key, value);
@@ -350,7 +366,7 @@ void SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
     }
     std::string error;
     if (!save(key, value, error)) {
-        log_.write("progress store could not save \"" + std::string(key) + "\" (" + error +
+        log_->write("progress store could not save \"" + std::string(key) + "\" (" + error +
                    "); keeping it in memory for this run");
         remember(key, value);
         return;
@@ -359,8 +375,7 @@ void SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
     if (!unsaved_.empty()) retryUnsaved();
 }
 
-bool SqliteStore::save(std::string_view key, const engine::StoredValue& value,
-                       std::string& error) {
+bool SqliteStore::save(std::string_view key, const engine::StoredValue& value, std::string& error) {
     sqlite3_stmt* statement = connection_->writeStatement.get();
     bindKey(statement, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
@@ -394,7 +409,7 @@ void SqliteStore::retryUnsaved() {
         if (!save(it->first, it->second, error)) return;
         it = unsaved_.erase(it);
     }
-    log_.write("progress store saved " + std::to_string(waiting) +
+    log_->write("progress store saved " + std::to_string(waiting) +
                " earlier write(s) it had kept in memory");
 }
 

@@ -21,8 +21,9 @@ class SqliteStore final : public engine::ProgressStore {
         explicit Token() = default;
     };
 
-public:
-    // `path` may be ":memory:". `log` must outlive the store.
+  public:
+    // `path` may be ":memory:" (or empty) for a store that lives in memory only. `log` must
+    // outlive the store.
     static std::unique_ptr<SqliteStore> open(const std::string& path, engine::Log& log);
 
     SqliteStore(Token, engine::Log& log);
@@ -39,13 +40,15 @@ public:
 
     // False when the store runs in memory (":memory:", a fallback) or has been closed.
     bool isOnDisk() const { return onDisk_; }
+    // Later log lines (a failed write) go here: the world's log, once it exists.
+    void setLog(engine::Log& log) { log_ = &log; }
 
-private:
+  private:
     bool save(std::string_view key, const engine::StoredValue& value, std::string& error);
     void remember(std::string_view key, const engine::StoredValue& value);
     void retryUnsaved();
 
-    engine::Log& log_;
+    engine::Log* log_;
     std::string path_;
     std::unique_ptr<Connection> connection_;
     bool onDisk_ = false;

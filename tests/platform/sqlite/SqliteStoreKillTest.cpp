@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "StoreFiles.h"
+#include "engine/Log.h"
+#include "platform/sqlite/SqliteStore.h"
+
+namespace {
+
+using platform::SqliteStore;
+using store_test::integrityOf;
+using store_test::TempDir;
+
+constexpr std::int32_t kNeverReached = 10'000'000;
+
+// Built by appending: GCC 12 gives a false -Wrestrict warning for "k" + std::to_string(i).
+std::string keyOf(std::int32_t i) {
+    return std::string("k").append(std::to_string(i));
+}
+std::int32_t intOf(std::int32_t i) {
+    return i * 7 + 1;
+}
+std::string stringOf(std::int32_t i) {
+    return "answer " + std::to_string(i);
+}
+bool holdsString(std::int32_t i) {
+    return i % 3 == 2;
+}
+
+// The child: writes k<first>, k<first+1>, ... and reports each index on `ack` once its write
+// has returned, until it is killed.
+[[noreturn]] void writeUntilKilled(const std::string& path, std::int32_t first, int ack) {
+    engine::Log log;
+    auto store = SqliteStore::open(path, log);
+    if (!store->isOnDisk()) _exit(10);
+    for (std::int32_t i = first; i < kNeverReached; ++i) {
+        if (holdsString(i))
+            store->setString(keyOf(i), stringOf(i));
+        else
+            store->setInt(keyOf(i), intOf(i));
+        if (::write(ack, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(11);
+    }
+    _exit(0);
+}
+
+// Starts a writer at index `first`, kills it once it has acknowledged `wanted` writes, and
+// gives the index after the last acknowledged one, or -1 on failure.
+std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wanted) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return -1;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        return -1;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        writeUntilKilled(path, first, fds[1]);
+    }
+    close(fds[1]);
+
+    std::int32_t next = first;
+    bool killed = false;
+    bool inOrder = true;
+    char buffer[4096];
+    std::size_t held = 0;
+    for (;;) {
+        pollfd readable{fds[0], POLLIN, 0};
+        if (poll(&readable, 1, 30'000) <= 0) {
+            ADD_FAILURE() << "the writer went quiet";
+            break;
+        }
+        const ssize_t got = read(fds[0], buffer + held, sizeof buffer - held);
+        if (got <= 0) break;
+        held += static_cast<std::size_t>(got);
+        std::size_t used = 0;
+        for (; held - used >= sizeof(std::int32_t); used += sizeof(std::int32_t)) {
+            std::int32_t index = 0;
+            std::memcpy(&index, buffer + used, sizeof index);
+            inOrder = inOrder && index == next;
+            next = index + 1;
+        }
+        std::memmove(buffer, buffer + used, held - used);
+        held -= used;
+        if (!killed && next - first >= wanted) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+    }
+    if (!killed) kill(pid, SIGKILL);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(inOrder);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer ended by itself with status " << status;
+    return killed ? next : -1;
+}
+
+TEST(SqliteStore, KilledWriterLosesNoAcknowledgedWrite) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    // Rounds of different lengths, so that some kills are likely to land during a WAL
+    // checkpoint, which comes every few hundred writes.
+    std::int32_t acknowledged = 0;
+    for (const int wanted : {300, 700, 1100}) {
+        SCOPED_TRACE("after " + std::to_string(wanted) + " writes");
+        const std::int32_t next = killWriterAfter(path, acknowledged, wanted);
+        ASSERT_GT(next, acknowledged);
+        acknowledged = next;
+
+        EXPECT_EQ(integrityOf(path), "ok");
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        ASSERT_TRUE(store->isOnDisk());
+        for (std::int32_t i = 0; i < acknowledged; ++i) {
+            if (holdsString(i))
+                ASSERT_EQ(store->getString(keyOf(i)), stringOf(i)) << keyOf(i);
+            else
+                ASSERT_EQ(store->getInt(keyOf(i)), intOf(i)) << keyOf(i);
+        }
+        EXPECT_TRUE(log.takeRecent().empty());
+    }
+}
+
+}  // namespace
