@@ -1,19 +1,84 @@
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "engine/World.h"
 #include "game/Registry.h"
 #include "platform/headless/Driver.h"
+#include "platform/houseads/HouseAdService.h"
 #include "platform/os/SystemClock.h"
+#include "platform/rateprompt/InGameRatePrompt.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/DriverView.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/BuildList.h"
+#include "scenes/StarParts.h"
+
+#if defined(__linux__)
+#include <unistd.h>
+
+#include <ctime>
+#endif
 
 namespace {
+
+const auto kMainEntered = std::chrono::steady_clock::now();
+
+// The ad service and the rate prompt. The prompt keeps its state in a store of
+// its own beside the player's progress ("rate_prompt.db"), never in it.
+struct AdsAndRating {
+    platform::HouseAdService ads;
+    std::unique_ptr<platform::SqliteStore> rateStore;
+    std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
+
+    AdsAndRating(const std::string& progressPath, engine::Log& log) {
+        const scenes::HouseAdContent card = scenes::houseAdContent();
+        ads.settings.art = card.art;
+        ads.settings.title = card.title;
+        ads.settings.tagline = card.tagline;
+        ads.settings.storeUrl = card.storeUrl;
+        ads.settings.rewardedUnits = card.rewardedUnits;
+        std::string ratePath = ":memory:";
+        if (!progressPath.empty() && progressPath != ":memory:") {
+            const auto slash = progressPath.find_last_of('/');
+            ratePath = (slash == std::string::npos ? std::string() : progressPath.substr(0, slash + 1)) +
+                       "rate_prompt.db";
+        }
+        rateStore = platform::SqliteStore::open(ratePath, log);
+        platform::RatePromptSettings rate;
+        rate.storeUrl = scenes::rateStoreAddress();
+        ratePrompt = std::make_unique<platform::InGameRatePrompt>(*rateStore, rate);
+    }
+    void wire(engine::Services& services) {
+        services.ads = &ads;
+        services.ratePrompt = ratePrompt.get();
+    }
+    // The house ads' failure switches, for the driver's `set HouseAds.failLoads true`.
+    void registerSettings(engine::World& world) {
+        world.registerStatics("HouseAds", [this](engine::Describer& d) {
+            d.field("failStartUp", ads.settings.failStartUp);
+            d.field("failLoads", ads.settings.failLoads);
+            d.field("failShows", ads.settings.failShows);
+            d.field("closeAfterSeconds", ads.settings.closeAfterSeconds);
+            d.field("rewardedSeconds", ads.settings.rewardedSeconds);
+        });
+    }
+};
 
 struct Options {
     bool drive = false;
@@ -23,13 +88,28 @@ struct Options {
     std::optional<engine::DateTime> clock;
     std::optional<long long> seed;
     engine::PlatformKind platform = engine::PlatformKind::Other;
+    int width = 0;
+    int height = 0;
 };
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: sumstars [--store PATH|:memory:] [--timings]\n"
+                 "usage: sumstars [--store PATH|:memory:] [--size WxH] [--timings]\n"
                  "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-                 "                [--seed N] [--platform ios|android|other] [--window]\n");
+                 "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n");
+}
+
+bool parseSize(std::string_view v, Options& o) {
+    const std::string s(v);
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char extra = 0;
+    if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x') return false;
+    if (w < 160 || h < 100 || w > 16384 || h > 16384) return false;
+    o.width = w;
+    o.height = h;
+    return true;
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -47,6 +127,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.window = true;
         } else if (a == "--timings") {
             o.timings = true;
+        } else if (a == "--size") {
+            if (!value(v) || !parseSize(v, o)) return false;
         } else if (a == "--store") {
             if (!value(v)) return false;
             o.store = std::string(v);
@@ -77,6 +159,38 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
+void echoToStderr(engine::Log& log) {
+    log.setEcho([](std::string_view line) {
+        std::fprintf(stderr, "sumstars: %.*s\n", static_cast<int>(line.size()), line.data());
+    });
+}
+
+// Milliseconds since the kernel started this process (its start time has a
+// resolution of one clock tick), or since main() where that is not known.
+double msSinceProcessStart() {
+#if defined(__linux__)
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        // Field 22 is the start time; fields 1 and 2 (pid, name) came before the ')'.
+        for (int i = 3; i <= 22 && fields >> field; ++i) {
+        }
+        timespec boot{};
+        const long ticks = sysconf(_SC_CLK_TCK);
+        if (!field.empty() && ticks > 0 && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
+            const double started = std::stod(field) / static_cast<double>(ticks);
+            const double nowSeconds = static_cast<double>(boot.tv_sec) + boot.tv_nsec / 1e9;
+            return (nowSeconds - started) * 1000.0;
+        }
+    }
+#endif
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kMainEntered)
+        .count();
+}
+
 int drive(const Options& o) {
     engine::Log bootLog;
     auto store = platform::SqliteStore::open(o.store.empty() ? ":memory:" : o.store, bootLog);
@@ -88,21 +202,114 @@ int drive(const Options& o) {
     services.store = store.get();
     services.clock = &clock;
     services.platform = &device;
+    AdsAndRating adsAndRating(o.store.empty() ? ":memory:" : o.store, bootLog);
+    adsAndRating.wire(services);
     engine::World world(scenes::buildList(), services);
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
     store->setLog(world.log());
     game::registerStatics(world);
+    adsAndRating.registerSettings(world);
     if (o.seed) world.random().Seed(static_cast<std::uint64_t>(*o.seed));
-    world.start(0);
+
+    // Only a driver with a window starts SDL's video.
+    const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::SceneRenderer> renderer;
+    std::unique_ptr<platform::EventPump> pump;
+    std::unique_ptr<platform::DriverView> view;
     if (o.window) {
-        std::fprintf(stderr, "sumstars: this build has no window\n");
-        return 2;
+        platform::WindowOptions wo;
+        wo.width = o.width > 0 ? o.width : 1600;
+        wo.height = o.height > 0 ? o.height : 1000;
+        window = platform::SdlWindow::open(wo, world.log());
+        if (!window) {
+            for (auto& line : world.log().takeRecent())
+                std::fprintf(stderr, "sumstars: %s\n", line.c_str());
+            return 1;
+        }
+        renderer = std::make_unique<platform::SceneRenderer>(window->renderer(), assets, world.log());
+        pump = std::make_unique<platform::EventPump>(*window);
+        view = std::make_unique<platform::DriverView>(world, *window, *renderer, *pump);
+        world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
     }
-    platform::Driver driver(world, clock, device);
+    world.start(0);
+    platform::Driver driver(world, clock, device, view ? view->hooks() : platform::DriverWindow{});
     driver.run(std::cin, std::cout);
     // Close while the world's log can still hear about it.
+    adsAndRating.rateStore->close();
     store->close();
     store->setLog(bootLog);
+    return 0;
+}
+
+std::string defaultStorePath(engine::Log& log) {
+    platform::SdlString folder(SDL_GetPrefPath("SumStars", "SumStars"));
+    if (!folder) {
+        log.write(std::string("no folder for saved progress (") + SDL_GetError() +
+                  "); progress is kept until the game closes");
+        return ":memory:";
+    }
+    return std::string(folder.get()) + "progress.db";
+}
+
+int play(const Options& o) {
+    engine::Log bootLog;
+    echoToStderr(bootLog);
+    const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();
+
+    platform::SdlPlatform device(bootLog);
+    platform::WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    // Phones and tablets show the game on the whole screen.
+    wo.fullscreen = device.kind() != engine::PlatformKind::Other;
+    wo.iconFile = assets.find("ui/mascot.svg");
+    auto window = platform::SdlWindow::open(wo, bootLog);
+    if (!window) return 1;
+
+    const std::string storePath = o.store.empty() ? defaultStorePath(bootLog) : o.store;
+    auto store = platform::SqliteStore::open(storePath, bootLog);
+    AdsAndRating adsAndRating(storePath, bootLog);
+    platform::SystemClock clock;
+    auto audio = platform::MixerAudio::open(assets, bootLog);
+    engine::Services services;
+    services.store = store.get();
+    services.clock = &clock;
+    services.platform = &device;
+    services.audio = audio.get();
+    adsAndRating.wire(services);
+    {
+        engine::World world(scenes::buildList(), services);
+        echoToStderr(world.log());
+        store->setLog(world.log());
+        game::registerStatics(world);
+        adsAndRating.registerSettings(world);
+        platform::SceneRenderer renderer(window->renderer(), assets, world.log(), true);
+        platform::EventPump pump(*window);
+        world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
+        world.start(0);
+
+        platform::FrameLoop loop(world, *window, renderer, pump);
+        if (o.timings) {
+            loop.run(1.0, [&] {
+                const double sinceMain = std::chrono::duration<double, std::milli>(
+                                             std::chrono::steady_clock::now() - kMainEntered)
+                                             .count();
+                std::printf("first frame: %.1f ms after the process started (%.1f ms after main), "
+                            "%s renderer\n",
+                            msSinceProcessStart(), sinceMain, window->rendererName().c_str());
+                std::fflush(stdout);
+            });
+            std::printf("one second: %llu frames run, %llu drawn\n",
+                        static_cast<unsigned long long>(loop.steps()),
+                        static_cast<unsigned long long>(loop.framesDrawn()));
+        } else {
+            loop.run();
+        }
+        adsAndRating.rateStore->close();
+        store->close();
+        store->setLog(bootLog);
+    }
     return 0;
 }
 
@@ -114,7 +321,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    if (o.drive) return drive(o);
-    std::fprintf(stderr, "sumstars: this build has no window; use --drive\n");
-    return 2;
+    const int status = o.drive ? drive(o) : play(o);
+    SDL_Quit();
+    return status;
 }

@@ -20,10 +20,14 @@ World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
     if (!services.clock) ownClock_ = std::make_unique<FixedClock>();
     if (!services.platform) ownPlatform_ = std::make_unique<RecordingPlatform>();
     if (!services.audio) ownAudio_ = std::make_unique<SilentAudio>();
+    if (!services.ads) ownAds_ = std::make_unique<NoAdService>();
+    if (!services.ratePrompt) ownRatePrompt_ = std::make_unique<NoRatePrompt>();
     store_ = services.store ? services.store : ownStore_.get();
     clock_ = services.clock ? services.clock : ownClock_.get();
     platform_ = services.platform ? services.platform : ownPlatform_.get();
     audio_ = services.audio ? services.audio : ownAudio_.get();
+    ads_ = services.ads ? services.ads : ownAds_.get();
+    ratePrompt_ = services.ratePrompt ? services.ratePrompt : ownRatePrompt_.get();
 }
 
 World::~World() {
@@ -359,6 +363,7 @@ void World::step() {
         if (c->typeId() == typeIdOf<Canvas>()) static_cast<Canvas*>(c)->scaleFactor = scale;
 
     observe(Phase::SceneChange);
+    ads_->update(*this);
     if (requestedScene_ >= 0) {
         const int index = requestedScene_;
         requestedScene_ = -1;

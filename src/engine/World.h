@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/AdService.h"
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
@@ -18,6 +19,7 @@
 #include "engine/Platform.h"
 #include "engine/ProgressStore.h"
 #include "engine/Random.h"
+#include "engine/RatePrompt.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -29,12 +31,15 @@ struct Services {
     LocalClock* clock = nullptr;
     Platform* platform = nullptr;
     AudioDevice* audio = nullptr;
+    AdService* ads = nullptr;
+    RatePrompt* ratePrompt = nullptr;
 };
 
 // The phases of one frame, in the order they run. This order is the engine's
 // contract with the game; tests record it.
 enum class Phase {
-    SceneChange,  // 0: a requested load replaces the scene; new components' onCreate
+    SceneChange,  // 0: the ad service delivers what it queued in earlier frames; then a
+                  //    requested load replaces the scene; new components' onCreate
     FirstFrame,   // 1: onFirstFrame of components that have not had it
     Input,        // 2: presses reach buttons, drags reach handlers, key flags
     Triggers,     // 3: onTrigger for overlapping trigger bodies (time scale above 0)
@@ -104,6 +109,8 @@ public:
     LocalClock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
     AudioDevice& audio() { return *audio_; }
+    AdService& ads() { return *ads_; }
+    RatePrompt& ratePrompt() { return *ratePrompt_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
     const Input& input() const { return input_; }
@@ -182,10 +189,14 @@ private:
     std::unique_ptr<LocalClock> ownClock_;
     std::unique_ptr<Platform> ownPlatform_;
     std::unique_ptr<AudioDevice> ownAudio_;
+    std::unique_ptr<AdService> ownAds_;
+    std::unique_ptr<RatePrompt> ownRatePrompt_;
     ProgressStore* store_;
     LocalClock* clock_;
     Platform* platform_;
     AudioDevice* audio_;
+    AdService* ads_;
+    RatePrompt* ratePrompt_;
     Log log_;
     Random random_;
     Input input_;

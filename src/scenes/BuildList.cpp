@@ -1,6 +1,7 @@
 #include "scenes/BuildList.h"
 
 #include "scenes/Common.h"
+#include "scenes/Scenes.h"
 
 namespace scenes {
 
@@ -16,10 +17,16 @@ void emptyScene(engine::World& world) {
 
 engine::SceneList buildList() {
     engine::SceneList list;
-    for (std::string_view name : {MainMenu, TypeTable, Difficulty, AddSub, QuizResults,
-                                  CompetitionMode, TableSelection, ReportCard, SecondMainMenu,
-                                  Settings})
-        list.add(std::string(name), emptyScene);
+    list.add(std::string(MainMenu), buildMainMenu);
+    list.add(std::string(TypeTable), buildTypeTable);
+    list.add(std::string(Difficulty), buildDifficulty);
+    list.add(std::string(AddSub), buildAddSub);
+    list.add(std::string(QuizResults), buildResults);
+    list.add(std::string(CompetitionMode), emptyScene);
+    list.add(std::string(TableSelection), emptyScene);
+    list.add(std::string(ReportCard), emptyScene);
+    list.add(std::string(SecondMainMenu), buildSecondMainMenu);
+    list.add(std::string(Settings), buildSettings);
     return list;
 }
 

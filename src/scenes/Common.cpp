@@ -1,10 +1,17 @@
 #include "scenes/Common.h"
 
 #include "engine/Camera.h"
-#include "engine/Ui.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/CameraScript.h"
+#include "game/shell/LevelManager.h"
+#include "game/shell/SceneManagerSystem.h"
 
 namespace scenes {
+
+namespace art {
+std::string ui(std::string_view name) { return "ui/" + std::string(name) + ".svg"; }
+std::string digit(int d) { return ui("digit" + std::to_string(d)); }
+}  // namespace art
 
 engine::GameObject& addMainCamera(engine::World& world) {
     engine::GameObject& cam = world.createObject("Main Camera");
@@ -21,6 +28,138 @@ engine::GameObject& addCanvas(engine::World& world) {
     canvas.addComponent<engine::RectTransform>().size = {engine::Canvas::kDesignWidth,
                                                          engine::Canvas::kDesignHeight};
     return canvas;
+}
+
+AudioManager& addSoundPlayer(engine::World& world) {
+    struct Entry {
+        const char* name;
+        const char* clip;
+        float volume;
+        bool loop;
+    };
+    // Effects are short and soft; the music sits below them and loops.
+    static constexpr Entry kSounds[] = {
+        {"Button", "sounds/button.wav", 0.8f, false},
+        {"Win", "sounds/win.wav", 1.0f, false},
+        {"Wrong", "sounds/wrong.wav", 0.9f, false},
+        {"win", "sounds/race_win.wav", 1.0f, false},
+        {"lose", "sounds/race_lose.wav", 1.0f, false},
+        {"Stars", "sounds/stars.wav", 0.9f, false},
+        {"FinalScore", "sounds/final_score.wav", 1.0f, false},
+        {"gotCoin", "sounds/got_coin.wav", 0.9f, false},
+        {"BackGroundMusic", "sounds/music.wav", 0.6f, true},
+    };
+    engine::GameObject& o = world.createObject("AudioManager");
+    AudioManager& player = o.addComponent<AudioManager>();
+    for (const Entry& e : kSounds) {
+        Sound s;
+        s.name = e.name;
+        s.clip = e.clip;
+        s.volume = e.volume;
+        s.loop = e.loop;
+        player.sounds.push_back(std::move(s));
+    }
+    return player;
+}
+
+SceneManagerSystem& addSwitchHolder(engine::World& world) {
+    return world.createObject("SceneManagerSystem").addComponent<SceneManagerSystem>();
+}
+
+LevelManager& addLevelManager(engine::World& world) {
+    LevelManager& lm = world.createObject("LevelManager").addComponent<LevelManager>();
+    lm.musicOn.asset = art::ui("music_on");
+    lm.musicOff.asset = art::ui("music_off");
+    lm.soundEffectOn.asset = art::ui("sound_on");
+    lm.soundEffectOff.asset = art::ui("sound_off");
+    lm.numberQuestionsOff.asset = art::ui("tile_white");
+    lm.numberQuestionsOn.asset = art::ui("tile_orange");
+    return lm;
+}
+
+engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
+                            engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& o = world.createObject(std::move(name), &parent);
+    o.transform.localPosition = {at.x, at.y, 0};
+    o.addComponent<engine::RectTransform>().size = size;
+    return o;
+}
+
+engine::GameObject& picture(engine::World& world, engine::GameObject& parent, std::string name,
+                            std::string_view asset, engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& o = element(world, parent, std::move(name), at, size);
+    auto& img = o.addComponent<engine::Image>();
+    img.sprite.asset = std::string(asset);
+    img.preserveAspect = true;
+    img.catchesPointer = false;
+    return o;
+}
+
+engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
+                    std::string text, float size, engine::Vec2 at, engine::Vec2 box) {
+    engine::GameObject& o = element(world, parent, std::move(name), at, box);
+    auto& t = o.addComponent<engine::Text>();
+    t.text = std::move(text);
+    t.size = size;
+    t.color = kInk;
+    return t;
+}
+
+engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
+                       std::string_view asset, engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& o = element(world, parent, std::move(name), at, size);
+    auto& img = o.addComponent<engine::Image>();
+    img.sprite.asset = std::string(asset);
+    img.preserveAspect = true;
+    return o.addComponent<engine::Button>();
+}
+
+engine::Button& wordButton(engine::World& world, engine::GameObject& parent, std::string name,
+                           std::string_view asset, std::string word, engine::Vec2 at,
+                           engine::Vec2 size, float textSize) {
+    engine::Button& b = button(world, parent, name, asset, at, size);
+    engine::Text& t = label(world, b.gameObject(), name + "Label", std::move(word), textSize,
+                            {0, 6}, {size.x - 40, size.y - 20});
+    t.bold = true;
+    t.color = kOnButton;
+    return b;
+}
+
+void background(engine::World& world, engine::GameObject& canvas, std::string_view asset) {
+    engine::GameObject& bg = picture(world, canvas, "Background", asset, {0, 0}, kCanvasSize);
+    bg.getComponent<engine::Image>()->preserveAspect = false;
+}
+
+engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
+                          std::string_view cardAsset, engine::Vec2 cardSize, std::string title) {
+    engine::GameObject& root = element(world, canvas, name, {0, 0}, kCanvasSize);
+    engine::GameObject& backdrop = element(world, root, name + "Backdrop", {0, 0}, kCanvasSize);
+    backdrop.addComponent<engine::Image>().sprite.asset = art::ui("backdrop");
+    engine::GameObject& card = element(world, root, name + "Card", {0, 0}, cardSize);
+    card.addComponent<engine::Image>().sprite.asset = std::string(cardAsset);
+    engine::Text& t = label(world, root, name + "Title", std::move(title), engine::textSize::large,
+                            {0, cardSize.y / 2 - 80}, {cardSize.x - 200, 110});
+    t.bold = true;
+    root.setActive(false);
+    return root;
+}
+
+void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager& levels,
+                 engine::Vec2 musicAt, engine::Vec2 soundAt) {
+    constexpr engine::Vec2 kSwitch{200, 200};
+    engine::Button& musicSwitch =
+        button(world, parent, "MusicSwitch", levels.musicOn.asset, musicAt, kSwitch);
+    musicSwitch.bind(levels, "music");
+    levels.musicControl = &musicSwitch.gameObject();
+    label(world, parent, "MusicWord", "Music", engine::textSize::body, {musicAt.x, musicAt.y - 150},
+          {300, 70});
+
+    engine::Button& soundSwitch =
+        button(world, parent, "SoundSwitch", levels.soundEffectOn.asset, soundAt, kSwitch);
+    soundSwitch.bind(levels, "soundEff");
+    levels.sound = &soundSwitch.gameObject();
+    label(world, parent, "SoundWord", "Sounds", engine::textSize::body, {soundAt.x, soundAt.y - 150},
+          {300, 70});
 }
 
 }  // namespace scenes

@@ -1,14 +1,75 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/Math.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
 
+class AudioManager;
+class LevelManager;
+class SceneManagerSystem;
+
 namespace scenes {
+
+// Asset names of the art and the sounds, relative to the asset root.
+namespace art {
+std::string ui(std::string_view name);  // "ui/NAME.svg"
+std::string digit(int d);               // "ui/digitD.svg"
+}  // namespace art
+
+// Sizes in canvas units that every screen shares. No control a child taps is
+// smaller than kMinTouch in either direction.
+inline constexpr float kMinTouch = 96;
+inline constexpr engine::Vec2 kIconButton{128, 128};
+inline constexpr engine::Vec2 kBigButton{440, 160};
+inline constexpr engine::Vec2 kTile{200, 200};
+inline constexpr engine::Vec2 kCanvasSize{engine::Canvas::kDesignWidth, engine::Canvas::kDesignHeight};
+inline constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
+inline constexpr engine::Color kOnButton{1, 1, 1, 1};  // words on coloured buttons
 
 // The camera every scene draws its world through, fitted to 16:10.
 engine::GameObject& addMainCamera(engine::World& world);
 // The scene's user-interface root, named "Canvas".
 engine::GameObject& addCanvas(engine::World& world);
+
+// The sound player with the game's sound table. Each scene makes it first,
+// so that it is set up before anything looks for it.
+AudioManager& addSoundPlayer(engine::World& world);
+// The holder of the sound and music switches.
+SceneManagerSystem& addSwitchHolder(engine::World& world);
+// The menus' navigation, with the looks of the switches and of the
+// quiz-length buttons.
+LevelManager& addLevelManager(engine::World& world);
+
+// A user-interface element: an object with a rectangle, placed relative to
+// its parent's centre.
+engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
+                            engine::Vec2 at, engine::Vec2 size);
+// A picture that lets taps through to what lies below.
+engine::GameObject& picture(engine::World& world, engine::GameObject& parent, std::string name,
+                            std::string_view asset, engine::Vec2 at, engine::Vec2 size);
+// A text label in a box; the text is centred unless told otherwise.
+engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
+                    std::string text, float size, engine::Vec2 at, engine::Vec2 box);
+// A control with its picture; the caller binds its calls.
+engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
+                       std::string_view asset, engine::Vec2 at, engine::Vec2 size);
+// A control with a picture and a word on it, in white for a coloured picture.
+engine::Button& wordButton(engine::World& world, engine::GameObject& parent, std::string name,
+                           std::string_view asset, std::string word, engine::Vec2 at,
+                           engine::Vec2 size, float textSize = engine::textSize::large);
+// The screen's background picture, over the whole canvas.
+void background(engine::World& world, engine::GameObject& canvas, std::string_view asset);
+// A hidden panel over the whole canvas: a see-through backdrop that keeps
+// taps from the screen below, a card, and a title on the card's top edge.
+// Its content goes under the returned root, placed relative to the centre.
+engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
+                          std::string_view cardAsset, engine::Vec2 cardSize, std::string title);
+
+// The music and sound switches with their words, bound to the navigation.
+void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager& levels,
+                 engine::Vec2 musicAt, engine::Vec2 soundAt);
 
 }  // namespace scenes

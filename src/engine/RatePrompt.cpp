@@ -1,0 +1,11 @@
+#include "engine/RatePrompt.h"
+
+#include "engine/World.h"
+
+namespace engine {
+
+void NoRatePrompt::requestShow(World& world) {
+    world.log().write("rate prompt requested: none in this build");
+}
+
+}  // namespace engine

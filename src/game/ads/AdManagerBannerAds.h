@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/AdService.h"
+#include "engine/Component.h"
+
+// The banner ad unit. It only tells the service where a banner would go: the
+// game never loads or shows a banner. One for the whole run.
+class AdManagerBannerAds final : public engine::Behaviour<AdManagerBannerAds> {
+public:
+    static constexpr const char* kClassName = "AdManagerBannerAds";
+
+    static inline AdManagerBannerAds* instance = nullptr;
+
+    engine::BannerPosition _bannerPosition = engine::BannerPosition::BottomCenter;
+    std::string _androidAdUnitId = "banner";
+    std::string _iOSAdUnitId = "iOS_Banner";
+    std::string _adUnitId;
+
+    AdManagerBannerAds() = default;
+    AdManagerBannerAds(const AdManagerBannerAds&) = default;
+    ~AdManagerBannerAds() override;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+
+    void LoadBanner();
+
+    void describe(engine::Describer& d) override;
+    static void describeStatics(engine::Describer& d);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+// The rule of the four ad components: the first one created stays for the
+// whole run, kept across scene loads; a later copy destroys its own object.
+// Returns false for such a copy.
+template <class C>
+bool keepFirstInstance(C& self, C*& instance) {
+    if (instance && instance != &self && !instance->gameObject().markedForDestroy()) {
+        self.world().destroy(self.gameObject());
+        return false;
+    }
+    instance = &self;
+    self.world().keepAcrossLoads(self.gameObject());
+    return true;
+}
+
+// The iOS id on iOS, the Android id on every other platform.
+inline const std::string& pickForPlatform(engine::World& world, const std::string& iOS,
+                                          const std::string& android) {
+    return world.platform().kind() == engine::PlatformKind::IOS ? iOS : android;
+}

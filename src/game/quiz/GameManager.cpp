@@ -1,0 +1,342 @@
+#include "game/quiz/GameManager.h"
+
+#include "engine/World.h"
+#include "game/quiz/dot.h"
+#include "game/shell/SceneManagerSystem.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/StoreKeys.h"
+
+namespace {
+
+constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
+
+void show(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (engine::GameObject* g = o.get()) g->setActive(shown);
+}
+
+void setText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.get()) t->text = std::move(text);
+}
+
+std::string outOf(int count, int total) {
+    return std::to_string(count) + " / " + std::to_string(total);
+}
+
+}  // namespace
+
+void GameManager::onCreate() {
+    passedFirstTimeCounter = 0;
+    engine::ProgressStore& store = world().store();
+    const int index = world().sceneIndex();
+    if (index == buildIndex::MainMenu) {
+        show(disableAdManager, false);
+        show(theCompetitionButton, true);
+        show(theCaldendarButton, true);
+        if (!store.hasKey(keys::TheNewFeaturesScreens)) store.setInt(keys::TheNewFeaturesScreens, 1);
+        const int visits = store.getInt(keys::TheNewFeaturesScreens) + 1;
+        store.setInt(keys::TheNewFeaturesScreens, visits);
+        if (visits == 10) show(theNewFeaturesScreens, true);
+    }
+    audioPlay = AudioManager::find(world());
+    if (index == buildIndex::Quiz || index == buildIndex::Results)
+        setText(resultsStarsText, std::to_string(store.getInt(keys::StarAward)));
+    passedFirstTime = true;
+    sumCounter = 0;
+
+    const int difficulty = store.getInt(keys::Difficulty);
+    if (difficulty < 0 || difficulty > 4) store.setInt(keys::Difficulty, 0);
+    const int table = store.getInt(keys::Table);
+    if (table < 1 || table > 3) store.setInt(keys::Table, 1);
+    UpperLimit = kUpperLimits[static_cast<std::size_t>(store.getInt(keys::Difficulty))];
+
+    if (index != buildIndex::Quiz) return;
+    drawSign();
+}
+
+void GameManager::drawSign() {
+    int sign = 1;
+    switch (world().store().getInt(keys::Table)) {
+        case 2:
+            sign = -1;
+            break;
+        case 3:
+            sign = world().random().Range(0, 1) == 1 ? 1 : -1;
+            break;
+        default:
+            break;
+    }
+    Addition_or_Subtraction = sign;
+    setText(mathSignText, sign > 0 ? "+" : "-");
+}
+
+void GameManager::onFirstFrame() { newQuestion = true; }
+
+void GameManager::onFrame() {
+    if (!newQuestion) return;
+    dot::questionCorrectAnimation = false;
+    passedFirstTime = true;
+    ++sumCounter;
+    const int index = world().sceneIndex();
+    const bool finished = sumCounter > totalQuestionsAsked;
+    if (finished && (index == buildIndex::Quiz || index == buildIndex::Results))
+        world().loadScene(index + 1);
+    if (index == buildIndex::Quiz) {
+        setText(questionPassedCounter, outOf(passedFirstTimeCounter, totalQuestionsAsked));
+        if (!finished) setText(questionCounter, outOf(sumCounter, totalQuestionsAsked));
+    }
+    if (finished) return;
+    usedNumbersPlacement.clear();
+    QuestionLine();
+    PossibleAnswers();
+    newQuestion = false;
+}
+
+void GameManager::QuestionLine() {
+    if (world().sceneIndex() != buildIndex::Quiz) return;
+    for (const auto& slot : theSums) show(slot, true);
+    engine::Random& random = world().random();
+    question1 = random.Range(0, UpperLimit - 1);
+    question2 = random.Range(0, UpperLimit - 1);
+    if (world().store().getInt(keys::Table) == 3) drawSign();
+    if (Addition_or_Subtraction == -1 && question1 < question2) {
+        do {
+            question1 = random.Range(0, UpperLimit - 1);
+            question2 = random.Range(0, UpperLimit - 1);
+        } while (question1 <= question2);
+    }
+    signAddSub_1 = random.Range(0, 1);
+    signAddSub_2 = random.Range(0, 1);
+    signAddSub_3 = random.Range(0, 1);
+    answer = question1 + Addition_or_Subtraction * question2;
+    drawOperands();
+}
+
+void GameManager::showDigit(int slot, int digit) {
+    engine::GameObject* o = theSums[static_cast<std::size_t>(slot)].get();
+    if (!o) return;
+    if (auto* img = o->getComponent<engine::Image>())
+        img->sprite = numbers[static_cast<std::size_t>(digit)];
+}
+
+void GameManager::drawOperands() {
+    auto hide = [this](int slot) { show(theSums[static_cast<std::size_t>(slot)], false); };
+    const int a = question1;
+    if (a >= 100) {
+        showDigit(0, a / 100 % 10);
+        showDigit(1, a / 10 % 10);
+    } else if (a >= 10) {
+        hide(0);
+        showDigit(1, a / 10 % 10);
+    } else {
+        hide(0);
+        hide(1);
+    }
+    showDigit(2, a % 10);
+
+    const int b = question2;
+    if (b >= 100) {
+        showDigit(3, b / 100 % 10);
+        showDigit(4, b / 10 % 10);
+        showDigit(5, b % 10);
+    } else if (b >= 10) {
+        showDigit(3, b / 10 % 10);
+        showDigit(4, b % 10);
+        hide(5);
+    } else {
+        showDigit(3, b % 10);
+        hide(4);
+        hide(5);
+    }
+}
+
+engine::Ref<engine::Text>& GameManager::option(int index) {
+    switch (index) {
+        case 0:
+            return Option1;
+        case 1:
+            return Option2;
+        case 2:
+            return Option3;
+        default:
+            return Option4;
+    }
+}
+
+engine::Ref<engine::Button>& GameManager::buttonAt(int index) {
+    switch (index) {
+        case 0:
+            return button1;
+        case 1:
+            return button2;
+        case 2:
+            return button3;
+        default:
+            return button4;
+    }
+}
+
+void GameManager::PossibleAnswers() {
+    if (world().sceneIndex() != buildIndex::Quiz) return;
+    engine::Random& random = world().random();
+    placeCorrectAnswer = random.Range(0, 3);
+
+    usedNumbersPlacement += std::to_string(answer) + "-";
+    for (std::size_t k = 1; k <= 3; ++k) {
+        int m = random.Range(1, 8);
+        while (usedNumbersPlacement.find("-" + std::to_string(m) + "-") != std::string::npos)
+            m = random.Range(1, 8);
+        usedNumbersPlacement += std::to_string(m) + "-";
+        placementMatrix[k] = m;
+    }
+    setText(option(placeCorrectAnswer), std::to_string(answer));
+
+    auto downward = [&](int m) { return answer >= m ? answer - m : answer + random.Range(1, 3); };
+    place_1 = downward(placementMatrix[1]);
+    place_2 = downward(placementMatrix[2]);
+    place_3 = downward(placementMatrix[3]);
+
+    const std::array<int, 3> shown = {
+        signAddSub_1 == 1 ? place_1 : answer + placementMatrix[1],
+        signAddSub_2 == 1 ? place_2 : answer + placementMatrix[2],
+        signAddSub_3 == 1 ? place_3 : answer + placementMatrix[3],
+    };
+    // Wrong option k sits on option k + 1; the right one's place gives its
+    // wrong value to the first option.
+    for (int o = 0; o < 4; ++o) {
+        if (o == placeCorrectAnswer) continue;
+        const int k = o == 0 ? placeCorrectAnswer - 1 : o - 1;
+        setText(option(o), std::to_string(shown[static_cast<std::size_t>(k)]));
+    }
+    newQuestion = false;
+}
+
+void GameManager::paint(int button, engine::Color color) {
+    const std::size_t i = static_cast<std::size_t>(button);
+    if (engine::Button* b = buttonAt(button).get())
+        if (auto* img = b->gameObject().getComponent<engine::Image>()) img->color = color;
+    show(rightMarks[i], color == kRight);
+    show(wrongMarks[i], color == kWrong);
+}
+
+void GameManager::judge(int button) {
+    // A tap before the next question is on screen would be judged against
+    // the question already answered, and counted twice.
+    if (revealing || newQuestion) return;
+    const bool soundOn = SceneManagerSystem::soundToggle;
+    if (placeCorrectAnswer == button) {
+        if (passedFirstTime) ++passedFirstTimeCounter;
+        for (int i = 0; i < 4; ++i) paint(i, i == button ? kRight : kPlain);
+        dot::questionCorrectAnimation = true;
+        if (soundOn)
+            if (AudioManager* a = audioPlay.get()) a->Play("Win");
+        revealing = true;
+        switch (button) {
+            case 0:
+                startRoutine(but1());
+                break;
+            case 1:
+                startRoutine(but2());
+                break;
+            case 2:
+                startRoutine(but3());
+                break;
+            default:
+                startRoutine(but4());
+                break;
+        }
+    } else {
+        paint(button, kWrong);
+        if (soundOn)
+            if (AudioManager* a = audioPlay.get()) a->Play("Wrong");
+        passedFirstTime = false;
+    }
+}
+
+void GameManager::endReveal(int button) {
+    revealing = false;
+    newQuestion = true;
+    paint(button, kPlain);
+}
+
+engine::Routine GameManager::but1() {
+    co_await wait(revealScore);
+    endReveal(0);
+}
+
+engine::Routine GameManager::but2() {
+    co_await wait(revealScore);
+    endReveal(1);
+}
+
+engine::Routine GameManager::but3() {
+    co_await wait(revealScore);
+    endReveal(2);
+}
+
+engine::Routine GameManager::but4() {
+    co_await wait(revealScore);
+    endReveal(3);
+}
+
+void GameManager::answer_one() { judge(0); }
+void GameManager::answer_two() { judge(1); }
+void GameManager::answer_three() { judge(2); }
+void GameManager::answer_four() { judge(3); }
+
+void GameManager::BackButton() { world().loadScene(world().sceneIndex() - 1); }
+void GameManager::NextButton() { world().loadScene(world().sceneIndex() + 1); }
+
+void GameManager::describeStatics(engine::Describer& d) {
+    d.field("passedFirstTimeCounter", passedFirstTimeCounter);
+    d.field("totalQuestionsAsked", totalQuestionsAsked);
+}
+
+void GameManager::describe(engine::Describer& d) {
+    d.op("answer_one", &GameManager::answer_one);
+    d.op("answer_two", &GameManager::answer_two);
+    d.op("answer_three", &GameManager::answer_three);
+    d.op("answer_four", &GameManager::answer_four);
+    d.op("BackButton", &GameManager::BackButton);
+    d.op("NextButton", &GameManager::NextButton);
+    d.field("question1", question1);
+    d.field("question2", question2);
+    d.field("answer", answer);
+    d.field("Option1", Option1);
+    d.field("Option2", Option2);
+    d.field("Option3", Option3);
+    d.field("Option4", Option4);
+    d.field("mathSignText", mathSignText);
+    d.field("button1", button1);
+    d.field("button2", button2);
+    d.field("button3", button3);
+    d.field("button4", button4);
+    d.field("numbers", numbers);
+    d.field("theSums", theSums);
+    d.field("placeCorrectAnswer", placeCorrectAnswer);
+    d.field("signAddSub_1", signAddSub_1);
+    d.field("signAddSub_2", signAddSub_2);
+    d.field("signAddSub_3", signAddSub_3);
+    d.field("UpperLimit", UpperLimit);
+    d.field("Addition_or_Subtraction", Addition_or_Subtraction);
+    d.field("revealScore", revealScore);
+    d.field("newQuestion", newQuestion);
+    d.field("questionCounter", questionCounter);
+    d.field("questionPassedCounter", questionPassedCounter);
+    d.field("resultsStarsText", resultsStarsText);
+    d.field("place_1", place_1);
+    d.field("place_2", place_2);
+    d.field("place_3", place_3);
+    d.field("sumCounter", sumCounter);
+    d.field("usedNumbersPlacement", usedNumbersPlacement);
+    d.field("placementMatrix", placementMatrix);
+    d.field("passedFirstTime", passedFirstTime);
+    d.field("audioPlay", audioPlay);
+    d.field("theCompetitionButton", theCompetitionButton);
+    d.field("theCaldendarButton", theCaldendarButton);
+    d.field("theNewFeaturesScreens", theNewFeaturesScreens);
+    d.field("disableAdManager", disableAdManager);
+    d.field("rightMarks", rightMarks);
+    d.field("wrongMarks", wrongMarks);
+    d.field("revealing", revealing);
+    describeStatics(d);
+}

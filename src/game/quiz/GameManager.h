@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
+#include "game/shell/AudioManager.h"
+
+// The quiz controller. In the quiz scene it asks the questions, shows four
+// options, judges the taps and ends the quiz; in the main menu it only
+// prepares the menu. The scene supplies every label, button, slot and sprite.
+class GameManager final : public engine::Behaviour<GameManager> {
+public:
+    static constexpr const char* kClassName = "GameManager";
+
+    int question1 = 0;
+    int question2 = 0;
+    int answer = 0;
+    engine::Ref<engine::Text> Option1;
+    engine::Ref<engine::Text> Option2;
+    engine::Ref<engine::Text> Option3;
+    engine::Ref<engine::Text> Option4;
+    engine::Ref<engine::Text> mathSignText;
+    engine::Ref<engine::Button> button1;
+    engine::Ref<engine::Button> button2;
+    engine::Ref<engine::Button> button3;
+    engine::Ref<engine::Button> button4;
+    std::array<engine::Sprite, 10> numbers;  // element d shows the digit d
+    // The question line: slots 0 to 2 hold the first operand, right-aligned
+    // against the sign; slots 3 to 5 the second, left-aligned after it.
+    std::array<engine::Ref<engine::GameObject>, 6> theSums;
+    int placeCorrectAnswer = 0;
+    int signAddSub_1 = 0;
+    int signAddSub_2 = 0;
+    int signAddSub_3 = 0;
+    int UpperLimit = 0;
+    int Addition_or_Subtraction = 0;
+    float revealScore = 0.15f;
+    bool newQuestion = false;
+    engine::Ref<engine::Text> questionCounter;
+    engine::Ref<engine::Text> questionPassedCounter;
+    engine::Ref<engine::Text> resultsStarsText;
+    int place_1 = 0;
+    int place_2 = 0;
+    int place_3 = 0;
+    int sumCounter = 0;
+    std::string usedNumbersPlacement = "-";
+    std::array<int, 5> placementMatrix{};
+    bool passedFirstTime = false;
+    engine::Ref<AudioManager> audioPlay;
+    engine::Ref<engine::GameObject> theCompetitionButton;
+    engine::Ref<engine::GameObject> theCaldendarButton;
+    engine::Ref<engine::GameObject> theNewFeaturesScreens;
+    engine::Ref<engine::GameObject> disableAdManager;
+    // A tick and a cross on each answer button, shown with the green and the
+    // red, so that right and wrong do not rest on colour alone.
+    std::array<engine::Ref<engine::GameObject>, 4> rightMarks;
+    std::array<engine::Ref<engine::GameObject>, 4> wrongMarks;
+    // A right answer is being shown; taps wait for the next question.
+    bool revealing = false;
+
+    static inline int passedFirstTimeCounter = 0;
+    static inline int totalQuestionsAsked = 0;
+
+    static constexpr engine::Color kRight = engine::Color::green();
+    static constexpr engine::Color kWrong = engine::Color::red();
+    static constexpr engine::Color kPlain = engine::Color::white();
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void describe(engine::Describer& d) override;
+    static void describeStatics(engine::Describer& d);
+
+    void QuestionLine();
+    void PossibleAnswers();
+    void answer_one();
+    void answer_two();
+    void answer_three();
+    void answer_four();
+    void BackButton();
+    void NextButton();
+
+    engine::Routine but1();
+    engine::Routine but2();
+    engine::Routine but3();
+    engine::Routine but4();
+
+private:
+    void drawSign();
+    void drawOperands();
+    void showDigit(int slot, int digit);
+    void judge(int button);
+    void endReveal(int button);
+    void paint(int button, engine::Color color);
+    engine::Ref<engine::Text>& option(int index);
+    engine::Ref<engine::Button>& buttonAt(int index);
+};

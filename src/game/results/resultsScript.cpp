@@ -1,0 +1,129 @@
+#include "game/results/resultsScript.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+#include "game/ads/AdManagerInterAds.h"
+#include "game/quiz/GameManager.h"
+#include "game/results/StoredCount.h"
+#include "game/shell/SceneManagerSystem.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/StoreKeys.h"
+
+int resultsScript::litStars(int passed, int asked) {
+    const long long p = passed, q = asked;
+    int lit = 1;
+    if (p >= q - 3) lit = 2;
+    if (p >= q - 2) lit = 3;
+    if (p == q) lit = 4;
+    return lit;
+}
+
+resultsScript::Grade resultsScript::gradeFor(int passed, int asked) {
+    const long long missed = static_cast<long long>(asked) - passed;
+    if (missed <= 0) return Grade::A_Plus;
+    if (missed <= 2) return Grade::A;
+    if (missed == 3) return Grade::B_Plus;
+    return Grade::B;
+}
+
+engine::GameObject* resultsScript::panelFor(Grade grade) const {
+    switch (grade) {
+        case Grade::A_Plus: return A_Plus.get();
+        case Grade::A: return A.get();
+        case Grade::B_Plus: return B_Plus.get();
+        case Grade::B: return B.get();
+    }
+    return nullptr;
+}
+
+void resultsScript::onFirstFrame() {
+    const int P = GameManager::passedFirstTimeCounter;
+    const int Q = GameManager::totalQuestionsAsked;
+    if (engine::Text* t = resultsStarsCollectedText.get()) t->text = "/ " + std::to_string(Q);
+    for (engine::GameObject* panel : {A_Plus.get(), A.get(), B_Plus.get(), B.get()})
+        if (panel) panel->setActive(false);
+    audioPlay = AudioManager::find(world());
+    shown = false;
+    i = 0;
+    for (auto& star : stars)
+        if (engine::Image* img = star.get()) img->sprite = star_dull;
+
+    const engine::DateTime today = world().clock().now();
+    theDateNumerator = keys::numeratorKey(today);
+    theDateDenominator = keys::denominatorKey(today);
+    engine::ProgressStore& store = world().store();
+    addToStoredCount(store, theDateNumerator, P);
+    addToStoredCount(store, theDateDenominator, Q);
+    addToStoredCount(store, keys::TotalCorrect, P);
+    addToStoredCount(store, keys::TotalQuestions, Q);
+}
+
+void resultsScript::onFrame() {
+    if (shown) return;
+    startRoutine(scoreCounter());
+    shown = true;
+}
+
+engine::Routine resultsScript::scoreCounter() {
+    const int P = GameManager::passedFirstTimeCounter;
+    const int Q = GameManager::totalQuestionsAsked;
+    const int M = std::min(P, Q);
+    while (i <= M) {
+        if (engine::Text* t = resultsText.get()) t->text = std::to_string(i);
+        co_await wait(kStepSeconds);
+
+        const int lit = litStars(P, Q);
+        for (int s = 0; s < static_cast<int>(stars.size()); ++s)
+            if (engine::Image* img = stars[static_cast<std::size_t>(s)].get())
+                img->sprite = s < lit ? star_bright : star_dull;
+        if (SceneManagerSystem::soundToggle)
+            if (AudioManager* a = audioPlay.get())
+                for (int s = 0; s < lit; ++s) a->Play("Stars");
+        addToStoredCount(world().store(), keys::StarAward, world().random().Range(1, 3));
+        increaseStars();
+        ++i;
+    }
+    if (engine::GameObject* panel = panelFor(gradeFor(P, Q))) panel->setActive(true);
+    if (world().store().getInt(keys::SoundFX) == 1)
+        if (AudioManager* a = audioPlay.get()) a->Play("FinalScore");
+    invoke("InvokeRateGame", kRatePromptDelay);
+}
+
+void resultsScript::restart() { world().loadScene(sceneNames::TypeTable); }
+
+void resultsScript::playIntnerstialVideo() {
+    if (AdManagerInterAds* ads = AdManagerInterAds::instance)
+        ads->ShowAd();
+    else
+        world().log().write("no interstitial ad unit to show");
+}
+
+void resultsScript::increaseStars() {
+    if (engine::Text* t = resultsStarsText.get())
+        t->text = std::to_string(world().store().getInt(keys::StarAward));
+}
+
+void resultsScript::InvokeRateGame() { world().ratePrompt().requestShow(world()); }
+
+void resultsScript::describe(engine::Describer& d) {
+    d.op("restart", &resultsScript::restart);
+    d.op("playIntnerstialVideo", &resultsScript::playIntnerstialVideo);
+    d.op("increaseStars", &resultsScript::increaseStars);
+    d.op("InvokeRateGame", &resultsScript::InvokeRateGame);
+    d.field("resultsText", resultsText);
+    d.field("resultsStarsText", resultsStarsText);
+    d.field("resultsStarsCollectedText", resultsStarsCollectedText);
+    d.field("shown", shown);
+    d.field("A_Plus", A_Plus);
+    d.field("A", A);
+    d.field("B_Plus", B_Plus);
+    d.field("B", B);
+    d.field("i", i);
+    d.field("audioPlay", audioPlay);
+    d.field("stars", stars);
+    d.field("star_bright", star_bright);
+    d.field("star_dull", star_dull);
+    d.field("theDateNumerator", theDateNumerator);
+    d.field("theDateDenominator", theDateDenominator);
+}

@@ -1,0 +1,62 @@
+#include "game/shell/AudioManager.h"
+
+#include "engine/World.h"
+#include "game/shell/StoreKeys.h"
+
+AudioManager::~AudioManager() {
+    if (instance == this) instance = nullptr;
+}
+
+AudioManager* AudioManager::find(engine::World& world) {
+    if (instance) return instance;
+    return world.findComponent<AudioManager>();
+}
+
+void AudioManager::onCreate() {
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().keepAcrossLoads(gameObject());
+    for (Sound& s : sounds) {
+        auto& source = gameObject().addComponent<engine::AudioSource>();
+        source.clip = s.clip;
+        source.label = s.name;
+        source.volume = s.volume;
+        source.pitch = s.pitch;
+        source.loop = s.loop;
+        source.playOnAwake = s.playOnAwake;
+        s.source = &source;
+        // The object is already active, so the source would not start by itself.
+        if (s.playOnAwake) source.Play();
+    }
+}
+
+void AudioManager::onFirstFrame() {
+    engine::ProgressStore& store = world().store();
+    if (!store.hasKey(keys::Musicing)) store.setInt(keys::Musicing, 1);
+    if (!store.hasKey(keys::SoundFX)) store.setInt(keys::SoundFX, 1);
+}
+
+Sound* AudioManager::entry(const std::string& name) {
+    for (Sound& s : sounds)
+        if (s.name == name) return &s;
+    world().log().write("AudioManager: no sound named " + name);
+    return nullptr;
+}
+
+void AudioManager::Play(std::string name) {
+    if (Sound* s = entry(name))
+        if (engine::AudioSource* source = s->source.get()) source->Play();
+}
+
+void AudioManager::Stop(std::string name) {
+    if (Sound* s = entry(name))
+        if (engine::AudioSource* source = s->source.get()) source->Stop();
+}
+
+void AudioManager::describe(engine::Describer& d) {
+    d.op("Play", &AudioManager::Play);
+    d.op("Stop", &AudioManager::Stop);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/shell/Sound.h"
+
+namespace engine {
+class World;
+}
+
+// The game's one sound player: a table of named sounds, kept across scene
+// loads. Callers decide whether a sound may play; the player only plays it.
+class AudioManager final : public engine::Behaviour<AudioManager> {
+public:
+    static constexpr const char* kClassName = "AudioManager";
+
+    static inline AudioManager* instance = nullptr;
+    std::vector<Sound> sounds;
+
+    AudioManager() = default;
+    AudioManager(const AudioManager&) = default;
+    ~AudioManager() override;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void describe(engine::Describer& d) override;
+
+    // Starts the first sound of that name from its beginning.
+    void Play(std::string name);
+    void Stop(std::string name);
+
+    // The kept sound player, or the scene's own while none is kept yet.
+    static AudioManager* find(engine::World& world);
+
+private:
+    Sound* entry(const std::string& name);
+};

@@ -1,0 +1,261 @@
+#include "game/shell/LevelManager.h"
+
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "game/quiz/GameManager.h"
+#include "game/shell/SceneManagerSystem.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/StoreKeys.h"
+
+namespace {
+
+using Object = engine::Ref<engine::GameObject>;
+
+void show(const Object& o, bool shown) {
+    if (engine::GameObject* g = o.get()) g->setActive(shown);
+}
+
+bool isShown(const Object& o) {
+    engine::GameObject* g = o.get();
+    return g && g->activeSelf();
+}
+
+void setLook(const Object& o, const engine::Sprite& look) {
+    if (engine::GameObject* g = o.get())
+        if (auto* img = g->getComponent<engine::Image>()) img->sprite = look;
+}
+
+}  // namespace
+
+void LevelManager::onCreate() { audioPlay = AudioManager::find(world()); }
+
+void LevelManager::onFirstFrame() {
+    engine::ProgressStore& store = world().store();
+    const int index = world().sceneIndex();
+    if (!store.hasKey(keys::SelectedNumberOfQuestions)) store.setInt(keys::SelectedNumberOfQuestions, 0);
+    if (index == buildIndex::Difficulty || index == buildIndex::Quiz) {
+        int selected = store.getInt(keys::SelectedNumberOfQuestions);
+        // A length the buttons never store would make a quiz of no questions.
+        if (selected < 0 || selected > 3) {
+            selected = 0;
+            store.setInt(keys::SelectedNumberOfQuestions, selected);
+        }
+        questionButtonSelection(selected);
+    }
+    if (!store.hasKey(keys::NumberOfTimesPlayed)) store.setInt(keys::NumberOfTimesPlayed, 0);
+    if (index == buildIndex::MainMenu) {
+        const int fx = store.getInt(keys::SoundFX);
+        if (fx == 1) SceneManagerSystem::soundToggle = true;
+        if (fx == 0) SceneManagerSystem::soundToggle = false;
+        showSwitchLooks();
+        if (const int m = store.getInt(keys::Musicing); m != 0 && m != 1) store.setInt(keys::Musicing, 1);
+        if (fx != 0 && fx != 1) store.setInt(keys::SoundFX, 1);
+        SceneManagerSystem::musicToggle = true;
+    } else if (showSettingsOnEntry) {
+        showSwitchLooks();
+    }
+}
+
+void LevelManager::showSwitchLooks() {
+    engine::ProgressStore& store = world().store();
+    const int fx = store.getInt(keys::SoundFX);
+    if (fx == 1) setLook(sound, soundEffectOn);
+    if (fx == 0) setLook(sound, soundEffectOff);
+    const int m = store.getInt(keys::Musicing);
+    if (m == 1) setLook(musicControl, musicOn);
+    if (m == 0) setLook(musicControl, musicOff);
+}
+
+void LevelManager::onFrame() {
+    if (!SceneManagerSystem::musicToggle) return;
+    const int m = world().store().getInt(keys::Musicing);
+    if (AudioManager* a = audioPlay.get()) {
+        if (m == 0) a->Stop("BackGroundMusic");
+        if (m == 1) a->Play("BackGroundMusic");
+    }
+    SceneManagerSystem::musicToggle = false;
+}
+
+void LevelManager::playButton() {
+    if (!SceneManagerSystem::soundToggle) return;
+    if (AudioManager* a = audioPlay.get()) a->Play("Button");
+}
+
+void LevelManager::questionButtonSelection(int questionSelected) {
+    for (const Object& b : QuestionButtons) setLook(b, numberQuestionsOff);
+    const bool valid = questionSelected >= 0 && questionSelected <= 3;
+    if (valid) GameManager::totalQuestionsAsked = 5 * (questionSelected + 1);
+    world().store().setInt(keys::SelectedNumberOfQuestions, questionSelected);
+    if (valid) setLook(QuestionButtons[static_cast<std::size_t>(questionSelected)], numberQuestionsOn);
+}
+
+void LevelManager::DifficultySetting(int setting) {
+    world().store().setInt(keys::Difficulty, setting);
+    questionsAskedScreen();
+}
+
+void LevelManager::mathSignSelection(int mathSign) {
+    world().store().setInt(keys::Table, mathSign);
+    questionsScreen();
+}
+
+void LevelManager::questionsScreen() {
+    world().loadScene(sceneNames::Difficulty);
+    playButton();
+}
+
+void LevelManager::questionsAskedScreen() {
+    world().loadScene(sceneNames::AddSub);
+    playButton();
+}
+
+void LevelManager::playGame() {
+    world().loadScene(world().sceneIndex() + 1);
+    playButton();
+}
+
+void LevelManager::NextLevel() {
+    world().loadScene(world().sceneIndex() + 1);
+    playButton();
+    engine::ProgressStore& store = world().store();
+    store.setInt(keys::NumberOfTimesPlayed, store.getInt(keys::NumberOfTimesPlayed) + 1);
+}
+
+void LevelManager::previousLevel() {
+    world().loadScene(world().sceneIndex() - 1);
+    playButton();
+}
+
+void LevelManager::CompetitionLevel() {
+    world().loadScene(sceneNames::CompetitionMode);
+    playButton();
+}
+
+void LevelManager::homeScreen() {
+    world().loadScene(sceneNames::MainMenu);
+    playButton();
+}
+
+void LevelManager::loadMainPage() {
+    world().loadScene(sceneNames::MainMenu);
+    playButton();
+}
+
+void LevelManager::reportCard() { world().loadScene(sceneNames::ReportCard); }
+void LevelManager::tableSelection() { world().loadScene(sceneNames::TableSelection); }
+void LevelManager::mainMenu() { world().loadScene(sceneNames::SecondMainMenu); }
+void LevelManager::settings() { world().loadScene(sceneNames::Settings); }
+
+void LevelManager::music() {
+    engine::ProgressStore& store = world().store();
+    const int m = store.getInt(keys::Musicing);
+    if (m == 1) {
+        store.setInt(keys::Musicing, 0);
+        setLook(musicControl, musicOff);
+    } else if (m == 0) {
+        store.setInt(keys::Musicing, 1);
+        setLook(musicControl, musicOn);
+    } else {
+        return;
+    }
+    SceneManagerSystem::musicToggle = true;
+}
+
+void LevelManager::soundEff() {
+    engine::ProgressStore& store = world().store();
+    const int fx = store.getInt(keys::SoundFX);
+    if (fx == 1) {
+        store.setInt(keys::SoundFX, 0);
+        setLook(sound, soundEffectOff);
+        SceneManagerSystem::soundToggle = false;
+    } else if (fx == 0) {
+        store.setInt(keys::SoundFX, 1);
+        setLook(sound, soundEffectOn);
+        SceneManagerSystem::soundToggle = true;
+    }
+}
+
+void LevelManager::settingsMenu() { show(settingsMenuObj, true); }
+void LevelManager::closeSettings() { show(settingsMenuObj, false); }
+void LevelManager::tutorialDetails() { show(tutorialObj, true); }
+void LevelManager::tutorialClose() { show(tutorialObj, false); }
+
+void LevelManager::TutorialPageFlipper(int theCurrentPage) {
+    for (const Object& page : Tutorial_Pages) show(page, false);
+    if (theCurrentPage == 5) {
+        show(AdditionalFeaturesPage, false);
+    } else if (theCurrentPage >= 0 && static_cast<std::size_t>(theCurrentPage) < Tutorial_Pages.size()) {
+        show(Tutorial_Pages[static_cast<std::size_t>(theCurrentPage)], true);
+    }
+}
+
+void LevelManager::calendarScreen() {
+    if (isShown(calandarScreen)) {
+        for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton,
+                                &trackRecordScreen, &OverallResultsScreen})
+            show(*o, false);
+    } else {
+        for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton}) show(*o, true);
+    }
+}
+
+void LevelManager::closeStatsScreens() {
+    for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton, &trackRecordScreen,
+                            &OverallResultsScreen, &theBlackBackGround})
+        show(*o, false);
+}
+
+void LevelManager::closeTablePanel() { show(NoTableSelected, false); }
+
+void LevelManager::quitGame() { world().platform().quit(); }
+
+void LevelManager::describe(engine::Describer& d) {
+    d.op("questionButtonSelection", &LevelManager::questionButtonSelection);
+    d.op("DifficultySetting", &LevelManager::DifficultySetting);
+    d.op("mathSignSelection", &LevelManager::mathSignSelection);
+    d.op("questionsScreen", &LevelManager::questionsScreen);
+    d.op("questionsAskedScreen", &LevelManager::questionsAskedScreen);
+    d.op("playGame", &LevelManager::playGame);
+    d.op("NextLevel", &LevelManager::NextLevel);
+    d.op("previousLevel", &LevelManager::previousLevel);
+    d.op("CompetitionLevel", &LevelManager::CompetitionLevel);
+    d.op("homeScreen", &LevelManager::homeScreen);
+    d.op("loadMainPage", &LevelManager::loadMainPage);
+    d.op("reportCard", &LevelManager::reportCard);
+    d.op("tableSelection", &LevelManager::tableSelection);
+    d.op("mainMenu", &LevelManager::mainMenu);
+    d.op("settings", &LevelManager::settings);
+    d.op("music", &LevelManager::music);
+    d.op("soundEff", &LevelManager::soundEff);
+    d.op("settingsMenu", &LevelManager::settingsMenu);
+    d.op("closeSettings", &LevelManager::closeSettings);
+    d.op("tutorialDetails", &LevelManager::tutorialDetails);
+    d.op("tutorialClose", &LevelManager::tutorialClose);
+    d.op("TutorialPageFlipper", &LevelManager::TutorialPageFlipper);
+    d.op("calendarScreen", &LevelManager::calendarScreen);
+    d.op("closeStatsScreens", &LevelManager::closeStatsScreens);
+    d.op("closeTablePanel", &LevelManager::closeTablePanel);
+    d.op("quitGame", &LevelManager::quitGame);
+    d.field("NoTableSelected", NoTableSelected);
+    d.field("settingsMenuObj", settingsMenuObj);
+    d.field("tutorialObj", tutorialObj);
+    d.field("audioPlay", audioPlay);
+    d.field("musicOff", musicOff);
+    d.field("musicOn", musicOn);
+    d.field("soundEffectOff", soundEffectOff);
+    d.field("soundEffectOn", soundEffectOn);
+    d.field("musicControl", musicControl);
+    d.field("sound", sound);
+    d.field("calandarScreen", calandarScreen);
+    d.field("overResultsButton", overResultsButton);
+    d.field("trackRecordButton", trackRecordButton);
+    d.field("trackRecordScreen", trackRecordScreen);
+    d.field("OverallResultsScreen", OverallResultsScreen);
+    d.field("theBlackBackGround", theBlackBackGround);
+    d.field("Tutorial_Pages", Tutorial_Pages);
+    d.field("AdditionalFeaturesPage", AdditionalFeaturesPage);
+    d.field("numberQuestionsOff", numberQuestionsOff);
+    d.field("numberQuestionsOn", numberQuestionsOn);
+    d.field("QuestionButtons", QuestionButtons);
+    d.field("showSettingsOnEntry", showSettingsOnEntry);
+}

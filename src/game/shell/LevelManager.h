@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "game/shell/AudioManager.h"
+
+// The menus' navigation: loads scenes, stores the quiz settings the player
+// picks, keeps the music and sound settings, and opens and closes the menu
+// panels. The scene supplies every object and look.
+class LevelManager final : public engine::Behaviour<LevelManager> {
+public:
+    static constexpr const char* kClassName = "LevelManager";
+
+    engine::Ref<engine::GameObject> NoTableSelected;
+    engine::Ref<engine::GameObject> settingsMenuObj;
+    engine::Ref<engine::GameObject> tutorialObj;
+    engine::Ref<AudioManager> audioPlay;
+    engine::Sprite musicOff;
+    engine::Sprite musicOn;
+    engine::Sprite soundEffectOff;
+    engine::Sprite soundEffectOn;
+    engine::Ref<engine::GameObject> musicControl;
+    engine::Ref<engine::GameObject> sound;
+    engine::Ref<engine::GameObject> calandarScreen;
+    engine::Ref<engine::GameObject> overResultsButton;
+    engine::Ref<engine::GameObject> trackRecordButton;
+    engine::Ref<engine::GameObject> trackRecordScreen;
+    engine::Ref<engine::GameObject> OverallResultsScreen;
+    engine::Ref<engine::GameObject> theBlackBackGround;
+    std::vector<engine::Ref<engine::GameObject>> Tutorial_Pages;
+    engine::Ref<engine::GameObject> AdditionalFeaturesPage;
+    engine::Sprite numberQuestionsOff;
+    engine::Sprite numberQuestionsOn;
+    std::array<engine::Ref<engine::GameObject>, 4> QuestionButtons;
+    // Outside the main menu, a scene holding the two switches sets this so
+    // that they show the stored settings on entry.
+    bool showSettingsOnEntry = false;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+    void describe(engine::Describer& d) override;
+
+    void questionButtonSelection(int questionSelected);
+    void DifficultySetting(int setting);
+    void mathSignSelection(int mathSign);
+    void questionsScreen();
+    void questionsAskedScreen();
+    void playGame();
+    void NextLevel();
+    void previousLevel();
+    void CompetitionLevel();
+    void homeScreen();
+    void loadMainPage();
+    void reportCard();
+    void tableSelection();
+    void mainMenu();
+    void settings();
+    void music();
+    void soundEff();
+    void settingsMenu();
+    void closeSettings();
+    void tutorialDetails();
+    void tutorialClose();
+    void TutorialPageFlipper(int theCurrentPage);
+    void calendarScreen();
+    void closeStatsScreens();
+    void closeTablePanel();
+    void quitGame();
+
+private:
+    void playButton();
+    void showSwitchLooks();
+};

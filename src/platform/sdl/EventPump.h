@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/Input.h"
+#include "engine/World.h"
+
+namespace platform {
+
+class SdlWindow;
+
+// What a pump saw besides input.
+struct PumpResult {
+    bool quit = false;
+    // The window changed size or was uncovered: draw again.
+    bool redraw = false;
+    // The renderer lost its textures.
+    bool texturesLost = false;
+};
+
+// Turns SDL's events into the engine's input. The mouse and one finger act as
+// the pointer (other fingers are ignored), in renderer pixels; keys become the
+// keys the game asks about.
+class EventPump final {
+public:
+    explicit EventPump(SdlWindow& window) : window_(window) {}
+
+    // Reads every waiting event. With a world, input is queued for its next
+    // frame and F11 switches full screen; without one (the driver plays the
+    // game) input is dropped. The world's screen size follows the window.
+    PumpResult pump(engine::World* world);
+
+    // The engine's event for one SDL event, when it is input the game reads.
+    // Positions are scaled from window units to renderer pixels.
+    std::optional<engine::InputEvent> translate(const SDL_Event& e, SDL_Point windowSize,
+                                                SDL_Point pixelSize);
+
+    static std::optional<engine::Key> keyFor(SDL_Keycode key);
+
+private:
+    SdlWindow& window_;
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/World.h"
+#include "platform/sdl/EventPump.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+// The windowed game's loop: logic frames of exactly 1/60 s as many as real
+// time asks (at most four per drawing), each drawing after its steps, and
+// sleep when ahead. A picture that did not change is not drawn again, except
+// now and then, so a still menu costs next to nothing.
+class FrameLoop final {
+public:
+    static constexpr int kMaxStepsPerDraw = 4;
+    static constexpr double kIdleRedrawSeconds = 1.0;
+
+    FrameLoop(engine::World& world, SdlWindow& window, SceneRenderer& renderer, EventPump& pump)
+        : world_(world), window_(window), renderer_(renderer), pump_(pump) {}
+
+    // Runs until the window is closed or the game quits; with `seconds` above
+    // 0, for at most that long. `onFirstFrame` runs once the first frame is shown.
+    void run(double seconds = 0, std::function<void()> onFirstFrame = {});
+
+    std::uint64_t steps() const { return steps_; }
+    std::uint64_t framesDrawn() const { return drawn_; }
+
+private:
+    engine::World& world_;
+    SdlWindow& window_;
+    SceneRenderer& renderer_;
+    EventPump& pump_;
+    std::uint64_t steps_ = 0;
+    std::uint64_t drawn_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr int kChannels = 16;
+constexpr int kMaxChannels = 64;
+}  // namespace
+
+std::unique_ptr<engine::AudioDevice> MixerAudio::open(const AssetLocator& assets,
+                                                      engine::Log& log) {
+    auto mixer = std::make_unique<MixerAudio>(Token{}, assets, log);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.write(std::string("no sound: ") + SDL_GetError());
+        return std::make_unique<engine::SilentAudio>();
+    }
+    mixer->started_ = true;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log.write(std::string("no sound: ") + Mix_GetError());
+        return std::make_unique<engine::SilentAudio>();
+    }
+    mixer->opened_ = true;
+    mixer->owners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), -1);
+    return mixer;
+}
+
+MixerAudio::~MixerAudio() {
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        chunks_.clear();
+        Mix_CloseAudio();
+    }
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
+    auto it = chunks_.find(clip);
+    if (it != chunks_.end()) return it->second.get();
+    const std::string path = assets_.find(clip);
+    ChunkHandle c(path.empty() ? nullptr : Mix_LoadWAV(path.c_str()));
+    if (!c) log_.write("cannot play " + clip + ": " + (path.empty() ? "no such file" : Mix_GetError()));
+    return chunks_.emplace(clip, std::move(c)).first->second.get();
+}
+
+int MixerAudio::channelOf(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.channel < 0) return -1;
+    const int ch = it->second.channel;
+    // A finished voice's channel may have gone to a later one.
+    if (ch >= static_cast<int>(owners_.size()) || owners_[static_cast<std::size_t>(ch)] != voice)
+        return -1;
+    return ch;
+}
+
+int MixerAudio::play(const std::string& clip, float volume, float, bool loop, bool muted) {
+    const int id = nextVoice_++;
+    std::erase_if(voices_, [&](const auto& kv) { return channelOf(kv.first) < 0 || !Mix_Playing(kv.second.channel); });
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return id;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0 && static_cast<int>(owners_.size()) < kMaxChannels) {
+        owners_.resize(static_cast<std::size_t>(
+                           Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)),
+                       -1);
+        channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= static_cast<int>(owners_.size())) {
+        log_.write("cannot play " + clip + ": every sound channel is busy");
+        return id;
+    }
+    Voice v;
+    v.channel = channel;
+    v.volume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, muted ? 0 : v.volume);
+    owners_[static_cast<std::size_t>(channel)] = id;
+    voices_[id] = v;
+    return id;
+}
+
+void MixerAudio::stop(int voice) {
+    const int ch = channelOf(voice);
+    if (ch >= 0) {
+        Mix_HaltChannel(ch);
+        owners_[static_cast<std::size_t>(ch)] = -1;
+    }
+    voices_.erase(voice);
+}
+
+void MixerAudio::setMuted(int voice, bool muted) {
+    // Muting keeps the voice playing silently, so unmuting resumes where it is.
+    const int ch = channelOf(voice);
+    if (ch >= 0) Mix_Volume(ch, muted ? 0 : voices_[voice].volume);
+}
+
+bool MixerAudio::isPlaying(int voice) const {
+    const int ch = channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+}  // namespace platform

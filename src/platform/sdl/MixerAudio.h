@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+#include "engine/Log.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+// Sound on SDL_mixer: a voice is one mixer channel playing a clip; clips are
+// loaded once and kept. Pitch is not supported by the mixer and is ignored.
+class MixerAudio final : public engine::AudioDevice {
+    struct Token {
+        explicit Token() = default;
+    };
+
+public:
+    // The mixer, or the silent device (with one log line) when no sound
+    // device can be opened, as on a build machine.
+    static std::unique_ptr<engine::AudioDevice> open(const AssetLocator& assets, engine::Log& log);
+
+    MixerAudio(Token, const AssetLocator& assets, engine::Log& log) : assets_(assets), log_(log) {}
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    int play(const std::string& clip, float volume, float pitch, bool loop, bool muted) override;
+    void stop(int voice) override;
+    void setMuted(int voice, bool muted) override;
+    bool isPlaying(int voice) const override;
+
+private:
+    struct Voice {
+        int channel = -1;
+        int volume = MIX_MAX_VOLUME;
+    };
+
+    Mix_Chunk* chunk(const std::string& clip);
+    int channelOf(int voice) const;
+
+    const AssetLocator& assets_;
+    engine::Log& log_;
+    bool started_ = false;
+    bool opened_ = false;
+    int nextVoice_ = 0;
+    std::unordered_map<std::string, ChunkHandle> chunks_;  // empty handle: the clip cannot load
+    std::unordered_map<int, Voice> voices_;
+    std::vector<int> owners_;  // per channel, the voice that last started on it
+};
+
+}  // namespace platform

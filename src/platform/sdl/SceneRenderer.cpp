@@ -1,0 +1,418 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
+
+namespace platform {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr std::uint64_t kPurgeEvery = 600;
+constexpr float kRadToDeg = 57.29577951308232f;
+constexpr int kArcSegments = 6;
+
+Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+bool sameRect(const SDL_Rect& x, const SDL_Rect& y) {
+    return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+}
+bool sameFRect(const SDL_FRect& x, const SDL_FRect& y) {
+    return x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h;
+}
+bool sameColor(const SDL_Color& x, const SDL_Color& y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+bool same(const SceneRenderer::Command& x, const SceneRenderer::Command& y) {
+    const auto& m = x.map;
+    const auto& n = y.map;
+    return x.kind == y.kind && x.texture == y.texture && sameRect(x.src, y.src) &&
+           sameFRect(x.dst, y.dst) && sameRect(x.clip, y.clip) && x.angle == y.angle &&
+           x.flip == y.flip && sameColor(x.color, y.color) && m.a == n.a && m.b == n.b &&
+           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+           x.halfWidth == y.halfWidth && x.halfHeight == y.halfHeight && x.radius == y.radius;
+}
+
+// The object's transform as drawn: animation tweens and the pressed look move
+// the picture only, never the object.
+engine::Transform drawnTransform(const GameObject& o) {
+    engine::Transform t = o.transform;
+    if (const auto* anim = o.getComponent<engine::Animator>()) {
+        t.localPosition.x += anim->offset().x;
+        t.localPosition.y += anim->offset().y;
+        t.localScale.x *= anim->scale();
+        t.localScale.y *= anim->scale();
+        t.localRotation += anim->rotation();
+    }
+    if (const auto* button = o.getComponent<engine::Button>(); button && button->pressed) {
+        t.localScale.x *= SceneRenderer::kPressedScale;
+        t.localScale.y *= SceneRenderer::kPressedScale;
+    }
+    return t;
+}
+
+// Local units through the object's matrix to pixels: `scale` pixels per unit
+// around the pixel origin (ox, oy), y turned downwards, seen from (camX, camY).
+SceneRenderer::PixelMap toPixels(const engine::Affine& m, float scale, float ox, float oy,
+                                 float camX = 0, float camY = 0) {
+    SceneRenderer::PixelMap p;
+    p.a = scale * m.a;
+    p.b = -scale * m.b;
+    p.c = scale * m.c;
+    p.d = -scale * m.d;
+    p.tx = ox + scale * (m.t.x - camX);
+    p.ty = oy - scale * (m.t.y - camY);
+    return p;
+}
+
+bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
+                             bool progressive)
+    : renderer_(renderer),
+      images_(renderer, assets, log, progressive),
+      texts_(renderer, assets, log) {}
+
+void SceneRenderer::reset() {
+    commands_.clear();
+    previous_.clear();
+    images_.clear();
+    texts_.clear();
+    forceChanged_ = true;
+}
+
+bool SceneRenderer::build(const engine::World& world) {
+    ++frame_;
+    if (frame_ % kPurgeEvery == 0) {
+        images_.purge(frame_ - kPurgeEvery);
+        texts_.purge(frame_ - kPurgeEvery);
+        // A freed texture's address may come back for another picture.
+        forceChanged_ = true;
+    }
+    images_.collect(frame_);
+    previous_.swap(commands_);
+    commands_.clear();
+
+    const float width = static_cast<float>(world.screenWidth());
+    const float height = static_cast<float>(world.screenHeight());
+    const float s = world.canvasScale();
+    const float cw = engine::Canvas::kDesignWidth * s;
+    const float ch = engine::Canvas::kDesignHeight * s;
+    const SDL_Rect letterbox{static_cast<int>(std::lround((width - cw) / 2)),
+                             static_cast<int>(std::lround((height - ch) / 2)),
+                             static_cast<int>(std::lround(cw)), static_cast<int>(std::lround(ch))};
+
+    buildWorld(world, letterbox);
+
+    std::vector<const GameObject*> canvases;
+    for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
+        for (const GameObject* r : *roots)
+            if (r->getComponent<engine::Canvas>() && r->activeInHierarchy() &&
+                !r->markedForDestroy())
+                canvases.push_back(r);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
+        return a->getComponent<engine::Canvas>()->sortOrder <
+               b->getComponent<engine::Canvas>()->sortOrder;
+    });
+    for (const GameObject* c : canvases) buildCanvas(world, *c, letterbox);
+
+    bool changed = forceChanged_ || commands_.size() != previous_.size();
+    for (std::size_t i = 0; !changed && i < commands_.size(); ++i)
+        changed = !same(commands_[i], previous_[i]);
+    forceChanged_ = false;
+    return changed;
+}
+
+void SceneRenderer::collectWorld(const GameObject& node, const engine::Affine& parent, bool root,
+                                 std::vector<const GameObject*>& cameras,
+                                 std::vector<WorldSprite>& sprites) {
+    if (!node.activeInHierarchy() || node.markedForDestroy()) return;
+    if (root && node.getComponent<engine::Canvas>()) return;
+    const engine::Affine local = engine::Affine::of(drawnTransform(node));
+    const engine::Affine m = root ? local : parent.then(local);
+    if (node.getComponent<engine::Camera>()) cameras.push_back(&node);
+    if (const auto* sr = node.getComponent<engine::SpriteRenderer>())
+        sprites.push_back({&node, m, sr->order});
+    for (const GameObject* child : node.children())
+        collectWorld(*child, m, false, cameras, sprites);
+}
+
+void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& letterbox) {
+    std::vector<const GameObject*> cameras;
+    std::vector<WorldSprite> sprites;
+    for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
+        for (const GameObject* r : *roots) collectWorld(*r, {}, true, cameras, sprites);
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const WorldSprite& a, const WorldSprite& b) { return a.order < b.order; });
+
+    const float width = static_cast<float>(world.screenWidth());
+    const float height = static_cast<float>(world.screenHeight());
+    for (const GameObject* camObject : cameras) {
+        const auto* cam = camObject->getComponent<engine::Camera>();
+        const engine::ViewRect& r = cam->rect;
+        const SDL_FRect view{r.x * width, (1 - r.y - r.height) * height, r.width * width,
+                             r.height * height};
+        const SDL_Rect rounded{static_cast<int>(std::lround(view.x)),
+                               static_cast<int>(std::lround(view.y)),
+                               static_cast<int>(std::lround(view.w)),
+                               static_cast<int>(std::lround(view.h))};
+        // The picture keeps to the 16:10 area even when the viewport was
+        // fitted to an older window shape.
+        SDL_Rect area;
+        if (!intersect(rounded, letterbox, area)) continue;
+        emitClip(area);
+        Command bg;
+        bg.kind = Command::Kind::Texture;
+        bg.dst = {static_cast<float>(area.x), static_cast<float>(area.y),
+                  static_cast<float>(area.w), static_cast<float>(area.h)};
+        bg.color = {to8(cam->background.r), to8(cam->background.g), to8(cam->background.b), 255};
+        commands_.push_back(bg);
+        if (cam->orthographicSize <= 0 || view.h <= 0) continue;
+        const float ppu = view.h / (2 * cam->orthographicSize);
+        const engine::Vec3 at = camObject->worldPosition();
+        for (const WorldSprite& ws : sprites) {
+            const auto* sr = ws.object->getComponent<engine::SpriteRenderer>();
+            const PixelMap map =
+                toPixels(ws.matrix, ppu, view.x + view.w / 2, view.y + view.h / 2, at.x, at.y);
+            const SDL_Color color{to8(sr->color.r), to8(sr->color.g), to8(sr->color.b),
+                                  to8(sr->color.a)};
+            emitPicture(sr->sprite.asset, map, 0, 0, sr->size.x, sr->size.y, color,
+                        engine::Fill::None, 1, false);
+        }
+    }
+    if (!cameras.empty()) emitClip({0, 0, 0, 0});
+}
+
+void SceneRenderer::buildCanvas(const engine::World& world, const GameObject& root,
+                                const SDL_Rect& letterbox) {
+    emitClip(letterbox);
+    const PixelMap screen = toPixels({}, world.canvasScale(), world.screenWidth() / 2.0f,
+                                     world.screenHeight() / 2.0f);
+    walkCanvas(root, {}, true, {}, screen, world.canvasScale());
+    emitClip({0, 0, 0, 0});
+}
+
+void SceneRenderer::walkCanvas(const GameObject& node, const engine::Affine& parent, bool root,
+                               Tint tint, const PixelMap& screen, float scale) {
+    if (!node.activeInHierarchy() || node.markedForDestroy()) return;
+    const engine::Affine local = engine::Affine::of(drawnTransform(node));
+    const engine::Affine m = root ? local : parent.then(local);
+    if (const auto* group = node.getComponent<engine::CanvasGroup>())
+        tint.a *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (tint.a <= 0) return;
+    if (const auto* button = node.getComponent<engine::Button>(); button && button->pressed) {
+        tint.r *= kPressedShade;
+        tint.g *= kPressedShade;
+        tint.b *= kPressedShade;
+    }
+    const PixelMap map = toPixels(m, scale, screen.tx, screen.ty);
+    const auto* rect = node.getComponent<engine::RectTransform>();
+    if (const auto* image = node.getComponent<engine::Image>(); image && rect) {
+        const engine::Color& c = image->color;
+        const SDL_Color color{to8(c.r * tint.r), to8(c.g * tint.g), to8(c.b * tint.b),
+                              to8(c.a * tint.a)};
+        emitPicture(image->sprite.asset, map, 0, 0, rect->size.x, rect->size.y, color, image->fill,
+                    image->fillAmount, image->preserveAspect);
+    }
+    if (node.getComponent<engine::Text>()) emitText(node, map, tint);
+    for (const GameObject* child : node.children())
+        walkCanvas(*child, m, false, tint, screen, scale);
+}
+
+void SceneRenderer::emitClip(const SDL_Rect& r) {
+    if (!commands_.empty() && commands_.back().kind == Command::Kind::Clip) commands_.pop_back();
+    Command c;
+    c.kind = Command::Kind::Clip;
+    c.clip = r;
+    commands_.push_back(c);
+}
+
+void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, float cx,
+                                float cy, float w, float h, SDL_Color color, engine::Fill fill,
+                                float fillAmount, bool preserveAspect) {
+    if (color.a == 0) return;
+    w = std::fabs(w);
+    h = std::fabs(h);
+    if (w <= 0 || h <= 0) return;
+    const float sx = std::hypot(map.a, map.b);
+    const float sy = std::hypot(map.c, map.d);
+    if (sx * w < 0.5f || sy * h < 0.5f) return;
+
+    if (sprite.empty()) {
+        // A flat box; fills shorten it from the right or the top.
+        float amount = fill == engine::Fill::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
+        if (amount <= 0) return;
+        if (fill == engine::Fill::Horizontal) {
+            cx -= w * (1 - amount) / 2;
+            w *= amount;
+        } else if (fill == engine::Fill::Vertical) {
+            cy -= h * (1 - amount) / 2;
+            h *= amount;
+        }
+        Command c;
+        c.kind = Command::Kind::Shape;
+        c.map = map;
+        c.map.tx = map.apply(cx, cy).x;
+        c.map.ty = map.apply(cx, cy).y;
+        c.halfWidth = w / 2;
+        c.halfHeight = h / 2;
+        const bool wholeScreen = w >= engine::Canvas::kDesignWidth && h >= engine::Canvas::kDesignHeight;
+        c.radius = wholeScreen ? 0 : std::min(std::min(w, h) * 0.15f, 20.0f);
+        c.color = color;
+        commands_.push_back(c);
+        return;
+    }
+
+    const auto native = images_.nativeSize(sprite);
+    if (!native || native->x <= 0 || native->y <= 0) return;
+    if (preserveAspect) {
+        const float k = std::min(w / native->x, h / native->y);
+        w = native->x * k;
+        h = native->y * k;
+    }
+    const Raster raster = images_.get(sprite, w * sx, h * sy, frame_);
+    if (!raster) return;
+    SDL_Rect src{0, 0, raster.width, raster.height};
+    if (fill == engine::Fill::Horizontal || fill == engine::Fill::Vertical) {
+        const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+        if (amount <= 0) return;
+        if (fill == engine::Fill::Horizontal) {
+            src.w = std::max(1, static_cast<int>(std::lround(raster.width * amount)));
+            cx -= w * (1 - amount) / 2;
+            w *= amount;
+        } else {
+            src.h = std::max(1, static_cast<int>(std::lround(raster.height * amount)));
+            src.y = raster.height - src.h;
+            cy -= h * (1 - amount) / 2;
+            h *= amount;
+        }
+    }
+    emitQuad(raster.texture, src, map, cx, cy, w, h, color);
+}
+
+void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint tint) {
+    const auto* label = node.getComponent<engine::Text>();
+    if (label->text.empty()) return;
+    const engine::Color& c = label->color;
+    const SDL_Color color{to8(c.r * tint.r), to8(c.g * tint.g), to8(c.b * tint.b),
+                          to8(c.a * tint.a)};
+    if (color.a == 0) return;
+    const float sx = std::hypot(map.a, map.b);
+    const float sy = std::hypot(map.c, map.d);
+    const float want = label->size * sy;
+    if (want < 1 || sx <= 0) return;
+    // Sizes in steps of a twelfth of an octave, drawn at the exact size, so that
+    // a pulsing or pressed label does not render anew every frame.
+    const float step = want <= 16 ? std::round(want) : std::exp2(std::round(std::log2(want) * 12) / 12);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(step)));
+    const float k = want / static_cast<float>(pixelSize);
+    const auto* rect = node.getComponent<engine::RectTransform>();
+    const float boxWidth = rect ? std::fabs(rect->size.x) : 0;
+    const int wrap = boxWidth > 0 ? static_cast<int>(boxWidth * sx / k) : 0;
+    const Raster raster = texts_.get(label->text, pixelSize, label->bold, wrap, label->align, frame_);
+    if (!raster) return;
+    const float w = static_cast<float>(raster.width) * k / sx;
+    const float h = static_cast<float>(raster.height) * k / sy;
+    float x = 0;
+    if (boxWidth > 0 && label->align == engine::TextAlign::Left) x = -boxWidth / 2 + w / 2;
+    if (boxWidth > 0 && label->align == engine::TextAlign::Right) x = boxWidth / 2 - w / 2;
+    const SDL_Rect src{0, 0, raster.width, raster.height};
+    if (label->shadow) {
+        PixelMap shadow = map;
+        const float offset = std::max(1.0f, want * 0.05f);
+        shadow.tx += offset;
+        shadow.ty += offset;
+        emitQuad(raster.texture, src, shadow, x, 0, w, h,
+                 {0, 0, 0, static_cast<Uint8>(color.a * 0.4f)});
+    }
+    emitQuad(raster.texture, src, map, x, 0, w, h, color);
+}
+
+void SceneRenderer::emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx,
+                             float cy, float w, float h, SDL_Color color) {
+    const SDL_FPoint centre = map.apply(cx, cy);
+    const float sx = std::hypot(map.a, map.b);
+    const float sy = std::hypot(map.c, map.d);
+    // Pixels run y down, so an unmirrored map has a negative determinant.
+    const bool mirrored = map.a * map.d - map.b * map.c > 0;
+    Command c;
+    c.kind = Command::Kind::Texture;
+    c.texture = texture;
+    c.src = src;
+    c.dst = {centre.x - sx * w / 2, centre.y - sy * h / 2, sx * w, sy * h};
+    c.angle = (mirrored ? std::atan2(-map.b, -map.a) : std::atan2(map.b, map.a)) * kRadToDeg;
+    c.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    c.color = color;
+    commands_.push_back(c);
+}
+
+void SceneRenderer::draw() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+    SDL_RenderClear(renderer_);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::Clip:
+                SDL_RenderSetClipRect(renderer_, c.clip.w > 0 ? &c.clip : nullptr);
+                break;
+            case Command::Kind::Texture:
+                if (!c.texture) {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, 255);
+                    SDL_RenderFillRectF(renderer_, &c.dst);
+                    break;
+                }
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+                break;
+            case Command::Kind::Shape: {
+                vertices.clear();
+                indices.clear();
+                auto add = [&](float x, float y) {
+                    vertices.push_back({c.map.apply(x, y), c.color, {0, 0}});
+                };
+                add(0, 0);
+                const float r = std::min({c.radius, c.halfWidth, c.halfHeight});
+                const float ix = c.halfWidth - r;
+                const float iy = c.halfHeight - r;
+                const float corners[4][3] = {{ix, iy, 0}, {-ix, iy, 90}, {-ix, -iy, 180},
+                                             {ix, -iy, 270}};
+                for (const auto& corner : corners) {
+                    const int segments = r > 0 ? kArcSegments : 0;
+                    for (int i = 0; i <= segments; ++i) {
+                        const float t = (corner[2] + 90.0f * i / std::max(1, segments)) / kRadToDeg;
+                        add(corner[0] + r * std::cos(t), corner[1] + r * std::sin(t));
+                    }
+                }
+                const int rim = static_cast<int>(vertices.size()) - 1;
+                for (int i = 0; i < rim; ++i) {
+                    indices.push_back(0);
+                    indices.push_back(1 + i);
+                    indices.push_back(1 + (i + 1) % rim);
+                }
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer_, nullptr, vertices.data(),
+                                   static_cast<int>(vertices.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace platform {
+
+// Draws a world: each camera's background and the world's sprites through it,
+// then every canvas (by sort order) in hierarchy order, the last child on top.
+// The canvas is letterboxed to 16:10; the bars are dark.
+//
+// A frame is first built as a list of drawing commands, then drawn. Building
+// tells whether the picture changed since the last frame, so an idle screen
+// need not be drawn again.
+class SceneRenderer final {
+public:
+    static constexpr SDL_Color kBarColor{18, 20, 32, 255};
+    // How a held button looks: a little smaller and darker.
+    static constexpr float kPressedScale = 0.94f;
+    static constexpr float kPressedShade = 0.82f;
+
+    // `progressive`: large pictures are rasterised on worker threads and drawn
+    // from a preview until ready (the windowed game); otherwise every frame is
+    // drawn complete (the driver's screenshots, tests).
+    SceneRenderer(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
+                  bool progressive = false);
+
+    // Builds the picture of the world as it is now, for the world's screen
+    // size. True when it differs from the picture built before.
+    bool build(const engine::World& world);
+    // Draws the last built picture into the renderer (without presenting it).
+    void draw();
+    // Forgets every texture (the renderer lost them) and the last picture.
+    void reset();
+
+    std::size_t commandCount() const { return commands_.size(); }
+    // Whether pictures are still being rasterised in the background.
+    bool busy() const { return images_.busy(); }
+
+    struct PixelMap {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        SDL_FPoint apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    };
+    struct Command {
+        enum class Kind : std::uint8_t { Clip, Texture, Shape };
+        Kind kind = Kind::Texture;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        SDL_Rect clip{};  // Clip: w 0 turns clipping off
+        float angle = 0;  // degrees, clockwise on screen
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color color{};
+        PixelMap map;     // Shape: its local units to pixels
+        float halfWidth = 0, halfHeight = 0, radius = 0;
+    };
+
+private:
+    struct Tint {
+        float r = 1, g = 1, b = 1, a = 1;
+    };
+    struct WorldSprite {
+        const engine::GameObject* object;
+        engine::Affine matrix;
+        int order;
+    };
+
+    void buildWorld(const engine::World& world, const SDL_Rect& letterbox);
+    void buildCanvas(const engine::World& world, const engine::GameObject& root,
+                     const SDL_Rect& letterbox);
+    void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,
+                    Tint tint, const PixelMap& screen, float scale);
+    void collectWorld(const engine::GameObject& node, const engine::Affine& parent, bool root,
+                      std::vector<const engine::GameObject*>& cameras,
+                      std::vector<WorldSprite>& sprites);
+    void emitClip(const SDL_Rect& r);
+    // A picture (or, with no sprite, a flat rounded box) filling a local box.
+    void emitPicture(const std::string& sprite, const PixelMap& map, float cx, float cy, float w,
+                     float h, SDL_Color color, engine::Fill fill, float fillAmount,
+                     bool preserveAspect);
+    void emitText(const engine::GameObject& node, const PixelMap& map, Tint tint);
+    void emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx, float cy,
+                  float w, float h, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    ImageCache images_;
+    TextCache texts_;
+    std::vector<Command> commands_;
+    std::vector<Command> previous_;
+    std::uint64_t frame_ = 0;
+    bool forceChanged_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr int kMaxPixelSize = 600;
+constexpr int kOpenSize = 48;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log)
+    : renderer_(renderer), log_(log) {
+    if (TTF_Init() != 0) {
+        log_.write(std::string("cannot start the font library: ") + TTF_GetError());
+        return;
+    }
+    started_ = true;
+    for (bool bold : {false, true}) {
+        const std::string path = assets.findFont(bold);
+        FontHandle f(path.empty() ? nullptr : TTF_OpenFont(path.c_str(), kOpenSize));
+        if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+        (bold ? bold_ : regular_) = std::move(f);
+    }
+}
+
+TextCache::~TextCache() {
+    cache_.clear();
+    regular_.reset();
+    bold_.reset();
+    if (started_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(bool bold) {
+    TTF_Font* f = bold && bold_ ? bold_.get() : regular_.get();
+    if (!f && !toldMissing_) {
+        toldMissing_ = true;
+        log_.write("the Andika font is not installed (fonts-sil-andika): labels are not drawn");
+    }
+    return f;
+}
+
+Raster TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                      engine::TextAlign align, std::uint64_t frame) {
+    if (text.empty() || pixelSize < 1) return {};
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    TTF_Font* f = font(bold);
+    if (!f) return {};
+
+    Key key{text, pixelSize, bold, std::max(0, wrapWidth), align};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        if (TTF_SetFontSize(f, pixelSize) != 0) return {};
+        int lineWidth = 0;
+        int lineHeight = 0;
+        TTF_SizeUTF8(f, text.c_str(), &lineWidth, &lineHeight);
+        const bool breaks = text.find('\n') != std::string::npos;
+        const bool tooWide = wrapWidth > 0 && lineWidth > wrapWidth;
+        const SDL_Color white{255, 255, 255, 255};
+        SurfaceHandle surface;
+        if (breaks || tooWide) {
+            TTF_SetFontWrappedAlign(f, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                       : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                           : TTF_WRAPPED_ALIGN_CENTER);
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+                                                         static_cast<Uint32>(tooWide ? wrapWidth : 0)));
+        } else {
+            surface.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
+        }
+        Entry e;
+        if (surface) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!e.texture) return {};
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.width = surface->w;
+        e.height = surface->h;
+        it = cache_.emplace(std::move(key), std::move(e)).first;
+    }
+    it->second.lastUsed = frame;
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void TextCache::purge(std::uint64_t before) {
+    std::erase_if(cache_, [&](const auto& kv) { return kv.second.lastUsed < before; });
+}
+
+}  // namespace platform

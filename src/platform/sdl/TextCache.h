@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform {
+
+// Renders labels in the Andika font and keeps the results. Text is rendered
+// white and tinted when drawn, so a label that changes colour reuses its texture.
+class TextCache final {
+public:
+    TextCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The label at this pixel size. A label wider than `wrapWidth` pixels (when
+    // above 0) is broken at spaces into lines aligned as asked; so is one with
+    // line breaks.
+    Raster get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+               engine::TextAlign align, std::uint64_t frame);
+    void purge(std::uint64_t before);
+    void clear() { cache_.clear(); }
+
+private:
+    struct Key {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapWidth = 0;
+        engine::TextAlign align = engine::TextAlign::Center;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TTF_Font* font(bool bold);
+
+    SDL_Renderer* renderer_;
+    engine::Log& log_;
+    FontHandle regular_;
+    FontHandle bold_;
+    bool started_ = false;
+    bool toldMissing_ = false;
+    std::map<Key, Entry> cache_;
+};
+
+}  // namespace platform

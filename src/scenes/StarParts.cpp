@@ -1,0 +1,133 @@
+#include "scenes/StarParts.h"
+
+#include "engine/Animator.h"
+#include "game/ads/AdManagerBannerAds.h"
+#include "game/ads/AdManagerInterAds.h"
+#include "game/ads/AdManagerRewardedAds.h"
+#include "game/ads/AdsInitializer.h"
+#include "game/results/BonusStarManagerScript.h"
+#include "game/results/starAchievementManager.h"
+#include "scenes/Common.h"
+
+namespace scenes {
+
+namespace {
+
+// The ad service's settings for this game.
+constexpr const char* kAndroidGameId = "sumstars-android";
+constexpr const char* kIosGameId = "sumstars-ios";
+constexpr bool kAdTestMode = false;
+constexpr float kAdStartSeconds = 0.5f;
+
+constexpr engine::Color kStarShadow{0.17f, 0.18f, 0.26f, 0.55f};
+constexpr engine::Color kStarFace{1, 1, 1, 1};
+constexpr engine::Vec2 kShadowOffset{4, -4};
+
+// One display of the star total: the shadow under the face.
+void addStarDisplay(engine::World& w, engine::GameObject& parent, const std::string& name,
+                    engine::Vec2 at, float size, engine::Ref<engine::Text>& shadow,
+                    engine::Ref<engine::Text>& face) {
+    const engine::Vec2 box{300, size * 1.5f};
+    engine::Text& back = label(w, parent, name + "Shadow", "X 0", size, at + kShadowOffset, box);
+    back.color = kStarShadow;
+    back.bold = true;
+    back.align = engine::TextAlign::Left;
+    engine::Text& front = label(w, parent, name + "Face", "X 0", size, at, box);
+    front.color = kStarFace;
+    front.bold = true;
+    front.align = engine::TextAlign::Left;
+    shadow = &back;
+    face = &front;
+}
+
+}  // namespace
+
+starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& canvas,
+                                       engine::Vec2 at) {
+    engine::GameObject& counter = element(w, canvas, "StarCounter", at, {300, 110});
+    counter.addComponent<engine::Image>().sprite.asset = art::ui("button_orange");
+    counter.getComponent<engine::Image>()->preserveAspect = true;
+    counter.getComponent<engine::Image>()->catchesPointer = false;
+    auto& anim = counter.addComponent<engine::Animator>();
+    anim.rules.push_back({"PlayStarTrigger", engine::Tween::Pulse, 0.18f,
+                          starAchievementManager::kGrowSeconds, {0, 1}});
+    auto& stars = counter.addComponent<starAchievementManager>();
+    picture(w, counter, "StarCounterCoin", art::ui("coin"), {-100, 4}, {86, 86});
+    addStarDisplay(w, counter, "StarCount", {110, 4}, engine::textSize::body,
+                   stars._starCountBackground, stars._starCountForeground);
+
+    engine::GameObject& low = panel(w, canvas, "LowCoinsPanel", art::ui("panel"), {1000, 700},
+                                    "Not enough stars");
+    picture(w, low, "LowCoinsMascot", art::ui("mascot"), {-250, 40}, {240, 240});
+    label(w, low, "LowCoinsWords", "Play a quiz to win more stars!", engine::textSize::body,
+          {80, 100}, {560, 80});
+    engine::GameObject& have = picture(w, low, "LowCoinsTotal", art::ui("button_orange"),
+                                       {120, -20}, {300, 110});
+    picture(w, have, "LowCoinsCoin", art::ui("coin"), {-100, 4}, {86, 86});
+    addStarDisplay(w, have, "LowCoinsCount", {110, 4}, engine::textSize::body,
+                   stars._starCountBackground_2, stars._starCountForeground_2);
+    wordButton(w, low, "LowCoinsOk", art::ui("button_green"), "OK", {0, -230}, {330, 120})
+        .bind(stars, "closeLowCoinScreen");
+    button(w, low, "LowCoinsClose", art::ui("close"), {440, 290}, kIconButton)
+        .bind(stars, "closeLowCoinScreen");
+    stars.lowCoinsScreen = &low;
+    return stars;
+}
+
+BonusStarManagerScript& addBonusStarPanel(engine::World& w, engine::GameObject& canvas) {
+    auto& bonus = element(w, canvas, "BonusStars", {0, 0}, {10, 10})
+                      .addComponent<BonusStarManagerScript>();
+    engine::GameObject& root = panel(w, canvas, "BonusStarsPanel", art::ui("panel_wide"),
+                                     {1400, 820}, "Bonus stars!");
+    bonus.got5StarsScreen = &root;
+    picture(w, root, "BonusStarsMascot", art::ui("mascot"), {0, 150}, {220, 220});
+    engine::Text& shadow = label(w, root, "BonusWordsShadow", "", engine::textSize::body,
+                                 engine::Vec2{0, -10} + kShadowOffset, {1250, 80});
+    shadow.color = kStarShadow;
+    shadow.bold = true;
+    engine::Text& face = label(w, root, "BonusWords", "", engine::textSize::body, {0, -10},
+                               {1250, 80});
+    face.bold = true;
+    bonus.bonusPointsBlack = &shadow;
+    bonus.bonusPointsWhite = &face;
+    for (std::size_t k = 0; k < bonus._coins.size(); ++k) {
+        engine::GameObject& coin =
+            picture(w, root, "BonusCoin" + std::to_string(k), art::ui("coin"),
+                    {-540.0f + 120.0f * static_cast<float>(k), -130}, {96, 96});
+        coin.setActive(false);
+        bonus._coins[k] = &coin;
+    }
+    wordButton(w, root, "BonusStarsOk", art::ui("button_green"), "OK", {0, -290}, {330, 120})
+        .bind(bonus, "bonusStarScreen");
+    button(w, root, "BonusStarsClose", art::ui("close"), {630, 340}, kIconButton)
+        .bind(bonus, "bonusStarScreen");
+    return bonus;
+}
+
+AdsInitializer& addAdComponents(engine::World& w) {
+    engine::GameObject& ads = w.createObject("AdManager");
+    auto& init = ads.addComponent<AdsInitializer>();
+    init._androidGameId = kAndroidGameId;
+    init._iOSGameId = kIosGameId;
+    init._testMode = kAdTestMode;
+    ads.addComponent<AdManagerInterAds>();
+    ads.addComponent<AdManagerRewardedAds>();
+    ads.addComponent<AdManagerBannerAds>();
+    // A copy in a later main menu destroys itself when it is made, and this call with it.
+    init.invoke("InitializeAds", kAdStartSeconds);
+    return init;
+}
+
+HouseAdContent houseAdContent() {
+    HouseAdContent c;
+    c.art = art::ui("book");
+    c.title = "Letter Lanterns";
+    c.tagline = "Read your first words!";
+    c.storeUrl = "https://sumstars.app/letter-lanterns";
+    c.rewardedUnits = {"Rewarded_Video_Android", "Rewarded_Video_IOS"};
+    return c;
+}
+
+std::string rateStoreAddress() { return "https://sumstars.app/rate"; }
+
+}  // namespace scenes

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/shell/DriverSession.h"
+
+using testing_support::DriverSession;
+
+namespace {
+
+constexpr const char* kAnswerOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+
+// The right option, read the way a test without a screen can: from the field
+// that the quiz judges taps by.
+std::string rightAnswerOp(DriverSession& game) {
+    const std::string place = game.say("get GameManager.placeCorrectAnswer");
+    if (place.size() != 4 || place.rfind("ok ", 0) != 0 || place[3] < '0' || place[3] > '3') {
+        ADD_FAILURE() << "placeCorrectAnswer answered: " << place;
+        return kAnswerOps[0];
+    }
+    return kAnswerOps[place[3] - '0'];
+}
+
+}  // namespace
+
+// A fresh game, played through the driver alone from the main menu to the
+// results: ten questions, each answered right at the first tap.
+TEST(QuizRoad, TenRightAnswersFromAFreshGameReachTheResults) {
+    DriverSession game;
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(game.say("scene"), "ok 0 aa_Main Menu");
+    EXPECT_EQ(game.say("press LevelManager.NextLevel"), "ok");
+    EXPECT_EQ(game.say("frames 1"), "ok");
+    EXPECT_EQ(game.say("press LevelManager.mathSignSelection 1"), "ok");
+    EXPECT_EQ(game.say("frames 1"), "ok");
+    EXPECT_EQ(game.say("scene"), "ok 2 ac_diffuculty");
+    EXPECT_EQ(game.say("press LevelManager.questionButtonSelection 1"), "ok");
+    EXPECT_EQ(game.say("press LevelManager.DifficultySetting 0"), "ok");
+    EXPECT_EQ(game.say("frames 1"), "ok");
+    ASSERT_EQ(game.say("scene"), "ok 3 ad_AddSub");
+    EXPECT_EQ(game.say("store get table"), "ok int 1");
+    EXPECT_EQ(game.say("store get Difficulty"), "ok int 0");
+    EXPECT_EQ(game.say("store get SelectedNumberOfQuestions"), "ok int 1");
+
+    for (int q = 1; q <= 10; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q));
+        EXPECT_EQ(game.say("text GameManager.questionCounter"), "ok " + std::to_string(q) + " / 10");
+        EXPECT_EQ(game.say("text GameManager.questionPassedCounter"),
+                  "ok " + std::to_string(q - 1) + " / 10");
+        EXPECT_EQ(game.say("text GameManager.mathSignText"), "ok +");
+        EXPECT_EQ(game.say("press GameManager." + rightAnswerOp(game)), "ok");
+        EXPECT_EQ(game.say("get GameManager.passedFirstTimeCounter"), "ok " + std::to_string(q));
+        EXPECT_EQ(game.say("wait 0.2"), "ok");
+    }
+    EXPECT_EQ(game.say("frames 1"), "ok");
+    EXPECT_EQ(game.say("scene"), "ok 4 ae_Results");
+    EXPECT_EQ(game.say("get GameManager.passedFirstTimeCounter"), "ok 10");
+    EXPECT_EQ(game.say("get GameManager.totalQuestionsAsked"), "ok 10");
+    EXPECT_EQ(game.say("quit"), "ok");
+    EXPECT_EQ(game.finish(), 0);
+}

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "SdlScreen.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/SpriteRenderer.h"
+
+namespace {
+
+using engine::Color;
+using sdl_test::addBox;
+using sdl_test::Rgb;
+using sdl_test::SdlScreen;
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Rgb kGreyPixel{128, 128, 128};
+
+bool near(Rgb a, Rgb b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// Pixels of a canvas box that are darker than `limit` in every channel.
+int darkPixels(const SdlScreen& s, float x0, float y0, float x1, float y1, int limit = 90) {
+    int n = 0;
+    for (float y = y0; y < y1; y += 2)
+        for (float x = x0; x < x1; x += 2) {
+            const Rgb p = s.canvasPixel(x, y);
+            if (p.r < limit && p.g < limit && p.b < limit) ++n;
+        }
+    return n;
+}
+
+// One of everything the canvas draws, each at a place of its own.
+void showcase(engine::World& w) {
+    engine::GameObject& canvas = sdl_test::addCanvas(w);
+    addBox(w, canvas, "Backdrop", {0, 0}, {1600, 1000}, kGrey);
+    // Children are drawn after their parent, the last child on top.
+    engine::GameObject& red = addBox(w, canvas, "Red", {-600, 300}, {200, 200}, kRed);
+    addBox(w, red, "GreenChild", {100, 0}, {200, 200}, kGreen);
+    addBox(w, canvas, "BlueSibling", {-400, 300}, {100, 100}, kBlue);
+    // Hidden by a group at alpha 0, and by being inactive.
+    engine::GameObject& hidden = addBox(w, canvas, "Hidden", {-600, 0}, {200, 200}, kRed);
+    hidden.addComponent<engine::CanvasGroup>().alpha = 0;
+    addBox(w, canvas, "Inactive", {-300, 0}, {200, 200}, kRed).setActive(false);
+    // Half see-through white over grey; the group's alpha reaches the child.
+    engine::GameObject& faded = w.createObject("Faded", &canvas);
+    faded.addComponent<engine::RectTransform>();
+    faded.transform.localPosition = {0, 0, 0};
+    faded.addComponent<engine::CanvasGroup>().alpha = 0.5f;
+    addBox(w, faded, "FadedWhite", {0, 0}, {200, 200}, kWhite);
+    // A bar filled from the left to one half.
+    engine::GameObject& bar = addBox(w, canvas, "Bar", {400, 0}, {400, 100}, kBlue);
+    bar.getComponent<engine::Image>()->fill = engine::Fill::Horizontal;
+    bar.getComponent<engine::Image>()->fillAmount = 0.5f;
+    // A tinted picture and a missing one.
+    engine::GameObject& star = w.createObject("Star", &canvas);
+    star.transform.localPosition = {600, 300, 0};
+    star.addComponent<engine::RectTransform>().size = {200, 200};
+    star.addComponent<engine::Image>().sprite = {"ui/star_bright.svg"};
+    engine::GameObject& lost = w.createObject("Lost", &canvas);
+    lost.transform.localPosition = {300, 300, 0};
+    lost.addComponent<engine::RectTransform>().size = {200, 200};
+    lost.addComponent<engine::Image>().sprite = {"ui/no_such_picture.svg"};
+    // Labels: black on white, one aligned left in a wide box.
+    engine::GameObject& card = addBox(w, canvas, "Card", {0, -300}, {1000, 200}, kWhite);
+    engine::GameObject& label = w.createObject("Label", &card);
+    label.addComponent<engine::RectTransform>().size = {1000, 200};
+    engine::Text& text = label.addComponent<engine::Text>();
+    text.text = "88";
+    text.size = engine::textSize::huge;
+    text.color = {0, 0, 0, 1};
+    text.align = engine::TextAlign::Left;
+}
+
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen.ok());
+        screen.frame();
+    }
+    SdlScreen screen{1600, 1000, showcase};
+};
+
+TEST_F(Drawing, TheCanvasTreeIsDrawnInHierarchyOrder) {
+    EXPECT_TRUE(near(screen.canvasPixel(-650, 300), {255, 0, 0})) << "the parent";
+    EXPECT_TRUE(near(screen.canvasPixel(-530, 300), {0, 255, 0})) << "its child on top of it";
+    EXPECT_TRUE(near(screen.canvasPixel(-420, 300), {0, 0, 255})) << "a later sibling on top of both";
+    EXPECT_TRUE(near(screen.canvasPixel(0, 450), kGreyPixel)) << "the backdrop";
+}
+
+TEST_F(Drawing, HiddenAndFadedSubtrees) {
+    EXPECT_TRUE(near(screen.canvasPixel(-600, 0), kGreyPixel)) << "a group at alpha 0 hides";
+    EXPECT_TRUE(near(screen.canvasPixel(-300, 0), kGreyPixel)) << "an inactive object is not drawn";
+    EXPECT_TRUE(near(screen.canvasPixel(0, 0), {191, 191, 191}, 8)) << "white at half over grey";
+}
+
+TEST_F(Drawing, FillsPicturesAndMissingPictures) {
+    EXPECT_TRUE(near(screen.canvasPixel(250, 0), {0, 0, 255})) << "the filled half";
+    EXPECT_TRUE(near(screen.canvasPixel(550, 0), kGreyPixel)) << "the empty half";
+    const Rgb star = screen.canvasPixel(600, 300);
+    EXPECT_GT(star.r, 200);
+    EXPECT_GT(star.g, 150);
+    EXPECT_LT(star.b, 120) << "the star's yellow";
+    EXPECT_TRUE(near(screen.canvasPixel(300, 300), kGreyPixel)) << "a missing picture draws nothing";
+
+    // Said once in the log, however often it is drawn.
+    for (int i = 0; i < 5; ++i) screen.frame();
+    int mentions = 0;
+    for (const std::string& line : screen.world().log().takeRecent())
+        if (line.find("ui/no_such_picture.svg") != std::string::npos) ++mentions;
+    EXPECT_EQ(mentions, 1);
+}
+
+TEST_F(Drawing, LabelsInAndikaAlignedInTheirBox) {
+    const int left = darkPixels(screen, -500, -380, -250, -220);
+    const int right = darkPixels(screen, 100, -380, 500, -220);
+    EXPECT_GT(left, 100) << "the digits are drawn at the left of the card";
+    EXPECT_EQ(right, 0);
+
+    auto* text = screen.world().find("Label")->getComponent<engine::Text>();
+    text->align = engine::TextAlign::Right;
+    EXPECT_TRUE(screen.draw());
+    EXPECT_EQ(darkPixels(screen, -500, -380, -250, -220), 0);
+    EXPECT_GT(darkPixels(screen, 250, -380, 500, -220), 100);
+
+    text->color = {1, 1, 1, 1};
+    EXPECT_TRUE(screen.draw()) << "a new colour is a new picture";
+    EXPECT_EQ(darkPixels(screen, 250, -380, 500, -220), 0);
+}
+
+TEST_F(Drawing, AnUnchangedScreenIsNotDrawnAgain) {
+    EXPECT_FALSE(screen.draw());
+    EXPECT_FALSE(screen.frame());
+    screen.world().find("BlueSibling")->transform.localPosition.x += 1;
+    EXPECT_TRUE(screen.draw());
+    EXPECT_FALSE(screen.draw());
+    screen.world().find("Red")->getComponent<engine::Image>()->color = kBlue;
+    EXPECT_TRUE(screen.draw());
+}
+
+TEST_F(Drawing, TransformsScaleAndTurnThePicture) {
+    engine::GameObject* red = screen.world().find("Red");
+    // Turned a quarter, the 200 x 200 parent carries its child below it.
+    red->transform.localRotation = 90;
+    screen.draw();
+    EXPECT_TRUE(near(screen.canvasPixel(-600, 420), {0, 255, 0})) << "the child turned with it";
+    EXPECT_TRUE(near(screen.canvasPixel(-650, 250), {255, 0, 0}));
+    EXPECT_TRUE(near(screen.canvasPixel(-480, 330), kGreyPixel)) << "nothing is left beside it";
+    red->transform.localRotation = 0;
+    red->transform.localScale = {0.5f, 0.5f, 1};
+    screen.draw();
+    EXPECT_TRUE(near(screen.canvasPixel(-680, 300), kGreyPixel)) << "half the size";
+    EXPECT_TRUE(near(screen.canvasPixel(-560, 300), {0, 255, 0})) << "the child moved in with it";
+}
+
+TEST(DrawingAnimation, TweensMoveThePictureButNotTheObject) {
+    SdlScreen screen(1600, 1000, [](engine::World& w) {
+        engine::GameObject& canvas = sdl_test::addCanvas(w);
+        addBox(w, canvas, "Backdrop", {0, 0}, {1600, 1000}, kGrey);
+        engine::GameObject& hop = addBox(w, canvas, "Hop", {0, 0}, {100, 100}, kRed);
+        engine::Animator& anim = hop.addComponent<engine::Animator>();
+        anim.rules.push_back({"jumping", engine::Tween::Bounce, 200, 2.0f, {0, 1}});
+        anim.SetBool("jumping", true);
+    });
+    ASSERT_TRUE(screen.ok());
+    for (int i = 0; i < 30; ++i) screen.frame();  // a quarter into a two-second hop: 141 up
+    EXPECT_EQ(screen.world().find("Hop")->transform.localPosition, (engine::Vec3{0, 0, 0}));
+    EXPECT_TRUE(near(screen.canvasPixel(0, 0), kGreyPixel)) << "it left its place";
+    EXPECT_TRUE(near(screen.canvasPixel(0, 141), {255, 0, 0})) << "it is up in the air";
+}
+
+TEST(DrawingWorld, SpritesAreDrawnThroughTheCameraBeforeTheCanvas) {
+    SdlScreen screen(1600, 1000, [](engine::World& w) {
+        engine::GameObject& cam = w.createObject("Main Camera");
+        cam.transform.localPosition = {1, 0, -10};
+        engine::Camera& camera = cam.addComponent<engine::Camera>();
+        camera.orthographicSize = 5;  // 10 units high: 100 pixels a unit
+        camera.background = kGrey;
+        engine::GameObject& car = w.createObject("Car");
+        car.transform.localPosition = {3, 1, 0};
+        engine::SpriteRenderer& sr = car.addComponent<engine::SpriteRenderer>();
+        sr.color = kBlue;
+        sr.size = {2, 1};
+        engine::GameObject& canvas = sdl_test::addCanvas(w);
+        addBox(w, canvas, "Sign", {300, 100}, {40, 40}, kRed);
+    });
+    ASSERT_TRUE(screen.ok());
+    screen.frame();
+    // World (3, 1) seen from x 1: 200 pixels right of the centre, 100 up.
+    EXPECT_TRUE(near(screen.pixel(1000 - 80, 400), {0, 0, 255}));
+    EXPECT_TRUE(near(screen.pixel(1000 + 80, 400 + 30), {0, 0, 255}));
+    EXPECT_TRUE(near(screen.pixel(1000 + 120, 400), kGreyPixel)) << "the sprite is 2 units wide";
+    EXPECT_TRUE(near(screen.pixel(1100, 400), {255, 0, 0})) << "the canvas is drawn over the world";
+    EXPECT_TRUE(near(screen.pixel(100, 900), kGreyPixel)) << "the camera's background";
+}
+
+TEST(DrawingLetterbox, BarsStayDarkWhateverTheCameraShows) {
+    SdlScreen screen(1024, 768, [](engine::World& w) {
+        engine::Camera& camera = w.createObject("Main Camera").addComponent<engine::Camera>();
+        camera.background = kWhite;  // its viewport still covers the whole window
+        engine::GameObject& canvas = sdl_test::addCanvas(w);
+        addBox(w, canvas, "Wide", {0, 0}, {3000, 100}, kRed);
+    });
+    ASSERT_TRUE(screen.ok());
+    screen.frame();
+    const Rgb bar{platform::SceneRenderer::kBarColor.r, platform::SceneRenderer::kBarColor.g,
+                  platform::SceneRenderer::kBarColor.b};
+    // 1024 x 768 holds a 1024 x 640 picture: bars of 64 rows above and below.
+    for (int y : {0, 30, 63, 704, 740, 767})
+        for (int x : {0, 512, 1023}) EXPECT_EQ(screen.pixel(x, y), bar) << x << "," << y;
+    EXPECT_TRUE(near(screen.pixel(512, 64), {255, 255, 255}));
+    EXPECT_TRUE(near(screen.pixel(512, 703), {255, 255, 255}));
+    EXPECT_TRUE(near(screen.pixel(2, 384), {255, 0, 0})) << "the canvas reaches the window's sides";
+}
+
+}  // namespace
