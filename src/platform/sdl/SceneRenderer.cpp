@@ -322,8 +322,12 @@ void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint t
     const int wrap = boxWidth > 0 ? static_cast<int>(boxWidth * sx / k) : 0;
     const Raster raster = texts_.get(label->text, pixelSize, label->bold, wrap, label->align, frame_);
     if (!raster) return;
-    const float w = static_cast<float>(raster.width) * k / sx;
-    const float h = static_cast<float>(raster.height) * k / sy;
+    float w = static_cast<float>(raster.width) * k / sx;
+    float h = static_cast<float>(raster.height) * k / sy;
+    if (boxWidth > 0 && w > boxWidth) {  // a word too long for its box
+        h *= boxWidth / w;
+        w = boxWidth;
+    }
     float x = 0;
     if (boxWidth > 0 && label->align == engine::TextAlign::Left) x = -boxWidth / 2 + w / 2;
     if (boxWidth > 0 && label->align == engine::TextAlign::Right) x = boxWidth / 2 - w / 2;

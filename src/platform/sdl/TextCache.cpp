@@ -55,7 +55,9 @@ Raster TextCache::get(const std::string& text, int pixelSize, bool bold, int wra
         int lineHeight = 0;
         TTF_SizeUTF8(f, text.c_str(), &lineWidth, &lineHeight);
         const bool breaks = text.find('\n') != std::string::npos;
-        const bool tooWide = wrapWidth > 0 && lineWidth > wrapWidth;
+        // A single word is never broken: the renderer shrinks it to its box.
+        const bool oneWord = text.find(' ') == std::string::npos;
+        const bool tooWide = wrapWidth > 0 && lineWidth > wrapWidth && !oneWord;
         const SDL_Color white{255, 255, 255, 255};
         SurfaceHandle surface;
         if (breaks || tooWide) {
