@@ -1,5 +1,10 @@
 #include "scenes/BuildList.h"
 
+#include <array>
+#include <string>
+
+#include "game/shell/SceneNames.h"
+#include "game/shell/LevelManager.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 
@@ -7,26 +12,40 @@ namespace scenes {
 
 namespace {
 
-// A scene with only its camera and its canvas, until its screens are built.
+// A scene whose screens are not built yet: its camera, its canvas, a
+// background and the way home, so that a child who comes here is never stuck.
 void emptyScene(engine::World& world) {
     addMainCamera(world);
-    addCanvas(world);
+    engine::GameObject& canvas = addCanvas(world);
+    addSoundPlayer(world);
+    LevelManager& levels = addLevelManager(world);
+    background(world, canvas, art::ui("bg_menu"));
+    button(world, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
+        .bind(levels, "homeScreen");
 }
+
+using Builder = void (*)(engine::World&);
+
+// One builder per name of the build order, in the same order.
+constexpr std::array<Builder, sceneNames::kBuildOrder.size()> kBuilders = {
+    buildMainMenu,  // aa_Main Menu
+    buildTypeTable,
+    buildDifficulty,
+    buildAddSub,
+    buildResults,
+    emptyScene,  // af_competitionMode
+    emptyScene,  // TableSelection
+    emptyScene,  // Results
+    buildSecondMainMenu,
+    buildSettings,
+};
 
 }  // namespace
 
 engine::SceneList buildList() {
     engine::SceneList list;
-    list.add(std::string(MainMenu), buildMainMenu);
-    list.add(std::string(TypeTable), buildTypeTable);
-    list.add(std::string(Difficulty), buildDifficulty);
-    list.add(std::string(AddSub), buildAddSub);
-    list.add(std::string(QuizResults), buildResults);
-    list.add(std::string(CompetitionMode), emptyScene);
-    list.add(std::string(TableSelection), emptyScene);
-    list.add(std::string(ReportCard), emptyScene);
-    list.add(std::string(SecondMainMenu), buildSecondMainMenu);
-    list.add(std::string(Settings), buildSettings);
+    for (std::size_t i = 0; i < kBuilders.size(); ++i)
+        list.add(std::string(sceneNames::kBuildOrder[i]), kBuilders[i]);
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneManagerSystem.h"
@@ -27,6 +28,7 @@ engine::GameObject& addCanvas(engine::World& world) {
     canvas.addComponent<engine::Canvas>();
     canvas.addComponent<engine::RectTransform>().size = {engine::Canvas::kDesignWidth,
                                                          engine::Canvas::kDesignHeight};
+    canvas.addComponent<BackKey>();
     return canvas;
 }
 
@@ -140,6 +142,7 @@ engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std:
     engine::Text& t = label(world, root, name + "Title", std::move(title), engine::textSize::large,
                             {0, cardSize.y / 2 - 80}, {cardSize.x - 200, 110});
     t.bold = true;
+    root.tag = std::string(BackKey::kPanelTag);
     root.setActive(false);
     return root;
 }
