@@ -252,7 +252,16 @@ std::string defaultStorePath(engine::Log& log) {
     return std::string(folder.get()) + "progress.db";
 }
 
+double msSinceMain() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kMainEntered)
+        .count();
+}
+
 int play(const Options& o) {
+    // Milliseconds after main() at which each stage of start-up ended, for --timings.
+    struct {
+        double window = 0, sound = 0, scene = 0;
+    } stages;
     engine::Log bootLog;
     echoToStderr(bootLog);
     const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();
@@ -266,12 +275,14 @@ int play(const Options& o) {
     wo.iconFile = assets.find("ui/mascot.svg");
     auto window = platform::SdlWindow::open(wo, bootLog);
     if (!window) return 1;
+    stages.window = msSinceMain();
 
     const std::string storePath = o.store.empty() ? defaultStorePath(bootLog) : o.store;
     auto store = platform::SqliteStore::open(storePath, bootLog);
     AdsAndRating adsAndRating(storePath, bootLog);
     platform::SystemClock clock;
     auto audio = platform::MixerAudio::open(assets, bootLog);
+    stages.sound = msSinceMain();
     engine::Services services;
     services.store = store.get();
     services.clock = &clock;
@@ -288,16 +299,21 @@ int play(const Options& o) {
         platform::EventPump pump(*window);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
         world.start(0);
+        stages.scene = msSinceMain();
 
         platform::FrameLoop loop(world, *window, renderer, pump);
         if (o.timings) {
             loop.run(1.0, [&] {
-                const double sinceMain = std::chrono::duration<double, std::milli>(
-                                             std::chrono::steady_clock::now() - kMainEntered)
-                                             .count();
+                const double sinceMain = msSinceMain();
+                const SDL_Point px = window->pixelSize();
                 std::printf("first frame: %.1f ms after the process started (%.1f ms after main), "
-                            "%s renderer\n",
-                            msSinceProcessStart(), sinceMain, window->rendererName().c_str());
+                            "%s renderer, %dx%d pixels\n",
+                            msSinceProcessStart(), sinceMain, window->rendererName().c_str(), px.x,
+                            px.y);
+                std::printf("start-up: window %.1f ms, store and sound %.1f ms, scene %.1f ms, "
+                            "first picture %.1f ms\n",
+                            stages.window, stages.sound - stages.window, stages.scene - stages.sound,
+                            sinceMain - stages.scene);
                 std::fflush(stdout);
             });
             std::printf("one second: %llu frames run, %llu drawn\n",

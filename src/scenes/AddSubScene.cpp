@@ -11,7 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Color kSignColour{1.0f, 0.62f, 0.11f, 1};
 constexpr float kLineY = 180;
 constexpr engine::Vec2 kDigit{160, 220};
 // The glyphs are about 140 units wide; the sign sits between the operands.
@@ -23,23 +22,20 @@ constexpr float kAnswersY = -250;
 }  // namespace
 
 void buildAddSub(engine::World& w) {
-    addSoundPlayer(w);
-    addSwitchHolder(w);
-    addMainCamera(w);
-    LevelManager& levels = addLevelManager(w);
+    auto [levels, canvas] = addScreen(w, art::ui("bg_quiz"));
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
     for (int d = 0; d < 10; ++d) game.numbers[static_cast<std::size_t>(d)].asset = art::digit(d);
 
-    engine::GameObject& canvas = addCanvas(w);
-    background(w, canvas, art::ui("bg_quiz"));
+    button(w, canvas, "BackButton", art::ui("back"), {-720, 420}, kIconButton)
+        .bind(game, "BackButton");
+    button(w, canvas, "HomeButton", art::ui("home"), {-570, 420}, kIconButton)
+        .bind(levels, "homeScreen");
 
-    button(w, canvas, "BackButton", art::ui("back"), {-720, 420}, kIconButton).bind(game, "BackButton");
-    button(w, canvas, "HomeButton", art::ui("home"), {-570, 420}, kIconButton).bind(levels, "homeScreen");
-
-    engine::Text& asked = label(w, canvas, "QuestionCounter", "", engine::textSize::large, {0, 420}, {400, 100});
+    engine::Text& asked =
+        label(w, canvas, "QuestionCounter", "", engine::textSize::large, {0, 420}, {400, 100});
     asked.bold = true;
     game.questionCounter = &asked;
-    picture(w, canvas, "FirstTryTick", art::ui("check"), {250, 420}, {96, 96});
+    picture(w, canvas, "FirstTryTick", art::ui("check"), {225, 420}, {96, 96});
     game.questionPassedCounter =
         &label(w, canvas, "FirstTryCounter", "", engine::textSize::large, {390, 420}, {200, 100});
     picture(w, canvas, "StarIcon", art::ui("star_bright"), {560, 420}, {96, 96});
@@ -54,35 +50,48 @@ void buildAddSub(engine::World& w) {
             picture(w, canvas, "Digit" + std::to_string(s), art::digit(0), {x, kLineY}, kDigit);
         game.theSums[static_cast<std::size_t>(s)] = &slot;
     }
-    engine::Text& sign = label(w, canvas, "Sign", "+", engine::textSize::huge, {kSignX, kLineY}, kDigit);
-    sign.color = kSignColour;
-    sign.bold = true;
-    game.mathSignText = &sign;
+    // The sign is drawn as large and bold as the digits around it; its label
+    // stays unseen on the same object, carrying the sign as text.
+    engine::GameObject& sign =
+        picture(w, canvas, "Sign", art::ui("plus"), {kSignX, kLineY}, kDigit);
+    game.signImage = sign.getComponent<engine::Image>();
+    game.plusSign.asset = art::ui("plus");
+    game.minusSign.asset = art::ui("minus");
+    engine::Text& signText = sign.addComponent<engine::Text>();
+    signText.text = "+";
+    signText.color = engine::Color::clear();
+    game.mathSignText = &signText;
 
-    engine::GameObject& figure = picture(w, canvas, "Mascot", art::ui("mascot"), {560, 170}, {300, 300});
+    engine::GameObject& figure =
+        picture(w, canvas, "Mascot", art::ui("mascot"), {560, 170}, {300, 300});
     engine::Animator& jump = figure.addComponent<engine::Animator>();
     jump.rules.push_back({"jumping", engine::Tween::Bounce, 40, 0.6f, {0, 1}});
     figure.addComponent<dot>();
 
-    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three", "answer_four"};
-    std::array<engine::Ref<engine::Button>*, 4> buttons = {&game.button1, &game.button2, &game.button3,
-                                                          &game.button4};
-    std::array<engine::Ref<engine::Text>*, 4> options = {&game.Option1, &game.Option2, &game.Option3,
-                                                        &game.Option4};
+    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
+                                                 "answer_four"};
+    std::array<engine::Ref<engine::Button>*, 4> buttons = {&game.button1, &game.button2,
+                                                           &game.button3, &game.button4};
+    std::array<engine::Ref<engine::Text>*, 4> options = {&game.Option1, &game.Option2,
+                                                         &game.Option3, &game.Option4};
     for (int k = 0; k < 4; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         const std::string n = std::to_string(k + 1);
-        engine::Button& b = button(w, canvas, "Answer" + n, art::ui("tile_white"),
-                                   {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, kAnswerTile);
+        engine::Button& b =
+            button(w, canvas, "Answer" + n, art::ui("tile_white"),
+                   {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, kAnswerTile);
         b.bind(game, kOps[i]);
         *buttons[i] = &b;
-        engine::Text& t = label(w, b.gameObject(), "Option" + n, "", engine::textSize::huge, {0, 8}, {230, 200});
+        engine::Text& t =
+            label(w, b.gameObject(), "Option" + n, "", engine::textSize::huge, {0, 8}, {230, 200});
         t.bold = true;
         *options[i] = &t;
-        engine::GameObject& tick = picture(w, b.gameObject(), "Tick" + n, art::ui("check"), {100, 100}, {110, 110});
+        engine::GameObject& tick =
+            picture(w, b.gameObject(), "Tick" + n, art::ui("check"), {100, 100}, {110, 110});
         tick.setActive(false);
         game.rightMarks[i] = &tick;
-        engine::GameObject& cross = picture(w, b.gameObject(), "Cross" + n, art::ui("cross"), {100, 100}, {110, 110});
+        engine::GameObject& cross =
+            picture(w, b.gameObject(), "Cross" + n, art::ui("cross"), {100, 100}, {110, 110});
         cross.setActive(false);
         game.wrongMarks[i] = &cross;
     }

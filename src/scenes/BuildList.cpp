@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/shell/SceneNames.h"
 #include "game/shell/LevelManager.h"
+#include "game/shell/SceneNames.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 
@@ -29,15 +29,11 @@ using Builder = void (*)(engine::World&);
 // One builder per name of the build order, in the same order.
 constexpr std::array<Builder, sceneNames::kBuildOrder.size()> kBuilders = {
     buildMainMenu,  // aa_Main Menu
-    buildTypeTable,
-    buildDifficulty,
-    buildAddSub,
-    buildResults,
+    buildTypeTable,      buildDifficulty, buildAddSub, buildResults,
     emptyScene,  // af_competitionMode
     emptyScene,  // TableSelection
     emptyScene,  // Results
-    buildSecondMainMenu,
-    buildSettings,
+    buildSecondMainMenu, buildSettings,
 };
 
 }  // namespace

@@ -10,8 +10,12 @@
 namespace scenes {
 
 namespace art {
-std::string ui(std::string_view name) { return "ui/" + std::string(name) + ".svg"; }
-std::string digit(int d) { return ui("digit" + std::to_string(d)); }
+std::string ui(std::string_view name) {
+    return "ui/" + std::string(name) + ".svg";
+}
+std::string digit(int d) {
+    return ui("digit" + std::to_string(d));
+}
 }  // namespace art
 
 engine::GameObject& addMainCamera(engine::World& world) {
@@ -79,6 +83,16 @@ LevelManager& addLevelManager(engine::World& world) {
     return lm;
 }
 
+Screen addScreen(engine::World& world, std::string_view backgroundAsset) {
+    addSoundPlayer(world);
+    addSwitchHolder(world);
+    addMainCamera(world);
+    LevelManager& levels = addLevelManager(world);
+    engine::GameObject& canvas = addCanvas(world);
+    background(world, canvas, backgroundAsset);
+    return {levels, canvas};
+}
+
 engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
                             engine::Vec2 at, engine::Vec2 size) {
     engine::GameObject& o = world.createObject(std::move(name), &parent);
@@ -109,10 +123,8 @@ engine::Text& label(engine::World& world, engine::GameObject& parent, std::strin
 
 engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
                        std::string_view asset, engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& o = element(world, parent, std::move(name), at, size);
-    auto& img = o.addComponent<engine::Image>();
-    img.sprite.asset = std::string(asset);
-    img.preserveAspect = true;
+    engine::GameObject& o = picture(world, parent, std::move(name), asset, at, size);
+    o.getComponent<engine::Image>()->catchesPointer = true;
     return o.addComponent<engine::Button>();
 }
 
@@ -161,8 +173,8 @@ void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager&
         button(world, parent, "SoundSwitch", levels.soundEffectOn.asset, soundAt, kSwitch);
     soundSwitch.bind(levels, "soundEff");
     levels.sound = &soundSwitch.gameObject();
-    label(world, parent, "SoundWord", "Sounds", engine::textSize::body, {soundAt.x, soundAt.y - 150},
-          {300, 70});
+    label(world, parent, "SoundWord", "Sounds", engine::textSize::body,
+          {soundAt.x, soundAt.y - 150}, {300, 70});
 }
 
 }  // namespace scenes

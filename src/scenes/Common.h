@@ -25,7 +25,8 @@ inline constexpr float kMinTouch = 96;
 inline constexpr engine::Vec2 kIconButton{128, 128};
 inline constexpr engine::Vec2 kBigButton{440, 160};
 inline constexpr engine::Vec2 kTile{200, 200};
-inline constexpr engine::Vec2 kCanvasSize{engine::Canvas::kDesignWidth, engine::Canvas::kDesignHeight};
+inline constexpr engine::Vec2 kCanvasSize{engine::Canvas::kDesignWidth,
+                                          engine::Canvas::kDesignHeight};
 inline constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
 inline constexpr engine::Color kOnButton{1, 1, 1, 1};  // words on coloured buttons
 
@@ -42,6 +43,15 @@ SceneManagerSystem& addSwitchHolder(engine::World& world);
 // The menus' navigation, with the looks of the switches and of the
 // quiz-length buttons.
 LevelManager& addLevelManager(engine::World& world);
+
+// What every screen of the quiz road begins with: the sound player, the
+// switch holder, the camera, the navigation, and the canvas with the
+// screen's background picture.
+struct Screen {
+    LevelManager& levels;
+    engine::GameObject& canvas;
+};
+Screen addScreen(engine::World& world, std::string_view backgroundAsset);
 
 // A user-interface element: an object with a rectangle, placed relative to
 // its parent's centre.

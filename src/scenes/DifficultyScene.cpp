@@ -6,40 +6,57 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr engine::Vec2 kRangeTile{240, 240};
+
+// The tick on a tile's top right corner, clear of its words, that marks the chosen one; hidden
+// until the navigation shows it.
+engine::GameObject& chosenMark(engine::World& w, engine::Button& tile, engine::Vec2 size) {
+    engine::GameObject& mark = picture(w, tile.gameObject(), tile.gameObject().name + "Chosen",
+                                       art::ui("check"), {size.x / 2, size.y / 2}, {88, 88});
+    mark.setActive(false);
+    return mark;
+}
+
+}  // namespace
+
 void buildDifficulty(engine::World& w) {
-    addSoundPlayer(w);
-    addSwitchHolder(w);
-    addMainCamera(w);
-    LevelManager& levels = addLevelManager(w);
+    auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
 
-    engine::GameObject& canvas = addCanvas(w);
-    background(w, canvas, art::ui("bg_menu"));
-
-    label(w, canvas, "LengthTitle", "How many sums?", engine::textSize::large, {0, 380}, {1000, 100})
+    label(w, canvas, "LengthTitle", "How many sums?", engine::textSize::large, {0, 410},
+          {1000, 100})
         .bold = true;
     for (int q = 0; q < 4; ++q) {
         const std::string count = std::to_string(5 * (q + 1));
-        engine::Button& b = wordButton(w, canvas, "Questions" + count, levels.numberQuestionsOff.asset, count,
-                                       {-390.0f + 260.0f * q, 210}, kTile, engine::textSize::huge);
+        engine::Button& b =
+            wordButton(w, canvas, "Questions" + count, levels.numberQuestionsOff.asset, count,
+                       {-390.0f + 260.0f * q, 195}, kTile, engine::textSize::huge);
         // Dark words read on both the plain and the chosen look.
         b.gameObject().getComponentInChildren<engine::Text>()->color = kInk;
         b.bind(levels, "questionButtonSelection", q);
         levels.QuestionButtons[static_cast<std::size_t>(q)] = &b.gameObject();
+        levels.lengthMarks[static_cast<std::size_t>(q)] = &chosenMark(w, b, kTile);
     }
 
-    label(w, canvas, "RangeTitle", "How big?", engine::textSize::large, {0, 0}, {1000, 100}).bold = true;
+    label(w, canvas, "RangeTitle", "How big?", engine::textSize::large, {0, 0}, {1000, 100}).bold =
+        true;
     constexpr std::array<const char*, 5> kRanges = {"0-10", "0-25", "0-50", "0-75", "0-100"};
-    constexpr std::array<const char*, 5> kTiles = {"tile_green", "tile_blue", "tile_pink", "tile_purple",
-                                                   "tile_orange"};
+    constexpr std::array<const char*, 5> kTiles = {"tile_green", "tile_blue", "tile_pink",
+                                                   "tile_purple", "tile_orange"};
     for (int r = 0; r < 5; ++r) {
         const std::size_t i = static_cast<std::size_t>(r);
-        engine::Button& b = wordButton(w, canvas, std::string("Range") + kRanges[i], art::ui(kTiles[i]),
-                                       kRanges[i], {-580.0f + 290.0f * r, -200}, {240, 240});
+        engine::Button& b =
+            wordButton(w, canvas, std::string("Range") + kRanges[i], art::ui(kTiles[i]), kRanges[i],
+                       {-580.0f + 290.0f * r, -200}, kRangeTile);
         b.bind(levels, "DifficultySetting", r);
+        levels.rangeMarks[i] = &chosenMark(w, b, kRangeTile);
     }
 
-    button(w, canvas, "BackButton", art::ui("back"), {-680, 400}, kIconButton).bind(levels, "previousLevel");
-    button(w, canvas, "HomeButton", art::ui("home"), {680, 400}, kIconButton).bind(levels, "homeScreen");
+    button(w, canvas, "BackButton", art::ui("back"), {-680, 400}, kIconButton)
+        .bind(levels, "previousLevel");
+    button(w, canvas, "HomeButton", art::ui("home"), {680, 400}, kIconButton)
+        .bind(levels, "homeScreen");
 }
 
 }  // namespace scenes

@@ -1,12 +1,15 @@
 #include <array>
 
+#include "engine/AudioSource.h"
 #include "game/quiz/GameManager.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
 #include "game/shell/marketingManager.h"
+#include "game/shell/musicPlaying.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
+#include "scenes/StarParts.h"
 
 namespace scenes {
 
@@ -18,6 +21,18 @@ constexpr const char* kOtherGameIos = "";
 constexpr const char* kOtherGameAndroid = "";
 
 constexpr float kTwinkleSeconds = 0.8f;
+
+// The second music holder, kept across loads like the sound player. The
+// scene gives it no switch looks to follow, so it stays quiet: the tune a
+// child hears is the sound player's "BackGroundMusic", which the music
+// switch steers, and two copies of it would play over each other.
+void addMusicHolder(engine::World& w) {
+    engine::GameObject& o = w.createObject("musicPlaying");
+    engine::AudioSource& source = o.addComponent<engine::AudioSource>();
+    source.loop = true;
+    musicPlaying& holder = o.addComponent<musicPlaying>();
+    holder.musicForGame = "sounds/music.wav";
+}
 
 struct TutorialPage {
     const char* words;
@@ -172,6 +187,7 @@ void addMarketing(engine::World& w, engine::GameObject& canvas, marketingManager
 void buildMainMenu(engine::World& w) {
     addSoundPlayer(w);
     addSwitchHolder(w);
+    addMusicHolder(w);
     addMainCamera(w);
     LevelManager& levels = addLevelManager(w);
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
@@ -234,6 +250,14 @@ void buildMainMenu(engine::World& w) {
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
     addMarketing(w, canvas, market);
+
+    // Stars and ads, built by StarParts: the star counter (four labels, the
+    // not-enough-stars panel, the star animation), the hidden bonus-star
+    // panel, and the object with the four ad components, kept for the whole
+    // run. Last, so the counter and its panel sit above the menu's panels.
+    addStarCounter(w, canvas);
+    addBonusStarPanel(w, canvas);
+    addAdComponents(w);
 }
 
 }  // namespace scenes

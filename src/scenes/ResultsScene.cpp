@@ -78,7 +78,7 @@ void buildResults(engine::World& w) {
     picture(w, canvas, "StarTotalIcon", art::ui("coin"), {540, 420}, {96, 96});
     engine::Text& total = label(w, canvas, "StarTotal",
                                 std::to_string(w.store().getInt(keys::StarAward)),
-                                engine::textSize::large, {680, 418}, {200, 100});
+                                engine::textSize::large, {700, 418}, {200, 100});
     total.align = engine::TextAlign::Left;
     total.bold = true;
     results.resultsStarsText = &total;

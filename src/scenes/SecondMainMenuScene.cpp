@@ -6,14 +6,9 @@ namespace scenes {
 
 // A plain play menu: straight to the three kinds of sums, or the race.
 void buildSecondMainMenu(engine::World& w) {
-    addSoundPlayer(w);
-    addSwitchHolder(w);
-    addMainCamera(w);
-    LevelManager& levels = addLevelManager(w);
-
-    engine::GameObject& canvas = addCanvas(w);
-    background(w, canvas, art::ui("bg_menu"));
-    label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 150}).bold = true;
+    auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
+    label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 150}).bold =
+        true;
 
     struct Choice {
         const char* name;
@@ -26,17 +21,20 @@ void buildSecondMainMenu(engine::World& w) {
                                    {"MixButton", "button_purple", "Mix", 3}};
     float y = 150;
     for (const Choice& c : kChoices) {
-        engine::Button& b = wordButton(w, canvas, c.name, art::ui(c.tile), c.word, {-260, y}, kBigButton);
+        engine::Button& b =
+            wordButton(w, canvas, c.name, art::ui(c.tile), c.word, {-260, y}, kBigButton);
         b.bind(levels, "mathSignSelection", c.sign);
         y -= 190;
     }
-    engine::Button& race = wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150},
-                                      kBigButton);
+    engine::Button& race =
+        wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150}, kBigButton);
     race.bind(levels, "CompetitionLevel");
     picture(w, canvas, "Mascot", art::ui("mascot"), {320, -160}, {300, 300});
 
-    button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton).bind(levels, "homeScreen");
-    button(w, canvas, "SettingsButton", art::ui("settings"), {680, 400}, kIconButton).bind(levels, "settings");
+    button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
+        .bind(levels, "homeScreen");
+    button(w, canvas, "SettingsButton", art::ui("settings"), {680, 400}, kIconButton)
+        .bind(levels, "settings");
 }
 
 }  // namespace scenes

@@ -6,21 +6,17 @@ namespace scenes {
 
 // The music and sound switches on a screen of their own.
 void buildSettings(engine::World& w) {
-    addSoundPlayer(w);
-    addSwitchHolder(w);
-    addMainCamera(w);
-    LevelManager& levels = addLevelManager(w);
+    auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
     levels.showSettingsOnEntry = true;
-
-    engine::GameObject& canvas = addCanvas(w);
-    background(w, canvas, art::ui("bg_menu"));
     picture(w, canvas, "Card", art::ui("panel"), {0, -20}, {1000, 700});
-    label(w, canvas, "Title", "Settings", engine::textSize::large, {0, 260}, {800, 110}).bold = true;
+    label(w, canvas, "Title", "Settings", engine::textSize::large, {0, 260}, {800, 110}).bold =
+        true;
     addSwitches(w, canvas, levels, {-200, 30}, {200, 30});
 
     wordButton(w, canvas, "PlayMenuButton", art::ui("button_green"), "Play", {0, -270}, {330, 120})
         .bind(levels, "mainMenu");
-    button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton).bind(levels, "homeScreen");
+    button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
+        .bind(levels, "homeScreen");
 }
 
 }  // namespace scenes

@@ -60,9 +60,9 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
                                     "Not enough stars");
     picture(w, low, "LowCoinsMascot", art::ui("mascot"), {-250, 40}, {240, 240});
     label(w, low, "LowCoinsWords", "Play a quiz to win more stars!", engine::textSize::body,
-          {80, 100}, {560, 80});
+          {110, 130}, {560, 160});
     engine::GameObject& have = picture(w, low, "LowCoinsTotal", art::ui("button_orange"),
-                                       {120, -20}, {300, 110});
+                                       {110, -50}, {300, 110});
     picture(w, have, "LowCoinsCoin", art::ui("coin"), {-100, 4}, {86, 86});
     addStarDisplay(w, have, "LowCoinsCount", {110, 4}, engine::textSize::body,
                    stars._starCountBackground_2, stars._starCountForeground_2);

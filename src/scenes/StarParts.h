@@ -18,7 +18,7 @@ namespace scenes {
 // counter's second display. The sticker shop binds its buy controls to the
 // counter's decreaseCoins.
 starAchievementManager& addStarCounter(engine::World& world, engine::GameObject& canvas,
-                                       engine::Vec2 at = {650, 440});
+                                       engine::Vec2 at = {640, 200});
 
 // The hidden bonus-star panel with its message, ten coins and its close control.
 BonusStarManagerScript& addBonusStarPanel(engine::World& world, engine::GameObject& canvas);

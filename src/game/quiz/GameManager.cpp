@@ -32,7 +32,8 @@ void GameManager::onCreate() {
         show(disableAdManager, false);
         show(theCompetitionButton, true);
         show(theCaldendarButton, true);
-        if (!store.hasKey(keys::TheNewFeaturesScreens)) store.setInt(keys::TheNewFeaturesScreens, 1);
+        if (!store.hasKey(keys::TheNewFeaturesScreens))
+            store.setInt(keys::TheNewFeaturesScreens, 1);
         const int visits = store.getInt(keys::TheNewFeaturesScreens) + 1;
         store.setInt(keys::TheNewFeaturesScreens, visits);
         if (visits == 10) show(theNewFeaturesScreens, true);
@@ -67,9 +68,12 @@ void GameManager::drawSign() {
     }
     Addition_or_Subtraction = sign;
     setText(mathSignText, sign > 0 ? "+" : "-");
+    if (engine::Image* img = signImage.get()) img->sprite = sign > 0 ? plusSign : minusSign;
 }
 
-void GameManager::onFirstFrame() { newQuestion = true; }
+void GameManager::onFirstFrame() {
+    newQuestion = true;
+}
 
 void GameManager::onFrame() {
     if (!newQuestion) return;
@@ -252,39 +256,45 @@ void GameManager::judge(int button) {
     }
 }
 
-void GameManager::endReveal(int button) {
+engine::Routine GameManager::reveal(int button) {
+    co_await wait(revealScore);
     revealing = false;
     newQuestion = true;
     paint(button, kPlain);
 }
 
 engine::Routine GameManager::but1() {
-    co_await wait(revealScore);
-    endReveal(0);
+    return reveal(0);
 }
-
 engine::Routine GameManager::but2() {
-    co_await wait(revealScore);
-    endReveal(1);
+    return reveal(1);
 }
-
 engine::Routine GameManager::but3() {
-    co_await wait(revealScore);
-    endReveal(2);
+    return reveal(2);
 }
-
 engine::Routine GameManager::but4() {
-    co_await wait(revealScore);
-    endReveal(3);
+    return reveal(3);
 }
 
-void GameManager::answer_one() { judge(0); }
-void GameManager::answer_two() { judge(1); }
-void GameManager::answer_three() { judge(2); }
-void GameManager::answer_four() { judge(3); }
+void GameManager::answer_one() {
+    judge(0);
+}
+void GameManager::answer_two() {
+    judge(1);
+}
+void GameManager::answer_three() {
+    judge(2);
+}
+void GameManager::answer_four() {
+    judge(3);
+}
 
-void GameManager::BackButton() { world().loadScene(world().sceneIndex() - 1); }
-void GameManager::NextButton() { world().loadScene(world().sceneIndex() + 1); }
+void GameManager::BackButton() {
+    world().loadScene(world().sceneIndex() - 1);
+}
+void GameManager::NextButton() {
+    world().loadScene(world().sceneIndex() + 1);
+}
 
 void GameManager::describeStatics(engine::Describer& d) {
     d.field("passedFirstTimeCounter", passedFirstTimeCounter);
@@ -337,6 +347,9 @@ void GameManager::describe(engine::Describer& d) {
     d.field("disableAdManager", disableAdManager);
     d.field("rightMarks", rightMarks);
     d.field("wrongMarks", wrongMarks);
+    d.field("signImage", signImage);
+    d.field("plusSign", plusSign);
+    d.field("minusSign", minusSign);
     d.field("revealing", revealing);
     describeStatics(d);
 }

@@ -61,6 +61,10 @@ public:
     // red, so that right and wrong do not rest on colour alone.
     std::array<engine::Ref<engine::GameObject>, 4> rightMarks;
     std::array<engine::Ref<engine::GameObject>, 4> wrongMarks;
+    // The sign drawn in the digits' style beside the label that carries it.
+    engine::Ref<engine::Image> signImage;
+    engine::Sprite plusSign;
+    engine::Sprite minusSign;
     // A right answer is being shown; taps wait for the next question.
     bool revealing = false;
 
@@ -96,7 +100,8 @@ private:
     void drawOperands();
     void showDigit(int slot, int digit);
     void judge(int button);
-    void endReveal(int button);
+    // The right answer stays lit for `revealScore` seconds; then the next question is due.
+    engine::Routine reveal(int button);
     void paint(int button, engine::Color color);
     engine::Ref<engine::Text>& option(int index);
     engine::Ref<engine::Button>& buttonAt(int index);

@@ -27,12 +27,15 @@ void setLook(const Object& o, const engine::Sprite& look) {
 
 }  // namespace
 
-void LevelManager::onCreate() { audioPlay = AudioManager::find(world()); }
+void LevelManager::onCreate() {
+    audioPlay = AudioManager::find(world());
+}
 
 void LevelManager::onFirstFrame() {
     engine::ProgressStore& store = world().store();
     const int index = world().sceneIndex();
-    if (!store.hasKey(keys::SelectedNumberOfQuestions)) store.setInt(keys::SelectedNumberOfQuestions, 0);
+    if (!store.hasKey(keys::SelectedNumberOfQuestions))
+        store.setInt(keys::SelectedNumberOfQuestions, 0);
     if (index == buildIndex::Difficulty || index == buildIndex::Quiz) {
         int selected = store.getInt(keys::SelectedNumberOfQuestions);
         // A length the buttons never store would make a quiz of no questions.
@@ -41,6 +44,7 @@ void LevelManager::onFirstFrame() {
             store.setInt(keys::SelectedNumberOfQuestions, selected);
         }
         questionButtonSelection(selected);
+        markRange(store.getInt(keys::Difficulty));
     }
     if (!store.hasKey(keys::NumberOfTimesPlayed)) store.setInt(keys::NumberOfTimesPlayed, 0);
     if (index == buildIndex::MainMenu) {
@@ -48,7 +52,8 @@ void LevelManager::onFirstFrame() {
         if (fx == 1) SceneManagerSystem::soundToggle = true;
         if (fx == 0) SceneManagerSystem::soundToggle = false;
         showSwitchLooks();
-        if (const int m = store.getInt(keys::Musicing); m != 0 && m != 1) store.setInt(keys::Musicing, 1);
+        if (const int m = store.getInt(keys::Musicing); m != 0 && m != 1)
+            store.setInt(keys::Musicing, 1);
         if (fx != 0 && fx != 1) store.setInt(keys::SoundFX, 1);
         SceneManagerSystem::musicToggle = true;
     } else if (showSettingsOnEntry) {
@@ -86,11 +91,20 @@ void LevelManager::questionButtonSelection(int questionSelected) {
     const bool valid = questionSelected >= 0 && questionSelected <= 3;
     if (valid) GameManager::totalQuestionsAsked = 5 * (questionSelected + 1);
     world().store().setInt(keys::SelectedNumberOfQuestions, questionSelected);
-    if (valid) setLook(QuestionButtons[static_cast<std::size_t>(questionSelected)], numberQuestionsOn);
+    if (valid)
+        setLook(QuestionButtons[static_cast<std::size_t>(questionSelected)], numberQuestionsOn);
+    for (std::size_t i = 0; i < lengthMarks.size(); ++i)
+        show(lengthMarks[i], static_cast<int>(i) == questionSelected);
+}
+
+void LevelManager::markRange(int setting) {
+    for (std::size_t i = 0; i < rangeMarks.size(); ++i)
+        show(rangeMarks[i], static_cast<int>(i) == setting);
 }
 
 void LevelManager::DifficultySetting(int setting) {
     world().store().setInt(keys::Difficulty, setting);
+    markRange(setting);
     questionsAskedScreen();
 }
 
@@ -99,52 +113,59 @@ void LevelManager::mathSignSelection(int mathSign) {
     questionsScreen();
 }
 
+// A scene load the player asked for with a tap: the click plays at once,
+// the load takes effect at the next frame.
+void LevelManager::loadWithButton(std::string_view name) {
+    world().loadScene(name);
+    playButton();
+}
+
+void LevelManager::stepWithButton(int by) {
+    world().loadScene(world().sceneIndex() + by);
+    playButton();
+}
+
 void LevelManager::questionsScreen() {
-    world().loadScene(sceneNames::Difficulty);
-    playButton();
+    loadWithButton(sceneNames::Difficulty);
 }
-
 void LevelManager::questionsAskedScreen() {
-    world().loadScene(sceneNames::AddSub);
-    playButton();
+    loadWithButton(sceneNames::AddSub);
 }
-
 void LevelManager::playGame() {
-    world().loadScene(world().sceneIndex() + 1);
-    playButton();
+    stepWithButton(+1);
 }
 
 void LevelManager::NextLevel() {
-    world().loadScene(world().sceneIndex() + 1);
-    playButton();
+    stepWithButton(+1);
     engine::ProgressStore& store = world().store();
     store.setInt(keys::NumberOfTimesPlayed, store.getInt(keys::NumberOfTimesPlayed) + 1);
 }
 
 void LevelManager::previousLevel() {
-    world().loadScene(world().sceneIndex() - 1);
-    playButton();
+    stepWithButton(-1);
 }
-
 void LevelManager::CompetitionLevel() {
-    world().loadScene(sceneNames::CompetitionMode);
-    playButton();
+    loadWithButton(sceneNames::CompetitionMode);
 }
-
 void LevelManager::homeScreen() {
-    world().loadScene(sceneNames::MainMenu);
-    playButton();
+    loadWithButton(sceneNames::MainMenu);
 }
-
 void LevelManager::loadMainPage() {
-    world().loadScene(sceneNames::MainMenu);
-    playButton();
+    loadWithButton(sceneNames::MainMenu);
 }
 
-void LevelManager::reportCard() { world().loadScene(sceneNames::ReportCard); }
-void LevelManager::tableSelection() { world().loadScene(sceneNames::TableSelection); }
-void LevelManager::mainMenu() { world().loadScene(sceneNames::SecondMainMenu); }
-void LevelManager::settings() { world().loadScene(sceneNames::Settings); }
+void LevelManager::reportCard() {
+    world().loadScene(sceneNames::ReportCard);
+}
+void LevelManager::tableSelection() {
+    world().loadScene(sceneNames::TableSelection);
+}
+void LevelManager::mainMenu() {
+    world().loadScene(sceneNames::SecondMainMenu);
+}
+void LevelManager::settings() {
+    world().loadScene(sceneNames::Settings);
+}
 
 void LevelManager::music() {
     engine::ProgressStore& store = world().store();
@@ -175,16 +196,25 @@ void LevelManager::soundEff() {
     }
 }
 
-void LevelManager::settingsMenu() { show(settingsMenuObj, true); }
-void LevelManager::closeSettings() { show(settingsMenuObj, false); }
-void LevelManager::tutorialDetails() { show(tutorialObj, true); }
-void LevelManager::tutorialClose() { show(tutorialObj, false); }
+void LevelManager::settingsMenu() {
+    show(settingsMenuObj, true);
+}
+void LevelManager::closeSettings() {
+    show(settingsMenuObj, false);
+}
+void LevelManager::tutorialDetails() {
+    show(tutorialObj, true);
+}
+void LevelManager::tutorialClose() {
+    show(tutorialObj, false);
+}
 
 void LevelManager::TutorialPageFlipper(int theCurrentPage) {
     for (const Object& page : Tutorial_Pages) show(page, false);
     if (theCurrentPage == 5) {
         show(AdditionalFeaturesPage, false);
-    } else if (theCurrentPage >= 0 && static_cast<std::size_t>(theCurrentPage) < Tutorial_Pages.size()) {
+    } else if (theCurrentPage >= 0 &&
+               static_cast<std::size_t>(theCurrentPage) < Tutorial_Pages.size()) {
         show(Tutorial_Pages[static_cast<std::size_t>(theCurrentPage)], true);
     }
 }
@@ -195,19 +225,24 @@ void LevelManager::calendarScreen() {
                                 &trackRecordScreen, &OverallResultsScreen})
             show(*o, false);
     } else {
-        for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton}) show(*o, true);
+        for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton})
+            show(*o, true);
     }
 }
 
 void LevelManager::closeStatsScreens() {
-    for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton, &trackRecordScreen,
-                            &OverallResultsScreen, &theBlackBackGround})
+    for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton,
+                            &trackRecordScreen, &OverallResultsScreen, &theBlackBackGround})
         show(*o, false);
 }
 
-void LevelManager::closeTablePanel() { show(NoTableSelected, false); }
+void LevelManager::closeTablePanel() {
+    show(NoTableSelected, false);
+}
 
-void LevelManager::quitGame() { world().platform().quit(); }
+void LevelManager::quitGame() {
+    world().platform().quit();
+}
 
 void LevelManager::describe(engine::Describer& d) {
     d.op("questionButtonSelection", &LevelManager::questionButtonSelection);
@@ -257,5 +292,7 @@ void LevelManager::describe(engine::Describer& d) {
     d.field("numberQuestionsOff", numberQuestionsOff);
     d.field("numberQuestionsOn", numberQuestionsOn);
     d.field("QuestionButtons", QuestionButtons);
+    d.field("lengthMarks", lengthMarks);
+    d.field("rangeMarks", rangeMarks);
     d.field("showSettingsOnEntry", showSettingsOnEntry);
 }

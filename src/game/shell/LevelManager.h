@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -36,6 +37,10 @@ public:
     engine::Sprite numberQuestionsOff;
     engine::Sprite numberQuestionsOn;
     std::array<engine::Ref<engine::GameObject>, 4> QuestionButtons;
+    // A tick on the chosen quiz length and on the chosen number range, shown
+    // with the chosen look, so that the choice does not rest on colour alone.
+    std::array<engine::Ref<engine::GameObject>, 4> lengthMarks;
+    std::array<engine::Ref<engine::GameObject>, 5> rangeMarks;
     // Outside the main menu, a scene holding the two switches sets this so
     // that they show the stored settings on entry.
     bool showSettingsOnEntry = false;
@@ -74,5 +79,8 @@ public:
 
 private:
     void playButton();
+    void loadWithButton(std::string_view name);
+    void stepWithButton(int by);
+    void markRange(int setting);
     void showSwitchLooks();
 };

@@ -1,22 +1,7 @@
 #pragma once
 
+#include <array>
 #include <string_view>
-
-// The scenes the game's code loads, by name and by build index. The scene
-// builders in src/scenes keep the build list in this order.
-namespace sceneNames {
-
-inline constexpr std::string_view MainMenu = "aa_Main Menu";
-inline constexpr std::string_view TypeTable = "ab_TypeTable";
-inline constexpr std::string_view Difficulty = "ac_diffuculty";
-inline constexpr std::string_view AddSub = "ad_AddSub";
-inline constexpr std::string_view CompetitionMode = "af_competitionMode";
-inline constexpr std::string_view TableSelection = "TableSelection";
-inline constexpr std::string_view ReportCard = "Results";
-inline constexpr std::string_view SecondMainMenu = "MainMenu";
-inline constexpr std::string_view Settings = "Settings";
-
-}  // namespace sceneNames
 
 // Build indexes that the game's code relies on.
 namespace buildIndex {
@@ -28,3 +13,26 @@ inline constexpr int Quiz = 3;
 inline constexpr int Results = 4;
 
 }  // namespace buildIndex
+
+// The game's scenes in build order: the one list of their names. The scene
+// builders in src/scenes build exactly this list; the game's code loads
+// scenes by these names.
+namespace sceneNames {
+
+inline constexpr std::array<std::string_view, 10> kBuildOrder = {
+    "aa_Main Menu",       "ab_TypeTable",   "ac_diffuculty", "ad_AddSub", "ae_Results",
+    "af_competitionMode", "TableSelection", "Results",       "MainMenu",  "Settings",
+};
+
+inline constexpr std::string_view MainMenu = kBuildOrder[buildIndex::MainMenu];
+inline constexpr std::string_view TypeTable = kBuildOrder[buildIndex::TypeTable];
+inline constexpr std::string_view Difficulty = kBuildOrder[buildIndex::Difficulty];
+inline constexpr std::string_view AddSub = kBuildOrder[buildIndex::Quiz];
+inline constexpr std::string_view QuizResults = kBuildOrder[buildIndex::Results];
+inline constexpr std::string_view CompetitionMode = kBuildOrder[5];
+inline constexpr std::string_view TableSelection = kBuildOrder[6];
+inline constexpr std::string_view ReportCard = kBuildOrder[7];
+inline constexpr std::string_view SecondMainMenu = kBuildOrder[8];
+inline constexpr std::string_view Settings = kBuildOrder[9];
+
+}  // namespace sceneNames

@@ -164,15 +164,16 @@ void InGameRatePrompt::openDialog(engine::World& world) {
     element(world, *gate.findChild("Erase"), "Icon", {0, 0}, {90, 90})
         .addComponent<engine::Image>()
         .sprite.asset = s.eraseIcon;
-    engine::GameObject& ok = button(world, gate, "OK", s.okButton, {350, -190}, {240, 87}, dialog,
+    engine::GameObject& ok = button(world, gate, "OK", s.okButton, {350, -190}, {260, 120}, dialog,
                                     "confirm");
     label(world, ok, "Label", "OK", {0, 0}, engine::textSize::body).bold = true;
 
     engine::GameObject& ask = element(world, panel, "Question", {0, 0}, {1100, 644});
-    label(world, ask, "Title", "Do you enjoy Sum Stars?", {0, 170}, engine::textSize::large).bold =
+    label(world, ask, "Title", "Do you enjoy Sum Stars?", {0, 190}, engine::textSize::large).bold =
         true;
-    label(world, ask, "Why", "A rating in the store helps other families find it.", {0, 80},
-          engine::textSize::small);
+    engine::Text& why = label(world, ask, "Why", "A rating in the store helps other families find it.",
+                              {0, 50}, engine::textSize::small);
+    why.gameObject().getComponent<engine::RectTransform>()->size = {900, engine::textSize::small * 3};
     struct Choice {
         const char* name;
         const char* text;

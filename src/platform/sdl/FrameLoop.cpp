@@ -13,7 +13,6 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
     world_.setScreenSize(window_.pixelSize().x, window_.pixelSize().y);
     double last = now();
     double lag = frame;  // the first frame runs and shows at once
-    double lastDrawn = -kIdleRedrawSeconds;
     bool redraw = true;
     while (true) {
         const PumpResult pumped = pump_.pump(&world_);
@@ -37,10 +36,12 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
 
         if (steps > 0) {
             const bool changed = renderer_.build(world_);
-            if (changed || redraw || t - lastDrawn >= kIdleRedrawSeconds) {
-                renderer_.draw();
-                window_.present();
-                lastDrawn = t;
+            if (changed || redraw) {
+                // The software renderer keeps its pixels: only what changed is drawn.
+                const bool partial = !redraw && window_.software();
+                renderer_.draw(partial);
+                if (partial) window_.present(renderer_.changedArea());
+                else window_.present();
                 redraw = false;
                 if (++drawn_ == 1 && onFirstFrame) onFirstFrame();
             }

@@ -12,12 +12,12 @@ namespace platform {
 
 // The windowed game's loop: logic frames of exactly 1/60 s as many as real
 // time asks (at most four per drawing), each drawing after its steps, and
-// sleep when ahead. A picture that did not change is not drawn again, except
-// now and then, so a still menu costs next to nothing.
+// sleep when ahead. A picture that did not change is not drawn again (unless
+// the window was uncovered, resized or lost its contents), so a still menu
+// costs next to nothing.
 class FrameLoop final {
 public:
     static constexpr int kMaxStepsPerDraw = 4;
-    static constexpr double kIdleRedrawSeconds = 1.0;
 
     FrameLoop(engine::World& world, SdlWindow& window, SceneRenderer& renderer, EventPump& pump)
         : world_(world), window_(window), renderer_(renderer), pump_(pump) {}

@@ -7,6 +7,10 @@ namespace platform {
 
 namespace {
 constexpr int kChannels = 16;
+// The rate the game's sounds are made at: loading a clip then converts only
+// mono to stereo. At 44.1 kHz the 20 s tune took 30 ms to load, on the
+// first frame, and twice the memory.
+constexpr int kSampleRate = 22050;
 constexpr int kMaxChannels = 64;
 }  // namespace
 
@@ -18,7 +22,7 @@ std::unique_ptr<engine::AudioDevice> MixerAudio::open(const AssetLocator& assets
         return std::make_unique<engine::SilentAudio>();
     }
     mixer->started_ = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log.write(std::string("no sound: ") + Mix_GetError());
         return std::make_unique<engine::SilentAudio>();
     }

@@ -76,6 +76,50 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
 }
 
+// The pixels a command may touch, with a margin for smoothing at the edges.
+SDL_Rect boundsOf(const SceneRenderer::Command& c) {
+    using Kind = SceneRenderer::Command::Kind;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (c.kind == Kind::Shape) {
+        const SDL_FPoint corners[4] = {c.map.apply(-c.halfWidth, -c.halfHeight),
+                                       c.map.apply(c.halfWidth, -c.halfHeight),
+                                       c.map.apply(-c.halfWidth, c.halfHeight),
+                                       c.map.apply(c.halfWidth, c.halfHeight)};
+        x0 = x1 = corners[0].x;
+        y0 = y1 = corners[0].y;
+        for (const SDL_FPoint& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    } else {
+        const float cx = c.dst.x + c.dst.w / 2;
+        const float cy = c.dst.y + c.dst.h / 2;
+        const float t = c.angle / kRadToDeg;
+        const float ex = std::fabs(c.dst.w / 2 * std::cos(t)) + std::fabs(c.dst.h / 2 * std::sin(t));
+        const float ey = std::fabs(c.dst.w / 2 * std::sin(t)) + std::fabs(c.dst.h / 2 * std::cos(t));
+        x0 = cx - ex;
+        x1 = cx + ex;
+        y0 = cy - ey;
+        y1 = cy + ey;
+    }
+    constexpr float kMargin = 2;
+    const int left = static_cast<int>(std::floor(x0 - kMargin));
+    const int top = static_cast<int>(std::floor(y0 - kMargin));
+    return {left, top, static_cast<int>(std::ceil(x1 + kMargin)) - left,
+            static_cast<int>(std::ceil(y1 + kMargin)) - top};
+}
+
+void unite(SDL_Rect& area, const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0) {
+        area = r;
+        return;
+    }
+    SDL_UnionRect(&area, &r, &area);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
@@ -127,11 +171,47 @@ bool SceneRenderer::build(const engine::World& world) {
     });
     for (const GameObject* c : canvases) buildCanvas(world, *c, letterbox);
 
-    bool changed = forceChanged_ || commands_.size() != previous_.size();
-    for (std::size_t i = 0; !changed && i < commands_.size(); ++i)
-        changed = !same(commands_[i], previous_[i]);
+    const int w = world.screenWidth();
+    const int h = world.screenHeight();
+    if (screen_.x != w || screen_.y != h) forceChanged_ = true;
+    screen_ = {w, h};
+    changed_ = findChangedArea(w, h);
     forceChanged_ = false;
-    return changed;
+    return changed_.w > 0 && changed_.h > 0;
+}
+
+SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
+    const SDL_Rect whole{0, 0, width, height};
+    if (forceChanged_) return whole;
+    SDL_Rect area{0, 0, 0, 0};
+    // A changed clip changes what every later command shows.
+    auto add = [&](const Command& c) {
+        if (c.kind == Command::Kind::Clip) return false;
+        unite(area, boundsOf(c));
+        return true;
+    };
+    if (commands_.size() == previous_.size()) {
+        for (std::size_t i = 0; i < commands_.size(); ++i)
+            if (!same(commands_[i], previous_[i]) && !(add(commands_[i]) && add(previous_[i])))
+                return whole;
+    } else {
+        // Something appeared or went: what lies between the common start and
+        // the common end of the two lists changed.
+        std::size_t head = 0;
+        const std::size_t shorter = std::min(commands_.size(), previous_.size());
+        while (head < shorter && same(commands_[head], previous_[head])) ++head;
+        std::size_t tail = 0;
+        while (tail < shorter - head &&
+               same(commands_[commands_.size() - 1 - tail], previous_[previous_.size() - 1 - tail]))
+            ++tail;
+        for (std::size_t i = head; i < commands_.size() - tail; ++i)
+            if (!add(commands_[i])) return whole;
+        for (std::size_t i = head; i < previous_.size() - tail; ++i)
+            if (!add(previous_[i])) return whole;
+    }
+    SDL_Rect onScreen{0, 0, 0, 0};
+    if (area.w > 0 && !intersect(area, whole, onScreen)) return {0, 0, 0, 0};
+    return onScreen;
 }
 
 void SceneRenderer::collectWorld(const GameObject& node, const engine::Affine& parent, bool root,
@@ -361,16 +441,31 @@ void SceneRenderer::emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap&
     commands_.push_back(c);
 }
 
-void SceneRenderer::draw() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+void SceneRenderer::draw(bool onlyChanged) {
+    const SDL_Rect whole{0, 0, screen_.x, screen_.y};
+    const SDL_Rect area = onlyChanged ? changed_ : whole;
+    if (onlyChanged && (area.w <= 0 || area.h <= 0)) return;
+    // Every clip is narrowed to the area drawn; SDL_RenderClear would ignore it.
+    auto clipTo = [&](const SDL_Rect* r) {
+        SDL_Rect narrowed{0, 0, 0, 0};
+        if (r) intersect(*r, area, narrowed);
+        else narrowed = area;
+        SDL_RenderSetClipRect(renderer_, &narrowed);
+        return narrowed;
+    };
+    SDL_Rect clip = clipTo(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
-    SDL_RenderClear(renderer_);
+    if (onlyChanged) SDL_RenderFillRect(renderer_, &area);
+    else SDL_RenderClear(renderer_);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (const Command& c : commands_) {
+        SDL_Rect seen;
+        if (c.kind != Command::Kind::Clip && !intersect(boundsOf(c), clip, seen)) continue;
         switch (c.kind) {
             case Command::Kind::Clip:
-                SDL_RenderSetClipRect(renderer_, c.clip.w > 0 ? &c.clip : nullptr);
+                clip = clipTo(c.clip.w > 0 ? &c.clip : nullptr);
                 break;
             case Command::Kind::Texture:
                 if (!c.texture) {

@@ -39,7 +39,12 @@ public:
     // size. True when it differs from the picture built before.
     bool build(const engine::World& world);
     // Draws the last built picture into the renderer (without presenting it).
-    void draw();
+    // With `onlyChanged`, only the area that differs from the picture built
+    // before is drawn: enough when the renderer keeps its pixels between
+    // frames (the software renderer), and far cheaper when a star twinkles.
+    void draw(bool onlyChanged = false);
+    // The area the last build changed, in pixels (empty when nothing changed).
+    SDL_Rect changedArea() const { return changed_; }
     // Forgets every texture (the renderer lost them) and the last picture.
     void reset();
 
@@ -84,6 +89,7 @@ private:
                       std::vector<const engine::GameObject*>& cameras,
                       std::vector<WorldSprite>& sprites);
     void emitClip(const SDL_Rect& r);
+    SDL_Rect findChangedArea(int width, int height) const;
     // A picture (or, with no sprite, a flat rounded box) filling a local box.
     void emitPicture(const std::string& sprite, const PixelMap& map, float cx, float cy, float w,
                      float h, SDL_Color color, engine::Fill fill, float fillAmount,
@@ -99,6 +105,8 @@ private:
     std::vector<Command> previous_;
     std::uint64_t frame_ = 0;
     bool forceChanged_ = true;
+    SDL_Point screen_{0, 0};
+    SDL_Rect changed_{0, 0, 0, 0};
 };
 
 }  // namespace platform

@@ -139,6 +139,12 @@ void SdlWindow::setFullscreen(bool on) {
     SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void SdlWindow::present(const SDL_Rect& area) {
+    if (!software_ || SDL_RenderFlush(renderer_.get()) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window_.get(), &area, 1) != 0)
+        SDL_RenderPresent(renderer_.get());
+}
+
 bool SdlWindow::savePng(const std::string& path, std::string& error) const {
     const SDL_Point size = pixelSize();
     SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));

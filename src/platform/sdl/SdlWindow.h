@@ -51,6 +51,10 @@ public:
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
     void present() { SDL_RenderPresent(renderer_.get()); }
+    // Shows only this area of what was drawn. The software renderer draws
+    // straight into the window's picture, which keeps its pixels, so the rest
+    // is still right; the accelerated one shows everything, as present() does.
+    void present(const SDL_Rect& area);
     // Saves what the renderer holds now (draw first, save, then present) as a PNG.
     bool savePng(const std::string& path, std::string& error) const;
 

@@ -15,12 +15,13 @@ namespace testing_support {
 namespace {
 
 engine::Services servicesOf(engine::MemoryStore& store, platform::SettableClock& clock,
-                            engine::RecordingPlatform& platform) {
+                            engine::RecordingPlatform& platform, engine::AudioDevice* audio) {
     resetGameStatics();
     engine::Services s;
     s.store = &store;
     s.clock = &clock;
     s.platform = &platform;
+    s.audio = audio;
     return s;
 }
 
@@ -34,8 +35,8 @@ void resetGameStatics() {
     dot::questionCorrectAnimation = false;
 }
 
-PlaySession::PlaySession()
-    : world_(scenes::buildList(), servicesOf(store_, clock_, platform_)),
+PlaySession::PlaySession(engine::AudioDevice* audio)
+    : world_(scenes::buildList(), servicesOf(store_, clock_, platform_, audio)),
       driver_(world_, clock_, platform_) {
     game::registerStatics(world_);
     world_.start(0);

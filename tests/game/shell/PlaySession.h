@@ -16,7 +16,8 @@ namespace testing_support {
 // fields are reset first, as a fresh run of the program would have them.
 class PlaySession final {
 public:
-    PlaySession();
+    // The audio device is a silent one unless a test brings its own.
+    explicit PlaySession(engine::AudioDevice* audio = nullptr);
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SdlScreen.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -141,6 +143,36 @@ TEST_F(Drawing, AnUnchangedScreenIsNotDrawnAgain) {
     EXPECT_FALSE(screen.draw());
     screen.world().find("Red")->getComponent<engine::Image>()->color = kBlue;
     EXPECT_TRUE(screen.draw());
+}
+
+TEST_F(Drawing, DrawingOnlyWhatChangedGivesTheWholePicture) {
+    EXPECT_EQ(screen.renderer().changedArea().w, 1600) << "the first picture is drawn whole";
+    struct Change {
+        const char* what;
+        std::function<void(engine::World&)> apply;
+    };
+    const Change changes[] = {
+        {"a box moves", [](engine::World& w) { w.find("BlueSibling")->transform.localPosition.x += 150; }},
+        {"a picture turns", [](engine::World& w) { w.find("Star")->transform.localRotation = 30; }},
+        {"a parent shrinks with its child", [](engine::World& w) {
+             w.find("Red")->transform.localScale = {0.5f, 0.5f, 1};
+         }},
+        {"a label changes", [](engine::World& w) {
+             w.find("Label")->getComponent<engine::Text>()->text = "1234";
+         }},
+        {"a subtree is hidden", [](engine::World& w) { w.find("Faded")->setActive(false); }},
+    };
+    for (const Change& c : changes) {
+        c.apply(screen.world());
+        EXPECT_TRUE(screen.drawChanged()) << c.what;
+        const SDL_Rect area = screen.renderer().changedArea();
+        EXPECT_LT(area.w * area.h, 1600 * 1000 / 4) << c.what << ": only a part is drawn";
+        const std::vector<Uint8> partial = screen.pixels();
+        screen.redraw();
+        EXPECT_TRUE(partial == screen.pixels()) << c.what << ": the same as drawn whole";
+    }
+    EXPECT_FALSE(screen.drawChanged());
+    EXPECT_EQ(screen.renderer().changedArea().w, 0);
 }
 
 TEST_F(Drawing, TransformsScaleAndTurnThePicture) {

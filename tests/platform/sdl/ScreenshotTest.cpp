@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/wait.h>
 
 #include "SdlScreen.h"
@@ -54,6 +56,11 @@ struct ShotCase {
     // Bars of this many pixels above and below, or left and right.
     int barRows, barColumns;
 };
+
+// Test listings show the case by its name, not as raw bytes.
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << c.name << " " << c.width << "x" << c.height;
+}
 
 class DriverShot : public ::testing::TestWithParam<ShotCase> {};
 

@@ -80,6 +80,24 @@ public:
     bool draw() {
         const bool changed = renderer_->build(world_);
         renderer_->draw();
+        readPixels();
+        return changed;
+    }
+    // Builds and draws only what changed over the picture drawn before, as
+    // the windowed game does with the software renderer.
+    bool drawChanged() {
+        const bool changed = renderer_->build(world_);
+        renderer_->draw(true);
+        readPixels();
+        return changed;
+    }
+    // Draws the last built picture again, whole.
+    void redraw() {
+        renderer_->draw();
+        readPixels();
+    }
+    const std::vector<Uint8>& pixels() const { return pixels_; }
+    void readPixels() {
         const SDL_Point size = window_->pixelSize();
         width_ = size.x;
         height_ = size.y;
@@ -87,7 +105,6 @@ public:
         SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGB24, pixels_.data(),
                              width_ * 3);
         window_->present();
-        return changed;
     }
     Rgb pixel(int x, int y) const {
         const std::size_t i = static_cast<std::size_t>((y * width_ + x) * 3);

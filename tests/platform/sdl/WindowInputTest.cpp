@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "SdlScreen.h"
@@ -27,6 +29,11 @@ struct TapCase {
     bool byFinger;
     int taps;
 };
+
+// Test listings show the case by its name, not as raw bytes.
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name << " on " << c.width << "x" << c.height;
+}
 
 class WindowInput : public ::testing::TestWithParam<TapCase> {};
 
