@@ -1,5 +1,7 @@
 #include "scenes/Common.h"
 
+#include <array>
+
 #include "engine/Camera.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
@@ -157,6 +159,37 @@ engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std:
     root.tag = std::string(BackKey::kPanelTag);
     root.setActive(false);
     return root;
+}
+
+void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManager& levels,
+                    engine::Vec2 at, float tile, float spacing, float wordSize) {
+    struct Choice {
+        const char* name;
+        const char* tileAsset;
+        const char* word;
+    };
+    constexpr std::array<Choice, 3> kChoices = {{{"Addition", "tile_green", "Add"},
+                                                 {"Subtraction", "tile_orange", "Take away"},
+                                                 {"Mixed", "tile_purple", "Mix"}}};
+    const float k = tile / 300;  // the signs are drawn for a tile of 300
+    for (int mode = 1; mode <= 3; ++mode) {
+        const Choice& c = kChoices[static_cast<std::size_t>(mode - 1)];
+        const engine::Vec2 where{at.x + static_cast<float>(mode - 2) * spacing, at.y};
+        engine::Button& b = button(world, parent, std::string(c.name) + "Button", art::ui(c.tileAsset),
+                                   where, {tile, tile});
+        if (mode == 3) {
+            // A plus above a minus, the way a child reads "plus or minus".
+            picture(world, b.gameObject(), "MixedPlus", art::ui("plus"), {0, 62 * k}, {96 * k, 132 * k});
+            picture(world, b.gameObject(), "MixedMinus", art::ui("minus"), {0, -58 * k}, {96 * k, 132 * k});
+        } else {
+            picture(world, b.gameObject(), std::string(c.name) + "Sign", art::ui(mode == 1 ? "plus" : "minus"),
+                    {0, 10 * k}, {160 * k, 220 * k});
+        }
+        b.bind(levels, "mathSignSelection", mode);
+        label(world, parent, std::string(c.word) + "Word", c.word, wordSize,
+              {where.x, at.y - tile / 2 - wordSize}, {spacing - 10, 100})
+            .bold = true;
+    }
 }
 
 void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager& levels,

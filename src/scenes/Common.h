@@ -78,6 +78,12 @@ void background(engine::World& world, engine::GameObject& canvas, std::string_vi
 engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
                           std::string_view cardAsset, engine::Vec2 cardSize, std::string title);
 
+// The three sign-mode tiles (add, take away, mix) in a row centred at `at`,
+// each `tile` big with its word below, bound to `mathSignSelection` 1 to 3.
+void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManager& levels,
+                    engine::Vec2 at, float tile, float spacing,
+                    float wordSize = engine::textSize::large);
+
 // The music and sound switches with their words, bound to the navigation.
 void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager& levels,
                  engine::Vec2 musicAt, engine::Vec2 soundAt);

@@ -39,14 +39,15 @@ struct TutorialPage {
     void (*draw)(engine::World&, engine::GameObject&);
 };
 
-void drawPlay(engine::World& w, engine::GameObject& page) {
-    engine::GameObject& b = picture(w, page, "PlayPicture", art::ui("button_green"), {0, 60}, {440, 160});
-    label(w, b, "PlayPictureWord", "Play", engine::textSize::large, {0, 6}, {400, 140}).color = kOnButton;
-}
-
 void drawSigns(engine::World& w, engine::GameObject& page) {
     picture(w, page, "PlusPicture", art::ui("plus"), {-130, 60}, {160, 220});
     picture(w, page, "MinusPicture", art::ui("minus"), {130, 60}, {160, 220});
+}
+
+void drawMixed(engine::World& w, engine::GameObject& page) {
+    engine::GameObject& tile = picture(w, page, "MixedPicture", art::ui("tile_purple"), {0, 60}, kTile);
+    picture(w, tile, "MixedPlusPicture", art::ui("plus"), {0, 41}, {64, 88});
+    picture(w, tile, "MixedMinusPicture", art::ui("minus"), {0, -39}, {64, 88});
 }
 
 void drawChoices(engine::World& w, engine::GameObject& page) {
@@ -68,8 +69,8 @@ void drawStars(engine::World& w, engine::GameObject& page) {
 }
 
 constexpr std::array<TutorialPage, 5> kTutorial = {{
-    {"Tap Play to start.", drawPlay},
-    {"Pick add or take away.", drawSigns},
+    {"Tap + to add, or - to take away.", drawSigns},
+    {"Tap both to mix them.", drawMixed},
     {"Pick how many sums, and how big.", drawChoices},
     {"Tap the right answer.", drawAnswer},
     {"Right answers win stars!", drawStars},
@@ -217,9 +218,8 @@ void buildMainMenu(engine::World& w) {
 
     picture(w, canvas, "Mascot", art::ui("mascot"), {-540, -20}, {300, 300});
 
-    wordButton(w, canvas, "PlayButton", art::ui("button_green"), "Play", {0, 40}, {528, 192},
-               engine::textSize::huge)
-        .bind(levels, "NextLevel");
+    // The way into a quiz: a child picks add, take away or mix right here.
+    addSignChoices(w, canvas, levels, {40, 70}, 240, 300, engine::textSize::body);
 
     button(w, canvas, "SettingsButton", art::ui("settings"), {-640, -360}, {150, 150})
         .bind(levels, "settingsMenu");

@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "platform/houseads/HouseAdCard.h"
+#include "platform/houseads/Overlay.h"
 
 namespace platform {
 
@@ -12,27 +13,12 @@ using engine::AdError;
 
 namespace {
 
-engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
-                            engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& o = world.createObject(std::move(name), &parent);
-    o.transform.localPosition = {at.x, at.y, 0};
-    o.addComponent<engine::RectTransform>().size = size;
-    return o;
-}
-
-engine::Image& picture(engine::GameObject& o, const std::string& sprite) {
-    auto& image = o.addComponent<engine::Image>();
-    image.sprite.asset = sprite;
-    return image;
-}
+using overlay::element;
+using overlay::picture;
 
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size) {
-    engine::GameObject& o = element(world, parent, std::move(name), at, {size * 12, size * 1.4f});
-    auto& t = o.addComponent<engine::Text>();
-    t.text = std::move(text);
-    t.size = size;
-    return t;
+    return overlay::label(world, parent, std::move(name), std::move(text), at, size, 12);
 }
 
 }  // namespace
@@ -55,7 +41,8 @@ void HouseAdService::initialize(std::string_view gameId, bool testMode,
             if (auto* l = listener.get()) l->OnInitializationFailed(error, message);
         });
     };
-    if (settings.failStartUp) return fail(AdError::InternalError, "house ads are set to fail start-up");
+    if (settings.failStartUp)
+        return fail(AdError::InternalError, "house ads are set to fail start-up");
     if (gameId.empty()) return fail(AdError::InvalidArgument, "no game id");
     initialized_ = true;
     testMode_ = testMode;
@@ -74,7 +61,8 @@ void HouseAdService::load(std::string_view unitId,
     };
     if (!initialized_) return fail(AdError::NotInitialized, "the ad service has not started");
     if (id.empty()) return fail(AdError::InvalidArgument, "no ad unit id");
-    if (settings.failLoads) return fail(AdError::InternalError, "house ads are set to fail every load");
+    if (settings.failLoads)
+        return fail(AdError::InternalError, "house ads are set to fail every load");
     if (settings.art.empty() && settings.title.empty())
         return fail(AdError::NoFill, "there is no house ad to show");
     loaded_.insert(id);
@@ -117,10 +105,7 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
     const bool rewarded = isRewarded(show.unitId);
     const std::uint64_t number = ++cardNumber_;
 
-    engine::GameObject& root = world.createObject("House Ad");
-    root.addComponent<engine::Canvas>().sortOrder = s.sortOrder;
-    root.addComponent<engine::RectTransform>().size = {engine::Canvas::kDesignWidth,
-                                                       engine::Canvas::kDesignHeight};
+    engine::GameObject& root = overlay::root(world, "House Ad", s.sortOrder);
     world.keepAcrossLoads(root);
 
     // The backdrop catches every tap, so nothing of the game below reacts.
@@ -132,7 +117,8 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
     art.preserveAspect = true;
     engine::Text& title = label(world, card, "Title", s.title, {200, 170}, engine::textSize::large);
     title.bold = true;
-    if (!s.tagline.empty()) label(world, card, "Tagline", s.tagline, {200, 70}, engine::textSize::body);
+    if (!s.tagline.empty())
+        label(world, card, "Tagline", s.tagline, {200, 70}, engine::textSize::body);
 
     engine::GameObject* grownUps = nullptr;
     if (!s.storeUrl.empty()) {

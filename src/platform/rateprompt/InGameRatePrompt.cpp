@@ -5,6 +5,7 @@
 
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "platform/houseads/Overlay.h"
 #include "platform/rateprompt/RatePromptDialog.h"
 
 namespace platform {
@@ -15,28 +16,18 @@ namespace {
 constexpr std::array<std::array<int, 2>, 5> kGateSums = {
     {{27, 48}, {36, 59}, {68, 25}, {47, 38}, {56, 29}}};
 
-engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
-                            engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& o = world.createObject(std::move(name), &parent);
-    o.transform.localPosition = {at.x, at.y, 0};
-    o.addComponent<engine::RectTransform>().size = size;
-    return o;
-}
+using overlay::element;
 
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size) {
-    engine::GameObject& o = element(world, parent, std::move(name), at, {size * 16, size * 1.4f});
-    auto& t = o.addComponent<engine::Text>();
-    t.text = std::move(text);
-    t.size = size;
-    return t;
+    return overlay::label(world, parent, std::move(name), std::move(text), at, size, 16);
 }
 
 engine::GameObject& button(engine::World& world, engine::GameObject& parent, std::string name,
                            const std::string& sprite, engine::Vec2 at, engine::Vec2 size,
                            engine::Component& target, std::string op, engine::CallArg arg = {}) {
     engine::GameObject& o = element(world, parent, std::move(name), at, size);
-    o.addComponent<engine::Image>().sprite.asset = sprite;
+    overlay::picture(o, sprite);
     o.addComponent<engine::Button>().bind(target, std::move(op), std::move(arg));
     return o;
 }
@@ -65,9 +56,12 @@ std::int32_t InGameRatePrompt::dayNumber(const engine::DateTime& date) {
 
 InGameRatePrompt::Answer InGameRatePrompt::answer() {
     switch (store_.getInt(kAnswer)) {
-        case 1: return Answer::Rated;
-        case 2: return Answer::Declined;
-        default: return Answer::None;
+        case 1:
+            return Answer::Rated;
+        case 2:
+            return Answer::Declined;
+        default:
+            return Answer::None;
     }
 }
 
@@ -81,9 +75,12 @@ void InGameRatePrompt::requestShow(engine::World& world) {
     const std::string said = "rate prompt requested: ";
 
     switch (answer()) {
-        case Answer::Rated: return log.write(said + "never again (already rated)");
-        case Answer::Declined: return log.write(said + "never again (a grown-up said no)");
-        case Answer::None: break;
+        case Answer::Rated:
+            return log.write(said + "never again (already rated)");
+        case Answer::Declined:
+            return log.write(said + "never again (a grown-up said no)");
+        case Answer::None:
+            break;
     }
     if (dialogOpen_) return log.write(said + "already showing");
     if (settings_.storeUrl.empty()) return log.write(said + "never (no store address is set)");
@@ -124,56 +121,53 @@ void InGameRatePrompt::dismissed(engine::World& world, std::string_view why) {
 
 void InGameRatePrompt::openDialog(engine::World& world) {
     const RatePromptSettings& s = settings_;
-    const auto& sum = kGateSums[static_cast<std::size_t>(store_.getInt(kTimesShown)) %
-                                kGateSums.size()];
+    const auto& sum =
+        kGateSums[static_cast<std::size_t>(store_.getInt(kTimesShown)) % kGateSums.size()];
 
-    engine::GameObject& root = world.createObject("Rate Prompt");
-    root.addComponent<engine::Canvas>().sortOrder = s.sortOrder;
-    root.addComponent<engine::RectTransform>().size = {engine::Canvas::kDesignWidth,
-                                                       engine::Canvas::kDesignHeight};
+    engine::GameObject& root = overlay::root(world, "Rate Prompt", s.sortOrder);
     auto& dialog = root.addComponent<RatePromptDialog>();
     dialog.first = sum[0];
     dialog.second = sum[1];
     dialog.attach(*this, alive_);
     dialogOpen_ = true;
 
-    element(world, root, "Backdrop", {0, 0}, {1600, 1000})
-        .addComponent<engine::Image>()
-        .sprite.asset = s.backdrop;
+    overlay::picture(element(world, root, "Backdrop", {0, 0}, {1600, 1000}), s.backdrop);
     engine::GameObject& panel = element(world, root, "Panel", {0, 0}, {1100, 644});
-    panel.addComponent<engine::Image>().sprite.asset = s.panel;
+    overlay::picture(panel, s.panel);
     button(world, panel, "Close", s.closeIcon, {500, 270}, {128, 128}, dialog, "later");
 
     engine::GameObject& gate = element(world, panel, "Grown-up Check", {0, 0}, {1100, 644});
     label(world, gate, "Title", "For grown-ups", {0, 230}, engine::textSize::large).bold = true;
-    dialog.sumText = &label(world, gate, "Sum",
-                            std::to_string(dialog.first) + " + " + std::to_string(dialog.second) +
-                                " = ",
-                            {-90, 120}, engine::textSize::large);
+    dialog.sumText =
+        &label(world, gate, "Sum",
+               std::to_string(dialog.first) + " + " + std::to_string(dialog.second) + " = ",
+               {-90, 120}, engine::textSize::large);
     engine::Text& entry = label(world, gate, "Entry", "?", {190, 120}, engine::textSize::huge);
     entry.bold = true;
     dialog.entryText = &entry;
     for (int k = 0; k < 10; ++k) {
         const int d = (k + 1) % 10;  // 1 to 9, then 0
-        const engine::Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5), k < 5 ? -60.0f : -190.0f};
+        const engine::Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5),
+                              k < 5 ? -60.0f : -190.0f};
         engine::GameObject& key = button(world, gate, "Key " + std::to_string(d), s.key, at,
                                          {120, 120}, dialog, "digit", d);
         label(world, key, "Digit", std::to_string(d), {0, 0}, engine::textSize::large).bold = true;
     }
     button(world, gate, "Erase", s.key, {300, -60}, {120, 120}, dialog, "erase");
-    element(world, *gate.findChild("Erase"), "Icon", {0, 0}, {90, 90})
-        .addComponent<engine::Image>()
-        .sprite.asset = s.eraseIcon;
-    engine::GameObject& ok = button(world, gate, "OK", s.okButton, {350, -190}, {260, 120}, dialog,
-                                    "confirm");
+    overlay::picture(element(world, *gate.findChild("Erase"), "Icon", {0, 0}, {90, 90}),
+                     s.eraseIcon);
+    engine::GameObject& ok =
+        button(world, gate, "OK", s.okButton, {350, -190}, {260, 120}, dialog, "confirm");
     label(world, ok, "Label", "OK", {0, 0}, engine::textSize::body).bold = true;
 
     engine::GameObject& ask = element(world, panel, "Question", {0, 0}, {1100, 644});
     label(world, ask, "Title", "Do you enjoy Sum Stars?", {0, 190}, engine::textSize::large).bold =
         true;
-    engine::Text& why = label(world, ask, "Why", "A rating in the store helps other families find it.",
-                              {0, 50}, engine::textSize::small);
-    why.gameObject().getComponent<engine::RectTransform>()->size = {900, engine::textSize::small * 3};
+    engine::Text& why =
+        label(world, ask, "Why", "A rating in the store helps other families find it.", {0, 50},
+              engine::textSize::small);
+    why.gameObject().getComponent<engine::RectTransform>()->size = {900,
+                                                                    engine::textSize::small * 3};
     struct Choice {
         const char* name;
         const char* text;

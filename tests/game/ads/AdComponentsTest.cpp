@@ -23,8 +23,9 @@ namespace {
 // The game's real scenes with an ad service that writes down every call and
 // answers as the test says.
 class AdWorld {
-public:
-    explicit AdWorld(engine::PlatformKind kind = engine::PlatformKind::Other, bool autoAnswer = true)
+  public:
+    explicit AdWorld(engine::PlatformKind kind = engine::PlatformKind::Other,
+                     bool autoAnswer = true)
         : world_(scenes::buildList(), services(autoAnswer)), driver_(world_, clock_, platform_) {
         clock_.set({2024, 11, 1, 10, 0, 0, 5});
         platform_.setKind(kind);
@@ -54,7 +55,7 @@ public:
         run("wait 2");
     }
 
-private:
+  private:
     engine::Services services(bool autoAnswer) {
         testing_support::resetAllGameStatics();
         ads.autoAnswer = autoAnswer;
@@ -94,8 +95,8 @@ class AdStartUp : public ::testing::TestWithParam<PlatformCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, AdStartUp,
-    ::testing::Values(PlatformCase{engine::PlatformKind::IOS, "ios", "sumstars-ios", "iOS_Interstitial",
-                                   "Rewarded_Video_IOS", "iOS_Banner"},
+    ::testing::Values(PlatformCase{engine::PlatformKind::IOS, "ios", "sumstars-ios",
+                                   "iOS_Interstitial", "Rewarded_Video_IOS", "iOS_Banner"},
                       PlatformCase{engine::PlatformKind::Android, "android", "sumstars-android",
                                    "Android_Interstitial", "Rewarded_Video_Android", "banner"},
                       PlatformCase{engine::PlatformKind::Other, "other", "sumstars-android",
@@ -109,7 +110,8 @@ TEST_P(AdStartUp, StartsWithThePlatformsIdsAndLoadsTheUnits) {
     const PlatformCase c = GetParam();
     AdWorld game(c.kind);
     game.run("frames 1");
-    EXPECT_EQ(game.ads.calls, std::vector<std::string>{"banner 5"}) << "bottom centre, on the first frame";
+    EXPECT_EQ(game.ads.calls, std::vector<std::string>{"banner 5"})
+        << "bottom centre, on the first frame";
     EXPECT_EQ(game.say("get AdManagerBannerAds._adUnitId"), std::string("ok ") + c.banner);
     game.startUp();
     EXPECT_EQ(game.ads.calls,
@@ -131,9 +133,11 @@ TEST(AdFailures, AreLoggedWithTheirOwnWordsAndNotRetried) {
     ASSERT_EQ(game.ads.calls.back(), "initialize sumstars-android live");
     game.ads.failStartUp(AdError::InternalError, "no network");
     game.run("frames 1");
-    EXPECT_EQ(game.log(), std::vector<std::string>{"Ad service start-up failed: INTERNAL_ERROR - no network"});
+    EXPECT_EQ(game.log(),
+              std::vector<std::string>{"Ad service start-up failed: INTERNAL_ERROR - no network"});
     game.run("wait 1");
-    EXPECT_EQ(game.ads.calls.back(), "initialize sumstars-android live") << "no load without a start-up";
+    EXPECT_EQ(game.ads.calls.back(), "initialize sumstars-android live")
+        << "no load without a start-up";
 
     game.ads.completeStartUp();
     game.run("frames 1");
@@ -152,10 +156,11 @@ TEST(AdFailures, AreLoggedWithTheirOwnWordsAndNotRetried) {
     game.ads.failShow("Android_Interstitial", AdError::NotReady, "not loaded");
     game.ads.failShow("Rewarded_Video_Android", AdError::NotReady, "not loaded");
     game.run("frames 1");
-    EXPECT_EQ(game.log(), (std::vector<std::string>{
-                              "Showing Ad: Android_Interstitial", "Show Ad: Rewarded_Video_Android",
-                              "Error showing Ad Unit Android_Interstitial: NOT_READY - not loaded",
-                              "Error showing Ad Unit Rewarded_Video_Android: NOT_READY - not loaded"}));
+    EXPECT_EQ(game.log(),
+              (std::vector<std::string>{
+                  "Showing Ad: Android_Interstitial", "Show Ad: Rewarded_Video_Android",
+                  "Error showing Ad Unit Android_Interstitial: NOT_READY - not loaded",
+                  "Error showing Ad Unit Rewarded_Video_Android: NOT_READY - not loaded"}));
     game.run("wait 2");
     EXPECT_EQ(game.ads.calls.size(), calls + 2) << "only the two shows";
 }
@@ -219,8 +224,9 @@ TEST(InterstitialUnit, TwoShowingsAskTheServiceTwiceWithoutANewLoad) {
     std::vector<std::string> inter;
     for (const std::string& call : game.ads.calls)
         if (call.find("Interstitial") != std::string::npos) inter.push_back(call);
-    EXPECT_EQ(inter, (std::vector<std::string>{"load Android_Interstitial", "show Android_Interstitial",
-                                               "show Android_Interstitial"}));
+    EXPECT_EQ(inter,
+              (std::vector<std::string>{"load Android_Interstitial", "show Android_Interstitial",
+                                        "show Android_Interstitial"}));
     const std::vector<std::string> lines = adLines(game.log());
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Showing Ad: Android_Interstitial"), 2);
 }
@@ -257,7 +263,8 @@ TEST(AdNotifications, ArriveOnALaterFrame) {
     EXPECT_EQ(game.log(), std::vector<std::string>{"Show Ad: Rewarded_Video_Android"});
     EXPECT_GT(game.ads.pending(), 0u);
     game.run("frames 1");
-    EXPECT_EQ(game.log(), std::vector<std::string>{"Rewarded ad completed: Rewarded_Video_Android"});
+    EXPECT_EQ(game.log(),
+              std::vector<std::string>{"Rewarded ad completed: Rewarded_Video_Android"});
     EXPECT_EQ(game.ads.pending(), 1u) << "the new load's answer waits for the frame after";
     game.run("frames 1");
     EXPECT_EQ(game.log(), std::vector<std::string>{"Ad Loaded: Rewarded_Video_Android"});
@@ -268,15 +275,14 @@ TEST(AdNotifications, ArriveOnALaterFrame) {
 TEST(AdPlacement, NoAdDuringAQuizOnlyOnTheWayHome) {
     AdWorld game;
     game.run("frames 1");
-    game.run("press LevelManager.NextLevel");
-    game.run("frames 1");
     game.run("press LevelManager.mathSignSelection 1");
     game.run("frames 1");
     game.run("press LevelManager.questionButtonSelection 0");
     game.run("press LevelManager.DifficultySetting 0");
     game.run("frames 1");
     ASSERT_EQ(game.say("scene"), "ok 3 ad_AddSub");
-    static constexpr const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+    static constexpr const char* kAnswers[] = {"answer_one", "answer_two", "answer_three",
+                                               "answer_four"};
     for (int q = 0; q < 40 && game.say("scene") == "ok 3 ad_AddSub"; ++q) {
         const std::string place = game.say("get GameManager.placeCorrectAnswer");
         ASSERT_EQ(place.size(), 4u) << place;

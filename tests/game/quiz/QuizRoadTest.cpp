@@ -29,8 +29,6 @@ TEST(QuizRoad, TenRightAnswersFromAFreshGameReachTheResults) {
     DriverSession game;
     ASSERT_TRUE(game.started());
     EXPECT_EQ(game.say("scene"), "ok 0 aa_Main Menu");
-    EXPECT_EQ(game.say("press LevelManager.NextLevel"), "ok");
-    EXPECT_EQ(game.say("frames 1"), "ok");
     EXPECT_EQ(game.say("press LevelManager.mathSignSelection 1"), "ok");
     EXPECT_EQ(game.say("frames 1"), "ok");
     EXPECT_EQ(game.say("scene"), "ok 2 ac_diffuculty");

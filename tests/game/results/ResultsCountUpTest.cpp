@@ -34,7 +34,8 @@ struct Frame {
 int litStars(GameWorld& game) {
     int lit = 0;
     for (int s = 0; s < 4; ++s)
-        if (game.value("sprite resultsScript.stars[" + std::to_string(s) + "]") == "ui/star_bright.svg")
+        if (game.value("sprite resultsScript.stars[" + std::to_string(s) + "]") ==
+            "ui/star_bright.svg")
             ++lit;
     return lit;
 }
@@ -97,7 +98,8 @@ TEST_P(GradeBands, LightsTheStarsShowsOnePanelAndPaysOneToThreeStarsPerStep) {
     GameWorld game;
     game.run("store set StarAward int 40");
     game.run("set SceneManagerSystem.soundToggle true");
-    const std::vector<Frame> frames = playResults(game, c.passed, c.asked, 0.2 * (c.passed + 1) + 1);
+    const std::vector<Frame> frames =
+        playResults(game, c.passed, c.asked, 0.2 * (c.passed + 1) + 1);
 
     EXPECT_EQ(game.value("text resultsScript.resultsStarsCollectedText"),
               "/ " + std::to_string(c.asked));
@@ -105,7 +107,8 @@ TEST_P(GradeBands, LightsTheStarsShowsOnePanelAndPaysOneToThreeStarsPerStep) {
     EXPECT_EQ(frames.back().litStars, c.lit);
     EXPECT_EQ(shownPanel(game), c.panel);
 
-    // One step for each number shown, 0 to P; each adds 1 to 3 stars and plays "Stars" per lit star.
+    // One step for each number shown, 0 to P; each adds 1 to 3 stars and plays "Stars" per lit
+    // star.
     std::vector<int> paid;
     for (std::size_t k = 1; k < frames.size(); ++k) {
         const int gained = frames[k].starTotal - frames[k - 1].starTotal;

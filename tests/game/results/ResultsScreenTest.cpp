@@ -58,8 +58,6 @@ TEST(ResultsScreen, AQuizOfTenWithSevenFirstTryAnswers) {
     EXPECT_EQ(game.say("store set TotalCorrect int 20"), "ok");
     EXPECT_EQ(game.say("store set TotalQuestions int 30"), "ok");
     EXPECT_EQ(game.say("store set StarAward int 50"), "ok");
-    EXPECT_EQ(game.say("press LevelManager.NextLevel"), "ok");
-    EXPECT_EQ(game.say("frames 1"), "ok");
     EXPECT_EQ(game.say("press LevelManager.mathSignSelection 1"), "ok");
     EXPECT_EQ(game.say("frames 1"), "ok");
     EXPECT_EQ(game.say("press LevelManager.questionButtonSelection 1"), "ok");

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "engine/Animator.h"
+#include "game/Registry.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/AudioManager.h"
-#include "game/Registry.h"
 #include "platform/headless/Driver.h"
 #include "scenes/BuildList.h"
 #include "scenes/Common.h"
@@ -44,17 +44,17 @@ struct DayCase {
 
 class DayKeys : public ::testing::TestWithParam<DayCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Dates, DayKeys,
-                         ::testing::Values(DayCase{{2024, 11, 1, 9, 0, 0, 5}, "N2024111", "D2024111"},
-                                           DayCase{{2024, 11, 11, 9, 0, 0, 1}, "N20241111", "D20241111"},
-                                           DayCase{{2024, 1, 11, 9, 0, 0, 4}, "N2024111", "D2024111"},
-                                           DayCase{{2024, 3, 5, 23, 59, 0, 2}, "N202435", "D202435"},
-                                           DayCase{{2024, 12, 25, 0, 0, 1, 3}, "N20241225", "D20241225"}),
-                         [](const auto& info) {
-                             const engine::DateTime& d = info.param.date;
-                             return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" +
-                                    std::to_string(d.day);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DayKeys,
+    ::testing::Values(DayCase{{2024, 11, 1, 9, 0, 0, 5}, "N2024111", "D2024111"},
+                      DayCase{{2024, 11, 11, 9, 0, 0, 1}, "N20241111", "D20241111"},
+                      DayCase{{2024, 1, 11, 9, 0, 0, 4}, "N2024111", "D2024111"},
+                      DayCase{{2024, 3, 5, 23, 59, 0, 2}, "N202435", "D202435"},
+                      DayCase{{2024, 12, 25, 0, 0, 1, 3}, "N20241225", "D20241225"}),
+    [](const auto& info) {
+        const engine::DateTime& d = info.param.date;
+        return std::to_string(d.year) + "_" + std::to_string(d.month) + "_" + std::to_string(d.day);
+    });
 
 // The first frame writes the quiz into the day keys of the local date and the totals.
 TEST_P(DayKeys, TheQuizGoesToTheKeysOfTheLocalDate) {
@@ -184,7 +184,8 @@ TEST_P(SpendingGate, PaysOrShowsTheNotEnoughStarsPanel) {
     const int left = c.spent ? c.total - c.cost : c.total;
     EXPECT_EQ(game.store().getInt("StarAward"), left);
     EXPECT_EQ(game.value("get starAchievementManager.canPurchase"), c.spent ? "true" : "false");
-    EXPECT_EQ(game.value("shown starAchievementManager.lowCoinsScreen"), c.spent ? "false" : "true");
+    EXPECT_EQ(game.value("shown starAchievementManager.lowCoinsScreen"),
+              c.spent ? "false" : "true");
     expectCounterShows(game, "X " + std::to_string(left));
     if (!c.spent) {
         game.run("press starAchievementManager.closeLowCoinScreen");
@@ -271,14 +272,17 @@ TEST(BonusStarPanel, ShowsFiveDifferentCoinsAndCollectsThemOneByOne) {
     ASSERT_EQ(game.value("get BonusStarManagerScript._CoinsToActivate"), "5");
     std::vector<std::string> picked;
     for (int k = 0; k < 5; ++k)
-        picked.push_back(game.value("get BonusStarManagerScript._CoinsToActivate[" + std::to_string(k) + "]"));
+        picked.push_back(
+            game.value("get BonusStarManagerScript._CoinsToActivate[" + std::to_string(k) + "]"));
     std::vector<std::string> unique = picked;
     std::sort(unique.begin(), unique.end());
     EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "no coin twice";
     int shown = 0;
     for (int k = 0; k < 10; ++k) {
-        const bool on = game.value("shown BonusStarManagerScript._coins[" + std::to_string(k) + "]") == "true";
-        const bool wanted = std::find(picked.begin(), picked.end(), std::to_string(k)) != picked.end();
+        const bool on =
+            game.value("shown BonusStarManagerScript._coins[" + std::to_string(k) + "]") == "true";
+        const bool wanted =
+            std::find(picked.begin(), picked.end(), std::to_string(k)) != picked.end();
         EXPECT_EQ(on, wanted) << "coin " << k;
         shown += on;
     }

@@ -178,7 +178,7 @@ TEST(MenuFlow, SceneButtonsPlayButtonOnlyWhileTheEffectsAreOn) {
     EXPECT_EQ(game.value("sprite LevelManager.sound"), kSoundOn);
     game.run("press LevelManager.closeSettings");
     game.sounds();
-    game.run("press LevelManager.NextLevel");
+    game.run("press LevelManager.mathSignSelection 1");
     EXPECT_EQ(game.sounds(), std::vector<std::string>{"Button"});
 }
 

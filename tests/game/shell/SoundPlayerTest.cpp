@@ -120,7 +120,7 @@ TEST(SoundPlayer, LoadingTheMainMenuAgainKeepsTheFirstHolders) {
     game.sounds();
     for (const std::string& name : kNames) game.run("call AudioManager.Play " + name);
     EXPECT_EQ(game.sounds(), kNames);
-    game.run("press LevelManager.NextLevel");
+    game.run("press LevelManager.mathSignSelection 1");
     EXPECT_EQ(game.sounds(), std::vector<std::string>{"Button"})
         << "the menu's buttons reach the kept player";
 }
@@ -132,8 +132,6 @@ TEST(SoundPlayer, WithTheEffectsOffTheQuizRoadIsSilentButForTheMusic) {
     game.run("store set soundFX int 0");
     game.run("frames 1");
     EXPECT_EQ(game.sounds(), std::vector<std::string>{"BackGroundMusic"});
-    game.run("press LevelManager.NextLevel");
-    game.run("frames 1");
     game.run("press LevelManager.mathSignSelection 2");
     game.run("frames 1");
     game.run("press LevelManager.questionButtonSelection 0");

@@ -22,7 +22,9 @@ void toResults(GameWorld& game) {
     game.log();
 }
 
-bool cardShown(GameWorld& game) { return game.value("shown name:House Ad") == "true"; }
+bool cardShown(GameWorld& game) {
+    return game.value("shown name:House Ad") == "true";
+}
 
 // The interstitial card opens on the way home, above the menu; its close
 // control appears after 5 s, and closing it ends the showing.
@@ -37,7 +39,7 @@ TEST(HouseAdCard, AnInterstitialCardCanBeClosedAfterFiveSeconds) {
     EXPECT_EQ(game.value("text name:House Ad/1/1"), "Letter Lanterns");
     EXPECT_EQ(game.say("shown name:Countdown"), "error no active object named Countdown")
         << "an interstitial has no countdown";
-    EXPECT_NE(game.say("press LevelManager.NextLevel"), "ok") << "the card covers the menu";
+    EXPECT_NE(game.say("press LevelManager.mathSignSelection 1"), "ok") << "the card covers the menu";
     game.run("wait 4.8");
     EXPECT_EQ(game.value("shown HouseAdCard.closeButton"), "false");
     game.run("wait 0.2");
@@ -47,7 +49,7 @@ TEST(HouseAdCard, AnInterstitialCardCanBeClosedAfterFiveSeconds) {
     EXPECT_FALSE(game.ads().showing());
     EXPECT_EQ(game.say("shown name:House Ad"), "error no active object named House Ad");
     EXPECT_TRUE(game.log().empty()) << "the interstitial notes nothing when it ends";
-    game.run("press LevelManager.NextLevel");
+    game.run("press LevelManager.mathSignSelection 1");
 }
 
 // A rewarded card counts down in whole seconds and completes at zero; the
@@ -95,8 +97,9 @@ TEST(HouseAdCard, ClosingARewardedCardEarlySkipsItAndLoadsNothing) {
 }
 
 class HouseAdTestMode : public ::testing::TestWithParam<bool> {};
-INSTANTIATE_TEST_SUITE_P(Modes, HouseAdTestMode, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Test" : "Live"); });
+INSTANTIATE_TEST_SUITE_P(Modes, HouseAdTestMode, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Test" : "Live");
+});
 
 // Test mode, a setting of the scene, puts a visible mark on every card.
 TEST_P(HouseAdTestMode, MarksTestAdsVisibly) {
@@ -110,7 +113,8 @@ TEST_P(HouseAdTestMode, MarksTestAdsVisibly) {
     if (GetParam())
         EXPECT_EQ(game.value("text name:Test Ad Badge"), "TEST AD");
     else
-        EXPECT_EQ(game.say("shown name:Test Ad Badge"), "error no active object named Test Ad Badge");
+        EXPECT_EQ(game.say("shown name:Test Ad Badge"),
+                  "error no active object named Test Ad Badge");
 }
 
 struct FailCase {
@@ -124,27 +128,39 @@ class HouseAdFailures : public ::testing::TestWithParam<FailCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Settings, HouseAdFailures,
     ::testing::Values(
-        FailCase{"StartUp", true, false, false,
-                 {"Ad service start-up failed: INTERNAL_ERROR - house ads are set to fail start-up",
-                  "Showing Ad: Android_Interstitial",
-                  "Error showing Ad Unit Android_Interstitial: NOT_INITIALIZED - the ad service has not "
-                  "started"}},
-        FailCase{"Loads", false, true, false,
-                 {"Ad service start-up complete.", "Loading Ad: Rewarded_Video_Android",
-                  "Loading Ad: Android_Interstitial",
-                  "Error loading Ad Unit Rewarded_Video_Android: INTERNAL_ERROR - house ads are set to "
-                  "fail every load",
-                  "Error loading Ad Unit: Android_Interstitial - INTERNAL_ERROR - house ads are set to "
-                  "fail every load",
-                  "Showing Ad: Android_Interstitial",
-                  "Error showing Ad Unit Android_Interstitial: NOT_READY - ad unit Android_Interstitial "
-                  "is not loaded"}},
-        FailCase{"Shows", false, false, true,
-                 {"Ad service start-up complete.", "Loading Ad: Rewarded_Video_Android",
-                  "Loading Ad: Android_Interstitial", "Ad Loaded: Rewarded_Video_Android",
-                  "Showing Ad: Android_Interstitial",
-                  "Error showing Ad Unit Android_Interstitial: INTERNAL_ERROR - house ads are set to "
-                  "fail every showing"}}),
+        FailCase{
+            "StartUp",
+            true,
+            false,
+            false,
+            {"Ad service start-up failed: INTERNAL_ERROR - house ads are set to fail start-up",
+             "Showing Ad: Android_Interstitial",
+             "Error showing Ad Unit Android_Interstitial: NOT_INITIALIZED - the ad service has not "
+             "started"}},
+        FailCase{
+            "Loads",
+            false,
+            true,
+            false,
+            {"Ad service start-up complete.", "Loading Ad: Rewarded_Video_Android",
+             "Loading Ad: Android_Interstitial",
+             "Error loading Ad Unit Rewarded_Video_Android: INTERNAL_ERROR - house ads are set to "
+             "fail every load",
+             "Error loading Ad Unit: Android_Interstitial - INTERNAL_ERROR - house ads are set to "
+             "fail every load",
+             "Showing Ad: Android_Interstitial",
+             "Error showing Ad Unit Android_Interstitial: NOT_READY - ad unit Android_Interstitial "
+             "is not loaded"}},
+        FailCase{
+            "Shows",
+            false,
+            false,
+            true,
+            {"Ad service start-up complete.", "Loading Ad: Rewarded_Video_Android",
+             "Loading Ad: Android_Interstitial", "Ad Loaded: Rewarded_Video_Android",
+             "Showing Ad: Android_Interstitial",
+             "Error showing Ad Unit Android_Interstitial: INTERNAL_ERROR - house ads are set to "
+             "fail every showing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The failure settings make the game's failure paths run; the player sees
@@ -192,7 +208,7 @@ TEST(HouseAdService, StoresNothingAboutThePlayer) {
 
 // A listener component that notes when and where its notification came.
 class LoadProbe final : public engine::Behaviour<LoadProbe>, public engine::AdLoadListener {
-public:
+  public:
     static constexpr const char* kClassName = "LoadProbe";
     std::uint64_t frame = 0;
     std::thread::id thread;
@@ -207,7 +223,7 @@ public:
 };
 
 class StartProbe final : public engine::Behaviour<StartProbe>, public engine::AdStartListener {
-public:
+  public:
     static constexpr const char* kClassName = "StartProbe";
     void OnInitializationComplete() override {}
     void OnInitializationFailed(engine::AdError, std::string) override {}

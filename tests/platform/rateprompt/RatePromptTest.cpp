@@ -95,7 +95,8 @@ TEST(RatePrompt, AsksAtMostOnceInThirtyDays) {
         EXPECT_EQ(game.platform().lastUrl(), "") << "no store page";
         EXPECT_EQ(game.ratePrompt().answer(), InGameRatePrompt::Answer::None);
         EXPECT_FALSE(finishedQuizOn(game, 2 + 29));
-        EXPECT_EQ(lastLine(game), "rate prompt requested: not yet (shown 29 days ago, at most once in 30 days)");
+        EXPECT_EQ(lastLine(game),
+                  "rate prompt requested: not yet (shown 29 days ago, at most once in 30 days)");
         EXPECT_TRUE(finishedQuizOn(game, 2 + 30));
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "SdlScreen.h"
 #include "engine/Animator.h"
@@ -135,6 +136,26 @@ TEST_F(Drawing, LabelsInAndikaAlignedInTheirBox) {
     EXPECT_EQ(darkPixels(screen, 250, -380, 500, -220), 0);
 }
 
+TEST(DrawingText, AShadowIsADarkerCopyBelowTheLabel) {
+    SdlScreen screen(1600, 1000, [](engine::World& w) {
+        engine::GameObject& canvas = sdl_test::addCanvas(w);
+        addBox(w, canvas, "Backdrop", {0, 0}, {1600, 1000}, kGrey);
+        engine::GameObject& title = w.createObject("Title", &canvas);
+        title.addComponent<engine::RectTransform>().size = {800, 200};
+        engine::Text& text = title.addComponent<engine::Text>();
+        text.text = "Sum Stars";
+        text.size = engine::textSize::huge;
+        text.color = kWhite;
+    });
+    ASSERT_TRUE(screen.ok());
+    screen.frame();
+    EXPECT_EQ(darkPixels(screen, -400, -100, 400, 100, 110), 0) << "white on grey has nothing darker";
+    EXPECT_GT(darkPixels(screen, -400, -100, 400, 100, 250), 500) << "but the letters are drawn";
+    screen.world().find("Title")->getComponent<engine::Text>()->shadow = true;
+    EXPECT_TRUE(screen.draw());
+    EXPECT_GT(darkPixels(screen, -400, -100, 400, 100, 110), 100) << "the shadow";
+}
+
 TEST_F(Drawing, AnUnchangedScreenIsNotDrawnAgain) {
     EXPECT_FALSE(screen.draw());
     EXPECT_FALSE(screen.frame());
@@ -190,21 +211,56 @@ TEST_F(Drawing, TransformsScaleAndTurnThePicture) {
     EXPECT_TRUE(near(screen.canvasPixel(-560, 300), {0, 255, 0})) << "the child moved in with it";
 }
 
-TEST(DrawingAnimation, TweensMoveThePictureButNotTheObject) {
-    SdlScreen screen(1600, 1000, [](engine::World& w) {
+struct TweenCase {
+    const char* name;
+    engine::AnimationRule rule;
+    bool trigger;  // fired once at the start; otherwise the bool is held on
+    int frames;
+    // Canvas points that show the box drawn by then, and that show the backdrop.
+    engine::Vec2 box, backdrop;
+};
+
+void PrintTo(const TweenCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawingAnimation : public ::testing::TestWithParam<TweenCase> {};
+
+TEST_P(DrawingAnimation, TweensMoveThePictureButNotTheObject) {
+    const TweenCase& c = GetParam();
+    SdlScreen screen(1600, 1000, [&c](engine::World& w) {
         engine::GameObject& canvas = sdl_test::addCanvas(w);
         addBox(w, canvas, "Backdrop", {0, 0}, {1600, 1000}, kGrey);
-        engine::GameObject& hop = addBox(w, canvas, "Hop", {0, 0}, {100, 100}, kRed);
-        engine::Animator& anim = hop.addComponent<engine::Animator>();
-        anim.rules.push_back({"jumping", engine::Tween::Bounce, 200, 2.0f, {0, 1}});
-        anim.SetBool("jumping", true);
+        engine::GameObject& box = addBox(w, canvas, "Box", {0, 0}, {100, 100}, kRed);
+        engine::Animator& anim = box.addComponent<engine::Animator>();
+        anim.rules.push_back(c.rule);
+        if (c.trigger) anim.SetTrigger(c.rule.parameter);
+        else anim.SetBool(c.rule.parameter, true);
     });
     ASSERT_TRUE(screen.ok());
-    for (int i = 0; i < 30; ++i) screen.frame();  // a quarter into a two-second hop: 141 up
-    EXPECT_EQ(screen.world().find("Hop")->transform.localPosition, (engine::Vec3{0, 0, 0}));
-    EXPECT_TRUE(near(screen.canvasPixel(0, 0), kGreyPixel)) << "it left its place";
-    EXPECT_TRUE(near(screen.canvasPixel(0, 141), {255, 0, 0})) << "it is up in the air";
+    for (int i = 0; i < c.frames; ++i) screen.frame();
+    const engine::GameObject* box = screen.world().find("Box");
+    EXPECT_EQ(box->transform.localPosition, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(box->transform.localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(near(screen.canvasPixel(c.box.x, c.box.y), {255, 0, 0})) << "the box is drawn there";
+    EXPECT_TRUE(near(screen.canvasPixel(c.backdrop.x, c.backdrop.y), kGreyPixel)) << "and not there";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, DrawingAnimation,
+    ::testing::Values(
+        // A quarter into a two-second hop: sin(45 degrees) x 200 = 141 up.
+        TweenCase{"BounceIsUpInTheAir", {"jumping", engine::Tween::Bounce, 200, 2.0f, {0, 1}}, false,
+                  30, {0, 141}, {0, 0}},
+        // Half way through a one-second slide in from 300 to the right: 80 still to go.
+        TweenCase{"SlideComesIn", {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}}, true, 30,
+                  {80, 0}, {0, 0}},
+        TweenCase{"SlideEndsInPlace", {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}}, true,
+                  70, {0, 0}, {110, 0}},
+        // Half way through a pulse to twice the size: 200 x 200.
+        TweenCase{"PulseGrows", {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}}, true,
+                  30, {90, 90}, {0, 120}},
+        TweenCase{"PulseEndsAtItsSize", {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}},
+                  true, 70, {45, 45}, {60, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawingWorld, SpritesAreDrawnThroughTheCameraBeforeTheCanvas) {
     SdlScreen screen(1600, 1000, [](engine::World& w) {
