@@ -2,6 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "game/quiz/GameManager.h"
+#include "game/results/starAchievementManager.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
@@ -254,8 +255,11 @@ void buildMainMenu(engine::World& w) {
     // Stars and ads, built by StarParts: the star counter (four labels, the
     // not-enough-stars panel, the star animation), the hidden bonus-star
     // panel, and the object with the four ad components, kept for the whole
-    // run. Last, so the counter and its panel sit above the menu's panels.
-    addStarCounter(w, canvas);
+    // run. The panels come last, so they sit above the menu's own panels;
+    // the counter itself goes back under the dimming backdrop, with the
+    // menu's controls.
+    starAchievementManager& stars = addStarCounter(w, canvas);
+    stars.gameObject().setSiblingIndex(dim.siblingIndex());
     addBonusStarPanel(w, canvas);
     addAdComponents(w);
 }
