@@ -13,8 +13,11 @@ namespace platform {
 namespace {
 
 // Sums a parent does in their head and a child of four to eight does not.
+// Products, not sums: the game teaches children sums up to 200, so a sum
+// would be no check at all; a child of four to eight does not multiply
+// two-digit numbers.
 constexpr std::array<std::array<int, 2>, 5> kGateSums = {
-    {{27, 48}, {36, 59}, {68, 25}, {47, 38}, {56, 29}}};
+    {{14, 6}, {23, 4}, {17, 8}, {26, 7}, {19, 5}}};
 
 using overlay::element;
 
@@ -140,7 +143,7 @@ void InGameRatePrompt::openDialog(engine::World& world) {
     label(world, gate, "Title", "For grown-ups", {0, 230}, engine::textSize::large).bold = true;
     dialog.sumText =
         &label(world, gate, "Sum",
-               std::to_string(dialog.first) + " + " + std::to_string(dialog.second) + " = ",
+               std::to_string(dialog.first) + " × " + std::to_string(dialog.second) + " = ",
                {-90, 120}, engine::textSize::large);
     engine::Text& entry = label(world, gate, "Entry", "?", {190, 120}, engine::textSize::huge);
     entry.bold = true;

@@ -10,16 +10,16 @@ namespace platform {
 
 class InGameRatePrompt;
 
-// The rate prompt's dialog: first a grown-up check (type the answer of a sum
-// on the number keys), then the question with "Rate it", "Not now" and
+// The rate prompt's dialog: first a grown-up check (type the product of two
+// numbers on the number keys), then the question with "Rate it", "Not now" and
 // "No, thanks". Closing it at any point is "not now".
 class RatePromptDialog final : public engine::Behaviour<RatePromptDialog> {
 public:
     static constexpr const char* kClassName = "RatePromptDialog";
     static constexpr std::size_t kMaxDigits = 3;
 
-    int first = 27;
-    int second = 48;
+    int first = 14;
+    int second = 6;
     std::string entry;
     engine::Ref<engine::GameObject> gatePage;
     engine::Ref<engine::GameObject> askPage;

@@ -34,9 +34,9 @@ std::string lastLine(GameWorld& game) {
 
 // Types the answer of the dialog's sum, or a wrong one, and confirms.
 void answerTheGrownUpCheck(GameWorld& game, bool right) {
-    const int sum = std::stoi(game.value("get RatePromptDialog.first")) +
+    const int product = std::stoi(game.value("get RatePromptDialog.first")) *
                     std::stoi(game.value("get RatePromptDialog.second"));
-    for (char d : std::to_string(right ? sum : sum + 1))
+    for (char d : std::to_string(right ? product : product + 1))
         game.run(std::string("press RatePromptDialog.digit ") + d);
     game.run("press RatePromptDialog.confirm");
 }
@@ -182,7 +182,7 @@ TEST(RatePrompt, OpensTheStoreAddressOfItsSettings) {
         ASSERT_TRUE(prompt.showing());
         auto* dialog = world.findComponent<platform::RatePromptDialog>();
         ASSERT_NE(dialog, nullptr);
-        for (char d : std::to_string(dialog->first + dialog->second)) dialog->digit(d - '0');
+        for (char d : std::to_string(dialog->first * dialog->second)) dialog->digit(d - '0');
         dialog->confirm();
         dialog->rate();
         world.step();
