@@ -1,18 +1,23 @@
 #!/bin/sh
-# The window's figures: time to the first drawn frame, peak memory with the
-# main menu shown, and processor time while the menu sits still. Prints them;
-# it checks nothing. Runs under SDL's offscreen driver, and under Xvfb when
-# xvfb-run is installed.
+# The window's figures: time to the first drawn frame from process start,
+# peak resident memory with the main menu shown, and processor time while the
+# menu sits still. Prints them; it checks nothing (goals: 150 ms, 80 MB, 2% of
+# one core). Runs under SDL's offscreen driver, and under Xvfb (a 1920 x 1080
+# screen) when xvfb-run is installed; sound goes to SDL's dummy driver.
 #
-#   bench/window_bench.sh [path/to/sumstars] [seconds of stillness, default 10]
+#   bench/window_bench.sh [path/to/sumstars] [seconds of stillness, default 10] [WxH]
+#
+# Without WxH the window takes its usual size: the largest 16:10 size that
+# fits the screen (912 x 570 on the offscreen driver's small screen).
+# docs/window.md says what the figures mean and what they were.
 set -eu
 BIN="${1:-build/sumstars}"
 STILL="${2:-10}"
+SIZE="${3:-}"
 [ -x "$BIN" ] || { echo "no program at $BIN (build first)" >&2; exit 2; }
 BIN="$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-TICKS="$(getconf CLK_TCK)"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # $1: how to start a command on a display ("offscreen" or "xvfb").
@@ -25,32 +30,39 @@ on_display() {
     fi
 }
 
+size_args() { [ -n "$SIZE" ] && echo "--size $SIZE" || true; }
+
 first_frame() {
     mode="$1"
     for i in 1 2 3 4 5; do
-        on_display "$mode" "$BIN" --timings --store :memory: 2>/dev/null | sed -n 's/^first frame: \([0-9.]*\) ms.*/\1/p'
+        # shellcheck disable=SC2046
+        on_display "$mode" "$BIN" --timings --store :memory: $(size_args) 2>/dev/null >"$WORK/timings"
+        sed -n 's/^first frame: \([0-9.]*\) ms.*/\1/p' "$WORK/timings"
+        sed -n 's/^first frame: .*, \([a-z0-9]*\) renderer, \([0-9x]*\) pixels$/\2 \1/p' "$WORK/timings" >"$WORK/window"
     done | sort -n | awk '{ v[NR] = $1 } END { printf "%s ms median, %s ms worst of %d runs", v[int((NR + 1) / 2)], v[NR], NR }'
+    printf " (%s renderer)" "$(cat "$WORK/window")"
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Processor time of every thread of the process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ n += $1 } END { printf "%d", n }'; }
 
 still_menu() {
     mode="$1"
     rm -f "$WORK/pid"
-    on_display "$mode" sh -c 'echo $$ > "$0/pid"; exec "$1" --store :memory:' "$WORK" "$BIN" \
+    on_display "$mode" sh -c 'echo $$ > "$0/pid"; exec "$1" --store :memory: $2' "$WORK" "$BIN" "$(size_args)" \
         >/dev/null 2>&1 &
     runner=$!
     for i in $(seq 50); do [ -s "$WORK/pid" ] && break; sleep 0.1; done
     pid="$(cat "$WORK/pid")"
-    sleep 2  # past start-up, the menu on screen
-    before="$(cpu_ticks "$pid")"
+    sleep 4  # past start-up: the menu on screen, its pictures made at their size
+    before="$(cpu_ns "$pid")"
     sleep "$STILL"
-    after="$(cpu_ticks "$pid")"
+    after="$(cpu_ns "$pid")"
     hwm="$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")"
     kill "$pid"
     wait "$runner" 2>/dev/null || true
-    awk -v a="$after" -v b="$before" -v t="$TICKS" -v s="$STILL" -v m="$hwm" 'BEGIN {
-        printf "%.2f%% of one core over %d s still, peak resident memory %.1f MB", (a - b) / t / s * 100, s, m / 1024 }'
+    awk -v a="$after" -v b="$before" -v s="$STILL" -v m="$hwm" 'BEGIN {
+        printf "%.2f%% of one core over %d s still, peak resident memory %.1f MB", (a - b) / 1e7 / s, s, m / 1024 }'
 }
 
 modes="offscreen"

@@ -150,7 +150,11 @@ TEST(DrawingText, AShadowIsADarkerCopyBelowTheLabel) {
     ASSERT_TRUE(screen.ok());
     screen.frame();
     EXPECT_EQ(darkPixels(screen, -400, -100, 400, 100, 110), 0) << "white on grey has nothing darker";
-    EXPECT_GT(darkPixels(screen, -400, -100, 400, 100, 250), 500) << "but the letters are drawn";
+    int bright = 0;
+    for (float y = -100; y < 100; y += 2)
+        for (float x = -400; x < 400; x += 2)
+            if (near(screen.canvasPixel(x, y), {255, 255, 255}, 20)) ++bright;
+    EXPECT_GT(bright, 500) << "but the letters are drawn";
     screen.world().find("Title")->getComponent<engine::Text>()->shadow = true;
     EXPECT_TRUE(screen.draw());
     EXPECT_GT(darkPixels(screen, -400, -100, 400, 100, 110), 100) << "the shadow";
