@@ -1,0 +1,114 @@
+#!/bin/sh
+# Plays the real game under SDL's offscreen video driver and saves the
+# pictures in docs/screenshots/: one of every scene of the build list (named
+# after the scene, spaces as "_"), and the moments a child or a parent meets
+# on the way (named SCENE-MOMENT). Each is reached through the game's own
+# buttons where the game has a way there, and by loading the scene where it
+# has none yet. Needs no display; the day and the seed are fixed, so that a
+# picture changes only when the game does.
+#
+#   tools/screenshots.sh BUILD_DIR [OUT_DIR]
+set -eu
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2; exit 2; }
+BIN="$(cd "$1" && pwd)/sumstars"
+[ -x "$BIN" ] || { echo "no program at $BIN (build first)" >&2; exit 2; }
+cd "$(dirname "$0")/.."
+OUT="${2:-docs/screenshots}"
+mkdir -p "$OUT"
+OUT="$(cd "$OUT" && pwd)"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+failed=0
+
+# drive COMMANDS: plays them from a fresh game; the driver's answers, one a line.
+drive() {
+    printf 'frames 2\n%s\nquit\n' "$1" |
+        "$BIN" --drive --window --size 1600x1000 --store :memory: \
+            --clock "2025-03-14 10:30:00" --seed 7
+}
+
+# value COMMANDS: the value the last command answers ("ok 3" gives 3).
+value() { drive "$1" | tail -2 | head -1 | sed 's/^ok //'; }
+
+# shoot FILE SCENE COMMANDS: plays COMMANDS, lets the picture settle, checks
+# that SCENE is shown and saves FILE.png.
+shoot() {
+    file="$OUT/$1.png"
+    answers="$(drive "$3
+${SETTLE:-wait 3}
+scene
+shot $file")"
+    if echo "$answers" | grep -q '^error' || ! echo "$answers" | grep -qx "ok [0-9]* $2"; then
+        echo "$1: not shown:" >&2
+        echo "$answers" | grep -v '^ok$' >&2
+        failed=1
+        return
+    fi
+    echo "$1"
+}
+
+# A finished quiz of ten with RIGHT first-try answers, as the quiz leaves it.
+results() {
+    printf 'set GameManager.totalQuestionsAsked 10\nset GameManager.passedFirstTimeCounter %s\nload ae_Results\nwait 3' "$1"
+}
+
+SIGN="press LevelManager.mathSignSelection 1
+frames 2"
+QUIZ="$SIGN
+press LevelManager.questionButtonSelection 1
+press LevelManager.DifficultySetting 0
+frames 2"
+OPS="answer_one answer_two answer_three answer_four"
+# The right answer's place, 0 to 3, and the place after it.
+place="$(value "$QUIZ
+get GameManager.placeCorrectAnswer")"
+right=$((place + 1))
+wrong=$(((place + 1) % 4 + 1))
+
+shoot "aa_Main_Menu" "aa_Main Menu" ""
+shoot "aa_Main_Menu-settings" "aa_Main Menu" "press LevelManager.settingsMenu"
+shoot "aa_Main_Menu-tutorial" "aa_Main Menu" "press LevelManager.tutorialDetails"
+shoot "ab_TypeTable" "ab_TypeTable" "$(results 10)
+press resultsScript.restart
+frames 2"
+shoot "ac_diffuculty" "ac_diffuculty" "$SIGN"
+shoot "ad_AddSub" "ad_AddSub" "$QUIZ"
+SETTLE="frames 4" shoot "ad_AddSub-right" "ad_AddSub" "$QUIZ
+press GameManager.$(echo $OPS | cut -d' ' -f"$right")"
+SETTLE="frames 4" shoot "ad_AddSub-wrong" "ad_AddSub" "$QUIZ
+press GameManager.$(echo $OPS | cut -d' ' -f"$wrong")"
+shoot "ae_Results" "ae_Results" "$(results 7)"
+for grade in A_Plus:10 A:9 B_Plus:7 B:5; do
+    shoot "ae_Results-${grade%:*}" "ae_Results" "$(results "${grade#*:}")"
+done
+# The home control of the results shows a card for another of our games.
+SETTLE="wait 6" shoot "ae_Results-house_ad" "aa_Main Menu" "$(results 7)
+press resultsScript.playIntnerstialVideo"
+# The same in test mode, which the card marks.
+SETTLE="wait 6" shoot "ae_Results-house_ad_test_mode" "aa_Main Menu" "set AdsInitializer._testMode true
+call AdsInitializer.InitializeAds
+$(results 7)
+press resultsScript.playIntnerstialVideo"
+# The rate prompt comes after the fifth quiz, on the third day of use.
+FIVE="$(results 10)
+clock 2025-03-16 10:00:00
+$(results 10)
+$(results 10)
+$(results 10)
+$(results 10)"
+shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
+first="$(value "$FIVE
+get RatePromptDialog.first")"
+second="$(value "$FIVE
+get RatePromptDialog.second")"
+keys="$(echo $((first * second)) | sed 's/./press RatePromptDialog.digit &\n/g')"
+shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
+$keys
+press RatePromptDialog.confirm"
+shoot "af_competitionMode" "af_competitionMode" "press LevelManager.CompetitionLevel"
+shoot "MainMenu" "MainMenu" "load MainMenu"
+shoot "Settings" "Settings" "load MainMenu
+frames 2
+press LevelManager.settings"
+shoot "TableSelection" "TableSelection" "load TableSelection"
+shoot "Results" "Results" "load Results"
+exit "$failed"
