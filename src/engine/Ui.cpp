@@ -5,6 +5,13 @@
 
 namespace engine {
 
+GameObject& createElement(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size) {
+    GameObject& o = world.createObject(std::move(name), &parent);
+    o.transform.localPosition = {at.x, at.y, 0};
+    o.addComponent<RectTransform>().size = size;
+    return o;
+}
+
 void Button::bind(Component& target, std::string operation, CallArg arg) {
     onClick.push_back({Ref<Component>(target), std::move(operation), std::move(arg)});
 }

@@ -30,6 +30,10 @@ public:
     Vec2 size{100, 100};
 };
 
+// A new user-interface element under `parent`: an object with a rectangle of
+// `size`, its centre at `at` from the parent's centre.
+GameObject& createElement(World& world, GameObject& parent, std::string name, Vec2 at, Vec2 size);
+
 enum class Fill { None, Horizontal, Vertical, Radial };
 
 class Image final : public Behaviour<Image> {

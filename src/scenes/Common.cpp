@@ -97,10 +97,7 @@ Screen addScreen(engine::World& world, std::string_view backgroundAsset) {
 
 engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
                             engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& o = world.createObject(std::move(name), &parent);
-    o.transform.localPosition = {at.x, at.y, 0};
-    o.addComponent<engine::RectTransform>().size = size;
-    return o;
+    return engine::createElement(world, parent, std::move(name), at, size);
 }
 
 engine::GameObject& picture(engine::World& world, engine::GameObject& parent, std::string name,

@@ -12,10 +12,7 @@ engine::GameObject& root(engine::World& world, std::string name, int sortOrder) 
 
 engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
                             engine::Vec2 at, engine::Vec2 size) {
-    engine::GameObject& o = world.createObject(std::move(name), &parent);
-    o.transform.localPosition = {at.x, at.y, 0};
-    o.addComponent<engine::RectTransform>().size = size;
-    return o;
+    return engine::createElement(world, parent, std::move(name), at, size);
 }
 
 engine::Image& picture(engine::GameObject& object, const std::string& sprite) {
