@@ -56,8 +56,9 @@ struct AdsAndRating {
         std::string ratePath = ":memory:";
         if (!progressPath.empty() && progressPath != ":memory:") {
             const auto slash = progressPath.find_last_of('/');
-            ratePath = (slash == std::string::npos ? std::string() : progressPath.substr(0, slash + 1)) +
-                       "rate_prompt.db";
+            ratePath =
+                (slash == std::string::npos ? std::string() : progressPath.substr(0, slash + 1)) +
+                "rate_prompt.db";
         }
         rateStore = platform::SqliteStore::open(ratePath, log);
         platform::RatePromptSettings rate;
@@ -93,10 +94,11 @@ struct Options {
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: sumstars [--store PATH|:memory:] [--size WxH] [--timings]\n"
-                 "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-                 "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n");
+    std::fprintf(
+        stderr,
+        "usage: sumstars [--store PATH|:memory:] [--size WxH] [--timings]\n"
+        "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+        "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n");
 }
 
 bool parseSize(std::string_view v, Options& o) {
@@ -187,7 +189,8 @@ double msSinceProcessStart() {
         }
     }
 #endif
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kMainEntered)
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     kMainEntered)
         .count();
 }
 
@@ -227,7 +230,8 @@ int drive(const Options& o) {
                 std::fprintf(stderr, "sumstars: %s\n", line.c_str());
             return 1;
         }
-        renderer = std::make_unique<platform::SceneRenderer>(window->renderer(), assets, world.log());
+        renderer =
+            std::make_unique<platform::SceneRenderer>(window->renderer(), assets, world.log());
         pump = std::make_unique<platform::EventPump>(*window);
         view = std::make_unique<platform::DriverView>(world, *window, *renderer, *pump);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
@@ -253,7 +257,8 @@ std::string defaultStorePath(engine::Log& log) {
 }
 
 double msSinceMain() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kMainEntered)
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     kMainEntered)
         .count();
 }
 
@@ -306,14 +311,15 @@ int play(const Options& o) {
             loop.run(1.0, [&] {
                 const double sinceMain = msSinceMain();
                 const SDL_Point px = window->pixelSize();
-                std::printf("first frame: %.1f ms after the process started (%.1f ms after main), "
-                            "%s renderer, %dx%d pixels\n",
-                            msSinceProcessStart(), sinceMain, window->rendererName().c_str(), px.x,
-                            px.y);
-                std::printf("start-up: window %.1f ms, store and sound %.1f ms, scene %.1f ms, "
-                            "first picture %.1f ms\n",
-                            stages.window, stages.sound - stages.window, stages.scene - stages.sound,
-                            sinceMain - stages.scene);
+                std::printf(
+                    "first frame: %.1f ms after the process started (%.1f ms after main), "
+                    "%s renderer, %dx%d pixels\n",
+                    msSinceProcessStart(), sinceMain, window->rendererName().c_str(), px.x, px.y);
+                std::printf(
+                    "start-up: window %.1f ms, store and sound %.1f ms, scene %.1f ms, "
+                    "first picture %.1f ms\n",
+                    stages.window, stages.sound - stages.window, stages.scene - stages.sound,
+                    sinceMain - stages.scene);
                 std::fflush(stdout);
             });
             std::printf("one second: %llu frames run, %llu drawn\n",

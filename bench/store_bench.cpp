@@ -27,7 +27,7 @@ std::vector<std::string> makeKeys() {
 
 // A folder of its own under the system's temporary folder, removed afterwards.
 class BenchDir final {
-  public:
+public:
     BenchDir() {
         static int counter = 0;
         path_ = fs::temp_directory_path() / ("sumstars-store-bench-" + std::to_string(::getpid()) +
@@ -44,7 +44,7 @@ class BenchDir final {
 
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     fs::path path_;
 };
 

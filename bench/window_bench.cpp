@@ -20,7 +20,8 @@ void menuLikeScene(engine::World& w) {
     engine::GameObject& canvas = w.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
     canvas.addComponent<engine::RectTransform>().size = {1600, 1000};
-    auto image = [&](const char* sprite, engine::Vec2 at, engine::Vec2 size) -> engine::GameObject& {
+    auto image = [&](const char* sprite, engine::Vec2 at,
+                     engine::Vec2 size) -> engine::GameObject& {
         engine::GameObject& o = w.createObject(sprite, &canvas);
         o.transform.localPosition = {at.x, at.y, 0};
         o.addComponent<engine::RectTransform>().size = size;
@@ -29,11 +30,11 @@ void menuLikeScene(engine::World& w) {
     };
     image("ui/bg_menu.svg", {0, 0}, {1600, 1000});
     image("ui/ribbon.svg", {0, 380}, {800, 180});
-    const char* buttons[] = {"ui/button_green.svg", "ui/button_blue.svg", "ui/button_orange.svg",
-                             "ui/button_pink.svg", "ui/button_purple.svg", "ui/button_white.svg"};
+    const char* buttons[] = {"ui/button_green.svg", "ui/button_blue.svg",   "ui/button_orange.svg",
+                             "ui/button_pink.svg",  "ui/button_purple.svg", "ui/button_white.svg"};
     for (int i = 0; i < 6; ++i) {
-        engine::GameObject& b = image(buttons[i], {-480.0f + 480 * (i % 3), 120.0f - 220 * (i / 3)},
-                                      {440, 160});
+        engine::GameObject& b =
+            image(buttons[i], {-480.0f + 480 * (i % 3), 120.0f - 220 * (i / 3)}, {440, 160});
         b.addComponent<engine::Button>();
         engine::GameObject& label = w.createObject("Label", &b);
         label.addComponent<engine::RectTransform>().size = {440, 160};

@@ -70,7 +70,7 @@ class AdListener final {
 public:
     AdListener() = default;
     template <class C>
-        requires std::is_base_of_v<Component, C> && std::is_base_of_v<L, C>
+    requires std::is_base_of_v<Component, C> && std::is_base_of_v<L, C>
     explicit AdListener(C& component)
         : owner_(static_cast<Component&>(component)), listener_(&component) {}
 

@@ -13,8 +13,14 @@ public:
     ~AudioSource() override;
     AudioSource() = default;
     AudioSource(const AudioSource& o)
-        : Behaviour<AudioSource>(o), clip(o.clip), label(o.label), volume(o.volume),
-          pitch(o.pitch), loop(o.loop), playOnAwake(o.playOnAwake), mute(o.mute) {}
+        : Behaviour<AudioSource>(o),
+          clip(o.clip),
+          label(o.label),
+          volume(o.volume),
+          pitch(o.pitch),
+          loop(o.loop),
+          playOnAwake(o.playOnAwake),
+          mute(o.mute) {}
 
     std::string clip;   // asset name of the sound data
     std::string label;  // the name the game knows this sound by

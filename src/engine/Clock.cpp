@@ -74,20 +74,27 @@ DateTime addSeconds(const DateTime& t, long long seconds) {
 
 std::string monthName(int month, std::string_view language) {
     using Names = std::array<const char*, 12>;
-    static constexpr Names en = {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
-    static constexpr Names fr = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                 "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-    static constexpr Names de = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-    static constexpr Names es = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-                                 "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-    static constexpr Names it = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                                 "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-    static constexpr Names pt = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                 "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-    static constexpr Names nl = {"januari", "februari", "maart",     "april",   "mei",      "juni",
-                                 "juli",    "augustus", "september", "oktober", "november", "december"};
+    static constexpr Names en = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
+    static constexpr Names fr = {"janvier",   "février", "mars",     "avril",
+                                 "mai",       "juin",    "juillet",  "août",
+                                 "septembre", "octobre", "novembre", "décembre"};
+    static constexpr Names de = {"Januar",    "Februar", "März",     "April",
+                                 "Mai",       "Juni",    "Juli",     "August",
+                                 "September", "Oktober", "November", "Dezember"};
+    static constexpr Names es = {"enero",      "febrero", "marzo",     "abril",
+                                 "mayo",       "junio",   "julio",     "agosto",
+                                 "septiembre", "octubre", "noviembre", "diciembre"};
+    static constexpr Names it = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                 "maggio",    "giugno",   "luglio",   "agosto",
+                                 "settembre", "ottobre",  "novembre", "dicembre"};
+    static constexpr Names pt = {"janeiro",  "fevereiro", "março",    "abril",
+                                 "maio",     "junho",     "julho",    "agosto",
+                                 "setembro", "outubro",   "novembro", "dezembro"};
+    static constexpr Names nl = {"januari",   "februari", "maart",    "april",
+                                 "mei",       "juni",     "juli",     "augustus",
+                                 "september", "oktober",  "november", "december"};
     if (month < 1 || month > 12) return {};
     const Names* names = &en;
     if (language == "fr") names = &fr;

@@ -8,8 +8,8 @@ namespace engine {
 // A local date and time as the device shows it.
 struct DateTime {
     int year = 2000;
-    int month = 1;   // 1 to 12
-    int day = 1;     // 1 to 31
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
     int hour = 0;
     int minute = 0;
     int second = 0;

@@ -32,9 +32,9 @@ struct Operation {
 // Read and write access to one described field, by text.
 struct FieldAccess {
     std::function<std::string()> read;
-    std::function<bool(std::string_view)> write;     // empty: read-only
-    std::function<GameObject*()> object;             // set for object, label, image fields
-    std::function<std::size_t()> length;             // set for lists and arrays
+    std::function<bool(std::string_view)> write;  // empty: read-only
+    std::function<GameObject*()> object;          // set for object, label, image fields
+    std::function<std::size_t()> length;          // set for lists and arrays
     std::function<std::optional<FieldAccess>(std::size_t)> element;
 };
 

@@ -53,8 +53,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_
-                               : (kept_ ? world_->keptRoots_ : world_->roots_);
+    const auto& list = parent_ ? parent_->children_ : (kept_ ? world_->keptRoots_ : world_->roots_);
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }

@@ -34,10 +34,8 @@ std::optional<StoredValue> MemoryStore::read(std::string_view key) {
 
 void MemoryStore::write(std::string_view key, const StoredValue& value) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
+    if (it == values_.end()) values_.emplace(std::string(key), value);
+    else it->second = value;
 }
 
 }  // namespace engine

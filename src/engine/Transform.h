@@ -19,7 +19,9 @@ struct Affine {
     float rotation = 0;
     Vec3 scale{1, 1, 1};
 
-    Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + t.x, b * p.x + d * p.y + t.y, p.z + t.z}; }
+    Vec3 apply(Vec3 p) const {
+        return {a * p.x + c * p.y + t.x, b * p.x + d * p.y + t.y, p.z + t.z};
+    }
     Vec3 applyInverse(Vec3 p) const;
     static Affine of(const Transform& tr);
     Affine then(const Affine& child) const;

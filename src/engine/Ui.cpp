@@ -24,10 +24,8 @@ void Button::click() {
         if (!target) continue;
         Describer d(*target, Describer::Mode::FindOperation, call.operation);
         target->describe(d);
-        if (const Operation* op = d.findOperation(call.operation))
-            op->call(call.arg);
-        else
-            world().log().write("no operation " + call.operation + " on " + target->className());
+        if (const Operation* op = d.findOperation(call.operation)) op->call(call.arg);
+        else world().log().write("no operation " + call.operation + " on " + target->className());
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Ui.h"
 #include "engine/TriggerBody.h"
+#include "engine/Ui.h"
 
 namespace engine {
 
@@ -89,10 +89,8 @@ void World::registerComponent(Component& c) {
     components_.push_back(&c);
     bySerial_[c.serial()] = &c;
     frameOrderDirty_ = true;
-    if (building_)
-        builtDuringLoad_.push_back(&c);
-    else
-        createIfActive(c);
+    if (building_) builtDuringLoad_.push_back(&c);
+    else createIfActive(c);
 }
 
 void World::createIfActive(Component& c) {
@@ -113,10 +111,8 @@ void World::onActivated(GameObject& object) {
     std::vector<Component*> list;
     for (auto& c : object.components()) list.push_back(c.get());
     for (Component* c : list) {
-        if (!c->created_)
-            createIfActive(*c);
-        else
-            c->onShown();
+        if (!c->created_) createIfActive(*c);
+        else c->onShown();
     }
 }
 
@@ -130,7 +126,8 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+    slot.object =
+        std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
     GameObject* o = slot.object.get();
     if (parent) {
         o->parent_ = parent;
@@ -169,8 +166,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
     builtDuringLoad_.swap(outer);
     if (wasBuilding)
         builtDuringLoad_.insert(builtDuringLoad_.end(), created.begin(), created.end());
-    else
-        runCreationSteps(created);
+    else runCreationSteps(created);
     return copy;
 }
 
@@ -188,8 +184,7 @@ GameObject& World::instantiate(const GameObject& original, Vec3 worldPosition, f
     builtDuringLoad_.swap(outer);
     if (wasBuilding)
         builtDuringLoad_.insert(builtDuringLoad_.end(), created.begin(), created.end());
-    else
-        runCreationSteps(created);
+    else runCreationSteps(created);
     return copy;
 }
 
@@ -350,7 +345,8 @@ void World::scheduleResume(std::uint64_t owner, float seconds, std::coroutine_ha
 }
 
 void World::scheduleCall(std::uint64_t owner, float seconds, std::function<void()> fn) {
-    timers_.push_back({time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, {}, std::move(fn)});
+    timers_.push_back(
+        {time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, {}, std::move(fn)});
 }
 
 void World::step() {
@@ -427,8 +423,8 @@ void World::runTimers() {
     if (timers_.empty()) return;
     const double now = time_ + kTimeEpsilon;
     std::vector<Timer> due;
-    auto split = std::partition(timers_.begin(), timers_.end(),
-                                [&](const Timer& t) { return t.due > now; });
+    auto split =
+        std::partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > now; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
     timers_.erase(split, timers_.end());
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
@@ -437,10 +433,8 @@ void World::runTimers() {
     for (Timer& t : due) {
         Component* owner = componentBySerial(t.owner);
         if (!owner || owner->gameObject().markedForDestroy()) continue;
-        if (t.routine)
-            owner->resumeRoutine(t.routine);
-        else if (t.call)
-            t.call();
+        if (t.routine) owner->resumeRoutine(t.routine);
+        else if (t.call) t.call();
     }
 }
 
@@ -508,7 +502,9 @@ void World::processInput() {
                         if (GameObject* pb = pressedButton_.get())
                             if (Button* b = pb->getComponent<Button>()) b->pressed = false;
                         pressedButton_ = nullptr;
-                        forDragHandlers(cand, [&](Component& c) { c.onBeginDrag({pointerDownAt_, {}}); });
+                        forDragHandlers(cand, [&](Component& c) {
+                            c.onBeginDrag({pointerDownAt_, {}});
+                        });
                         forDragHandlers(cand, [&](Component& c) { c.onDrag({e.position, moved}); });
                     }
                 }
@@ -534,8 +530,7 @@ void World::processInput() {
                 GameObject* target = nullptr;
                 if (e.hasTarget && alive(e.target))
                     target = dragHandlerFor(slots_[e.target.index].object.get());
-                else
-                    target = dragHandlerFor(hitTest(e.position));
+                else target = dragHandlerFor(hitTest(e.position));
                 dragging_ = target;
                 input_.pointer_ = e.position;
                 forDragHandlers(target, [&](Component& c) { c.onBeginDrag({e.position, {}}); });
@@ -543,12 +538,14 @@ void World::processInput() {
             }
             case K::DragMove:
                 input_.pointer_ = input_.pointer_ + e.delta;
-                forDragHandlers(dragging_.get(),
-                                [&](Component& c) { c.onDrag({input_.pointer_, e.delta}); });
+                forDragHandlers(dragging_.get(), [&](Component& c) {
+                    c.onDrag({input_.pointer_, e.delta});
+                });
                 break;
             case K::DragEnd:
-                forDragHandlers(dragging_.get(),
-                                [&](Component& c) { c.onEndDrag({input_.pointer_, {}}); });
+                forDragHandlers(dragging_.get(), [&](Component& c) {
+                    c.onEndDrag({input_.pointer_, {}});
+                });
                 dragging_ = nullptr;
                 break;
             case K::KeyDown:

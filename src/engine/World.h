@@ -144,7 +144,9 @@ public:
         return nullptr;
     }
 
-    void setPhaseObserver(std::function<void(Phase)> observer) { phaseObserver_ = std::move(observer); }
+    void setPhaseObserver(std::function<void(Phase)> observer) {
+        phaseObserver_ = std::move(observer);
+    }
 
     // Used by components for their routines and delayed calls.
     void scheduleResume(std::uint64_t owner, float seconds, std::coroutine_handle<> h);

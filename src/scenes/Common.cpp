@@ -12,12 +12,8 @@
 namespace scenes {
 
 namespace art {
-std::string ui(std::string_view name) {
-    return "ui/" + std::string(name) + ".svg";
-}
-std::string digit(int d) {
-    return ui("digit" + std::to_string(d));
-}
+std::string ui(std::string_view name) { return "ui/" + std::string(name) + ".svg"; }
+std::string digit(int d) { return ui("digit" + std::to_string(d)); }
 }  // namespace art
 
 engine::GameObject& addMainCamera(engine::World& world) {
@@ -172,15 +168,17 @@ void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManag
     for (int mode = 1; mode <= 3; ++mode) {
         const Choice& c = kChoices[static_cast<std::size_t>(mode - 1)];
         const engine::Vec2 where{at.x + static_cast<float>(mode - 2) * spacing, at.y};
-        engine::Button& b = button(world, parent, std::string(c.name) + "Button", art::ui(c.tileAsset),
-                                   where, {tile, tile});
+        engine::Button& b = button(world, parent, std::string(c.name) + "Button",
+                                   art::ui(c.tileAsset), where, {tile, tile});
         if (mode == 3) {
             // A plus above a minus, the way a child reads "plus or minus".
-            picture(world, b.gameObject(), "MixedPlus", art::ui("plus"), {0, 62 * k}, {96 * k, 132 * k});
-            picture(world, b.gameObject(), "MixedMinus", art::ui("minus"), {0, -58 * k}, {96 * k, 132 * k});
+            picture(world, b.gameObject(), "MixedPlus", art::ui("plus"), {0, 62 * k},
+                    {96 * k, 132 * k});
+            picture(world, b.gameObject(), "MixedMinus", art::ui("minus"), {0, -58 * k},
+                    {96 * k, 132 * k});
         } else {
-            picture(world, b.gameObject(), std::string(c.name) + "Sign", art::ui(mode == 1 ? "plus" : "minus"),
-                    {0, 10 * k}, {160 * k, 220 * k});
+            picture(world, b.gameObject(), std::string(c.name) + "Sign",
+                    art::ui(mode == 1 ? "plus" : "minus"), {0, 10 * k}, {160 * k, 220 * k});
         }
         b.bind(levels, "mathSignSelection", mode);
         label(world, parent, std::string(c.word) + "Word", c.word, wordSize,

@@ -46,20 +46,26 @@ void drawSigns(engine::World& w, engine::GameObject& page) {
 }
 
 void drawMixed(engine::World& w, engine::GameObject& page) {
-    engine::GameObject& tile = picture(w, page, "MixedPicture", art::ui("tile_purple"), {0, 60}, kTile);
+    engine::GameObject& tile =
+        picture(w, page, "MixedPicture", art::ui("tile_purple"), {0, 60}, kTile);
     picture(w, tile, "MixedPlusPicture", art::ui("plus"), {0, 41}, {64, 88});
     picture(w, tile, "MixedMinusPicture", art::ui("minus"), {0, -39}, {64, 88});
 }
 
 void drawChoices(engine::World& w, engine::GameObject& page) {
-    engine::GameObject& length = picture(w, page, "LengthPicture", art::ui("tile_orange"), {-130, 60}, kTile);
-    label(w, length, "LengthWord", "10", engine::textSize::huge, {0, 6}, {180, 160}).color = kOnButton;
-    engine::GameObject& range = picture(w, page, "RangePicture", art::ui("tile_blue"), {130, 60}, kTile);
-    label(w, range, "RangeWord", "0-10", engine::textSize::large, {0, 6}, {180, 160}).color = kOnButton;
+    engine::GameObject& length =
+        picture(w, page, "LengthPicture", art::ui("tile_orange"), {-130, 60}, kTile);
+    label(w, length, "LengthWord", "10", engine::textSize::huge, {0, 6}, {180, 160}).color =
+        kOnButton;
+    engine::GameObject& range =
+        picture(w, page, "RangePicture", art::ui("tile_blue"), {130, 60}, kTile);
+    label(w, range, "RangeWord", "0-10", engine::textSize::large, {0, 6}, {180, 160}).color =
+        kOnButton;
 }
 
 void drawAnswer(engine::World& w, engine::GameObject& page) {
-    engine::GameObject& tile = picture(w, page, "AnswerPicture", art::ui("tile_white"), {0, 60}, kTile);
+    engine::GameObject& tile =
+        picture(w, page, "AnswerPicture", art::ui("tile_white"), {0, 60}, kTile);
     label(w, tile, "AnswerWord", "7", engine::textSize::huge, {0, 6}, {180, 160});
     picture(w, tile, "AnswerTick", art::ui("check"), {80, 80}, {100, 100});
 }
@@ -78,8 +84,8 @@ constexpr std::array<TutorialPage, 5> kTutorial = {{
 }};
 
 void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
-    engine::GameObject& root = panel(w, canvas, "TutorialPanel", art::ui("panel_wide"), {1400, 820},
-                                     "How to play");
+    engine::GameObject& root =
+        panel(w, canvas, "TutorialPanel", art::ui("panel_wide"), {1400, 820}, "How to play");
     levels.tutorialObj = &root;
     const int count = static_cast<int>(kTutorial.size());
     for (int k = 0; k < count; ++k) {
@@ -91,7 +97,8 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
               {0, -150}, {1100, 90});
         for (int d = 0; d < count; ++d)
             picture(w, page, "PageDot" + std::to_string(d),
-                    art::ui(d == k ? "dot_solid" : "dot_hollow"), {-120.0f + 60.0f * d, -250}, {48, 48});
+                    art::ui(d == k ? "dot_solid" : "dot_hollow"), {-120.0f + 60.0f * d, -250},
+                    {48, 48});
         if (k > 0)
             button(w, page, "TutorialBack" + std::to_string(k), art::ui("arrow_left"), {-540, -250},
                    kIconButton)
@@ -113,7 +120,8 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
 
 void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager& levels,
                       marketingManager& market) {
-    engine::GameObject& root = panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
+    engine::GameObject& root =
+        panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
     levels.settingsMenuObj = &root;
     addSwitches(w, root, levels, {-200, 50}, {200, 50});
     wordButton(w, root, "MoreGamesButton", art::ui("button_purple"), "More games", {0, -250},
@@ -126,19 +134,19 @@ void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager
 // The statistics panel is a frame: the calendar and the two results pages
 // draw themselves into it, and the two page tiles become buttons with them.
 void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
-    engine::GameObject& frame = panel(w, canvas, "StatisticsPanel", art::ui("panel_wide"), {1400, 820},
-                                      "My progress");
+    engine::GameObject& frame =
+        panel(w, canvas, "StatisticsPanel", art::ui("panel_wide"), {1400, 820}, "My progress");
     levels.calandarScreen = &frame;
     button(w, frame, "StatisticsClose", art::ui("close"), {630, 340}, kIconButton)
         .bind(levels, "closeStatsScreens");
 
-    engine::GameObject& results = picture(w, canvas, "OverallResultsTile", art::ui("tile_green"),
-                                          {-560, 250}, {160, 160});
+    engine::GameObject& results =
+        picture(w, canvas, "OverallResultsTile", art::ui("tile_green"), {-560, 250}, {160, 160});
     picture(w, results, "OverallResultsIcon", art::ui("trophy"), {0, 0}, {120, 120});
     results.setActive(false);
     levels.overResultsButton = &results;
-    engine::GameObject& record = picture(w, canvas, "TrackRecordTile", art::ui("tile_blue"),
-                                         {-560, 60}, {160, 160});
+    engine::GameObject& record =
+        picture(w, canvas, "TrackRecordTile", art::ui("tile_blue"), {-560, 60}, {160, 160});
     picture(w, record, "TrackRecordIcon", art::ui("calendar"), {0, 0}, {120, 120});
     record.setActive(false);
     levels.trackRecordButton = &record;
@@ -146,19 +154,24 @@ void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& l
     engine::GameObject& trackPage = element(w, canvas, "TrackRecordPage", {80, -40}, {1100, 620});
     trackPage.setActive(false);
     levels.trackRecordScreen = &trackPage;
-    engine::GameObject& overallPage = element(w, canvas, "OverallResultsPage", {80, -40}, {1100, 620});
+    engine::GameObject& overallPage =
+        element(w, canvas, "OverallResultsPage", {80, -40}, {1100, 620});
     overallPage.setActive(false);
     levels.OverallResultsScreen = &overallPage;
 }
 
-engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
-    engine::GameObject& root = panel(w, canvas, "NewFeaturesPanel", art::ui("panel"), {1000, 700}, "New!");
-    engine::GameObject& race = picture(w, root, "NewRaceTile", art::ui("tile_orange"), {-300, 100}, {160, 160});
+engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
+                                   LevelManager& levels) {
+    engine::GameObject& root =
+        panel(w, canvas, "NewFeaturesPanel", art::ui("panel"), {1000, 700}, "New!");
+    engine::GameObject& race =
+        picture(w, root, "NewRaceTile", art::ui("tile_orange"), {-300, 100}, {160, 160});
     picture(w, race, "NewRaceIcon", art::ui("flag"), {0, 0}, {120, 120});
-    engine::Text& raceWords = label(w, root, "NewRaceWords", "Race a car with sums", engine::textSize::body,
-                                    {100, 100}, {560, 80});
+    engine::Text& raceWords = label(w, root, "NewRaceWords", "Race a car with sums",
+                                    engine::textSize::body, {100, 100}, {560, 80});
     raceWords.align = engine::TextAlign::Left;
-    engine::GameObject& days = picture(w, root, "NewCalendarTile", art::ui("tile_blue"), {-300, -90}, {160, 160});
+    engine::GameObject& days =
+        picture(w, root, "NewCalendarTile", art::ui("tile_blue"), {-300, -90}, {160, 160});
     picture(w, days, "NewCalendarIcon", art::ui("calendar"), {0, 0}, {120, 120});
     engine::Text& dayWords = label(w, root, "NewCalendarWords", "See your stars each day",
                                    engine::textSize::body, {100, -90}, {560, 80});
@@ -172,8 +185,8 @@ engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
 }
 
 void addMarketing(engine::World& w, engine::GameObject& canvas, marketingManager& market) {
-    engine::GameObject& root = panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700},
-                                     "Another game");
+    engine::GameObject& root =
+        panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700}, "Another game");
     picture(w, root, "MarketingMascot", art::ui("mascot"), {0, 70}, {240, 240});
     label(w, root, "MarketingWords", "Ask a grown-up to get it.", engine::textSize::body, {0, -110},
           {800, 80});
@@ -200,19 +213,23 @@ void buildMainMenu(engine::World& w) {
     engine::GameObject& canvas = addCanvas(w);
     background(w, canvas, art::ui("bg_menu"));
 
-    engine::GameObject& ribbon = picture(w, canvas, "TitleRibbon", art::ui("ribbon"), {0, 350}, {800, 180});
-    engine::Text& title = label(w, ribbon, "Title", "Sum Stars", engine::textSize::huge, {0, 14}, {640, 150});
+    engine::GameObject& ribbon =
+        picture(w, canvas, "TitleRibbon", art::ui("ribbon"), {0, 350}, {800, 180});
+    engine::Text& title =
+        label(w, ribbon, "Title", "Sum Stars", engine::textSize::huge, {0, 14}, {640, 150});
     title.color = kOnButton;
     title.bold = true;
     title.shadow = true;
 
-    engine::GameObject& twinkle = picture(w, canvas, "TwinkleStar", art::ui("star_bright"), {-520, 360}, {150, 150});
+    engine::GameObject& twinkle =
+        picture(w, canvas, "TwinkleStar", art::ui("star_bright"), {-520, 360}, {150, 150});
     mainPage& blink = twinkle.addComponent<mainPage>();
     blink.imageOn.asset = art::ui("star_bright");
     blink.imageOff.asset = art::ui("star_dull");
     blink.timer = kTwinkleSeconds;
     blink.delay = kTwinkleSeconds;
-    engine::GameObject& wink = picture(w, canvas, "WinkStar", art::ui("star_bright"), {520, 360}, {150, 150});
+    engine::GameObject& wink =
+        picture(w, canvas, "WinkStar", art::ui("star_bright"), {520, 360}, {150, 150});
     mainManager& winker = wink.addComponent<mainManager>();
     winker.theImageOn.asset = art::ui("star_bright");
     winker.theImageOff.asset = art::ui("star_dull");
@@ -224,17 +241,20 @@ void buildMainMenu(engine::World& w) {
 
     button(w, canvas, "SettingsButton", art::ui("settings"), {-640, -360}, {150, 150})
         .bind(levels, "settingsMenu");
-    engine::Button& help = button(w, canvas, "TutorialButton", art::ui("tutorial"), {-460, -360}, {150, 150});
+    engine::Button& help =
+        button(w, canvas, "TutorialButton", art::ui("tutorial"), {-460, -360}, {150, 150});
     help.bind(levels, "TutorialPageFlipper", 0);
     help.bind(levels, "tutorialDetails");
 
-    engine::Button& calendar = button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);
+    engine::Button& calendar =
+        button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);
     picture(w, calendar.gameObject(), "CalendarIcon", art::ui("calendar"), {0, 6}, {150, 150});
     calendar.bind(levels, "calendarScreen");
     calendar.gameObject().setActive(false);
     game.theCaldendarButton = &calendar.gameObject();
 
-    engine::Button& race = button(w, canvas, "RaceButton", art::ui("tile_orange"), {640, -340}, kTile);
+    engine::Button& race =
+        button(w, canvas, "RaceButton", art::ui("tile_orange"), {640, -340}, kTile);
     picture(w, race.gameObject(), "RaceIcon", art::ui("flag"), {0, 6}, {150, 150});
     race.bind(levels, "CompetitionLevel");
     race.gameObject().setActive(false);

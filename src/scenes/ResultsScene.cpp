@@ -16,7 +16,7 @@ struct GradeLook {
     const char* object;  // the field's name in resultsScript
     const char* grade;   // the grade, in letters
     const char* cheer;
-    int stars;           // the grade also shows its stars, for those who cannot read yet
+    int stars;  // the grade also shows its stars, for those who cannot read yet
     engine::Color ink;
 };
 
@@ -33,8 +33,8 @@ constexpr engine::Vec2 kGradePanelSize{580, 340};  // the shape of panel_wide
 
 engine::GameObject& addGradePanel(engine::World& w, engine::GameObject& canvas,
                                   const GradeLook& look) {
-    engine::GameObject& panel = picture(w, canvas, look.object, art::ui("panel_wide"), {0, -160},
-                                        kGradePanelSize);
+    engine::GameObject& panel =
+        picture(w, canvas, look.object, art::ui("panel_wide"), {0, -160}, kGradePanelSize);
     engine::Text& grade = label(w, panel, std::string(look.object) + "Grade", look.grade,
                                 engine::textSize::huge * 1.2f, {-140, 62}, {260, 170});
     grade.bold = true;
@@ -44,13 +44,12 @@ engine::GameObject& addGradePanel(engine::World& w, engine::GameObject& canvas,
                                 engine::textSize::body, {-140, -52}, {300, 70});
     cheer.bold = true;
     for (int s = 0; s < look.stars; ++s)
-        picture(w, panel, std::string(look.object) + "Star" + std::to_string(s),
-                art::ui("star_bright"),
-                {-140.0f + 52.0f * (static_cast<float>(s) - (look.stars - 1) / 2.0f), -112},
-                {50, 50});
+        picture(
+            w, panel, std::string(look.object) + "Star" + std::to_string(s), art::ui("star_bright"),
+            {-140.0f + 52.0f * (static_cast<float>(s) - (look.stars - 1) / 2.0f), -112}, {50, 50});
 
-    engine::GameObject& mascot =
-        picture(w, panel, std::string(look.object) + "Mascot", art::ui("mascot"), {150, 0}, {230, 230});
+    engine::GameObject& mascot = picture(w, panel, std::string(look.object) + "Mascot",
+                                         art::ui("mascot"), {150, 0}, {230, 230});
     auto& anim = mascot.addComponent<engine::Animator>();
     anim.rules.push_back({"cheer", engine::Tween::Bounce, 14, 1.2f, {0, 1}});
     anim.SetBool("cheer", true);
@@ -76,20 +75,20 @@ void buildResults(engine::World& w) {
 
     // The star total, counting up with the score.
     picture(w, canvas, "StarTotalIcon", art::ui("coin"), {540, 420}, {96, 96});
-    engine::Text& total = label(w, canvas, "StarTotal",
-                                std::to_string(w.store().getInt(keys::StarAward)),
-                                engine::textSize::large, {700, 418}, {200, 100});
+    engine::Text& total =
+        label(w, canvas, "StarTotal", std::to_string(w.store().getInt(keys::StarAward)),
+              engine::textSize::large, {700, 418}, {200, 100});
     total.align = engine::TextAlign::Left;
     total.bold = true;
     results.resultsStarsText = &total;
 
-    engine::Text& score = label(w, canvas, "Score", "0", engine::textSize::huge * 1.3f, {-110, 300},
-                                {220, 180});
+    engine::Text& score =
+        label(w, canvas, "Score", "0", engine::textSize::huge * 1.3f, {-110, 300}, {220, 180});
     score.align = engine::TextAlign::Right;
     score.bold = true;
     results.resultsText = &score;
-    engine::Text& outOf = label(w, canvas, "OutOf", "/ 0", engine::textSize::huge * 1.3f,
-                                {190, 300}, {340, 180});
+    engine::Text& outOf =
+        label(w, canvas, "OutOf", "/ 0", engine::textSize::huge * 1.3f, {190, 300}, {340, 180});
     outOf.align = engine::TextAlign::Left;
     outOf.bold = true;
     results.resultsStarsCollectedText = &outOf;

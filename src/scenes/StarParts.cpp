@@ -49,20 +49,23 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
     counter.getComponent<engine::Image>()->preserveAspect = true;
     counter.getComponent<engine::Image>()->catchesPointer = false;
     auto& anim = counter.addComponent<engine::Animator>();
-    anim.rules.push_back({"PlayStarTrigger", engine::Tween::Pulse, 0.18f,
-                          starAchievementManager::kGrowSeconds, {0, 1}});
+    anim.rules.push_back({"PlayStarTrigger",
+                          engine::Tween::Pulse,
+                          0.18f,
+                          starAchievementManager::kGrowSeconds,
+                          {0, 1}});
     auto& stars = counter.addComponent<starAchievementManager>();
     picture(w, counter, "StarCounterCoin", art::ui("coin"), {-100, 4}, {86, 86});
     addStarDisplay(w, counter, "StarCount", {110, 4}, engine::textSize::body,
                    stars._starCountBackground, stars._starCountForeground);
 
-    engine::GameObject& low = panel(w, canvas, "LowCoinsPanel", art::ui("panel"), {1000, 700},
-                                    "Not enough stars");
+    engine::GameObject& low =
+        panel(w, canvas, "LowCoinsPanel", art::ui("panel"), {1000, 700}, "Not enough stars");
     picture(w, low, "LowCoinsMascot", art::ui("mascot"), {-250, 40}, {240, 240});
     label(w, low, "LowCoinsWords", "Play a quiz to win more stars!", engine::textSize::body,
           {110, 130}, {560, 160});
-    engine::GameObject& have = picture(w, low, "LowCoinsTotal", art::ui("button_orange"),
-                                       {110, -50}, {300, 110});
+    engine::GameObject& have =
+        picture(w, low, "LowCoinsTotal", art::ui("button_orange"), {110, -50}, {300, 110});
     picture(w, have, "LowCoinsCoin", art::ui("coin"), {-100, 4}, {86, 86});
     addStarDisplay(w, have, "LowCoinsCount", {110, 4}, engine::textSize::body,
                    stars._starCountBackground_2, stars._starCountForeground_2);
@@ -75,18 +78,18 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
 }
 
 BonusStarManagerScript& addBonusStarPanel(engine::World& w, engine::GameObject& canvas) {
-    auto& bonus = element(w, canvas, "BonusStars", {0, 0}, {10, 10})
-                      .addComponent<BonusStarManagerScript>();
-    engine::GameObject& root = panel(w, canvas, "BonusStarsPanel", art::ui("panel_wide"),
-                                     {1400, 820}, "Bonus stars!");
+    auto& bonus =
+        element(w, canvas, "BonusStars", {0, 0}, {10, 10}).addComponent<BonusStarManagerScript>();
+    engine::GameObject& root =
+        panel(w, canvas, "BonusStarsPanel", art::ui("panel_wide"), {1400, 820}, "Bonus stars!");
     bonus.got5StarsScreen = &root;
     picture(w, root, "BonusStarsMascot", art::ui("mascot"), {0, 150}, {220, 220});
     engine::Text& shadow = label(w, root, "BonusWordsShadow", "", engine::textSize::body,
                                  engine::Vec2{0, -10} + kShadowOffset, {1250, 80});
     shadow.color = kStarShadow;
     shadow.bold = true;
-    engine::Text& face = label(w, root, "BonusWords", "", engine::textSize::body, {0, -10},
-                               {1250, 80});
+    engine::Text& face =
+        label(w, root, "BonusWords", "", engine::textSize::body, {0, -10}, {1250, 80});
     face.bold = true;
     bonus.bonusPointsBlack = &shadow;
     bonus.bonusPointsWhite = &face;

@@ -51,15 +51,17 @@ TEST(DriverProcess, LoadsScenesByNameAndIndexAtTheNextFrame) {
     auto out = runDriver(
         "load ab_TypeTable\nscene\nframes 1\nscene\nload 3\nframes 1\nscene\n"
         "load aa_Main Menu\nframes 2\nscene\nload 4\nframes 1\nscene\n");
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"ok", "ok 0 aa_Main Menu", "ok", "ok 1 ab_TypeTable",
-                                                   "ok", "ok", "ok 3 ad_AddSub", "ok", "ok",
-                                                   "ok 0 aa_Main Menu", "ok", "ok", "ok 4 ae_Results"}));
+    EXPECT_EQ(out.lines,
+              (std::vector<std::string>{"ok", "ok 0 aa_Main Menu", "ok", "ok 1 ab_TypeTable", "ok",
+                                        "ok", "ok 3 ad_AddSub", "ok", "ok", "ok 0 aa_Main Menu",
+                                        "ok", "ok", "ok 4 ae_Results"}));
 }
 
 TEST(DriverProcess, StoreKindsAndValuesWithSpaces) {
     auto out = runDriver(
         "store set name string Ada  Lovelace \nstore get name\nstore set f float 2.5\nstore get f\n"
-        "store set big float 10000\nstore get big\nstore has f\nstore has nothing\nstore get nothing\n"
+        "store set big float 10000\nstore get big\nstore has f\nstore has nothing\nstore get "
+        "nothing\n"
         "store set f int -3\nstore get f\n");
     EXPECT_EQ(out.lines,
               (std::vector<std::string>{"ok", "ok string Ada  Lovelace", "ok", "ok float 2.5", "ok",
@@ -71,8 +73,9 @@ TEST(DriverProcess, ReadsTheScenesObjects) {
     auto out = runDriver(
         "name name:Canvas\nshown name:Canvas\npos name:Main Camera\nworld name:Canvas\n"
         "count tag:MainCamera\nname tag:MainCamera[0]\ntimescale\nlog\nsounds\nframes 3\n");
-    EXPECT_EQ(out.lines, (std::vector<std::string>{"ok Canvas", "ok true", "ok 0 0", "ok 0 0", "ok 1",
-                                                   "ok Main Camera", "ok 1", "ok 0", "ok", "ok"}));
+    EXPECT_EQ(out.lines,
+              (std::vector<std::string>{"ok Canvas", "ok true", "ok 0 0", "ok 0 0", "ok 1",
+                                        "ok Main Camera", "ok 1", "ok 0", "ok", "ok"}));
 }
 
 TEST(DriverProcess, KeepsTheStoreOnDiskBetweenRuns) {
@@ -101,7 +104,8 @@ TEST(DriverProcess, AGarbageStoreIsMovedAsideAndTheGameStarts) {
 }
 
 TEST(DriverProcess, ClockAndSeedOptions) {
-    auto out = runDriver("quit\n", {"--clock", "2024-11-01 10:00:00", "--seed", "7", "--platform", "ios"});
+    auto out =
+        runDriver("quit\n", {"--clock", "2024-11-01 10:00:00", "--seed", "7", "--platform", "ios"});
     EXPECT_EQ(out.lines, (std::vector<std::string>{"ok"}));
     auto bad = runDriver("quit\n", {"--clock", "yesterday"});
     EXPECT_NE(bad.status, 0);

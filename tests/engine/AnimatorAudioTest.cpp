@@ -76,8 +76,13 @@ TEST(AudioSource, PlayRestartsAndPlayOnAwakeStartsWhenShown) {
     EXPECT_EQ(device.played.size(), 2u);
     EXPECT_EQ(device.stops, 1) << "the second play restarts the first";
     engine::GameObject* music = nullptr;
-    world.forEachObject([&](engine::GameObject& o) { if (o.name == "Music") music = &o; }, true);
+    world.forEachObject(
+        [&](engine::GameObject& o) {
+            if (o.name == "Music") music = &o;
+        },
+        true);
     music->setActive(true);
     EXPECT_EQ(device.played.back(), "sounds/music.wav");
-    EXPECT_EQ(world.takeSoundsPlayed(), (std::vector<std::string>{"Stars", "Stars", "BackGroundMusic"}));
+    EXPECT_EQ(world.takeSoundsPlayed(),
+              (std::vector<std::string>{"Stars", "Stars", "BackGroundMusic"}));
 }

@@ -54,8 +54,9 @@ TEST(Calendar, ParsesOnlyRealDates) {
     DateTime t;
     ASSERT_TRUE(calendar::parse("2024-11-01 09:30:00", t));
     EXPECT_EQ(t, (DateTime{2024, 11, 1, 9, 30, 0, 5}));
-    for (const char* bad : {"2024-02-30 00:00:00", "2024-11-01", "2024-13-01 00:00:00",
-                            "2024-11-01 24:00:00", "2024-11-01T09:30:00", "abcd-ef-gh ij:kl:mn", ""})
+    for (const char* bad :
+         {"2024-02-30 00:00:00", "2024-11-01", "2024-13-01 00:00:00", "2024-11-01 24:00:00",
+          "2024-11-01T09:30:00", "abcd-ef-gh ij:kl:mn", ""})
         EXPECT_FALSE(calendar::parse(bad, t)) << bad;
 }
 

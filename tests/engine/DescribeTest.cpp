@@ -42,9 +42,9 @@ TEST(Describe, FieldsReadAndWriteAsText) {
         const char* field;
         const char* text;
     };
-    for (Case c : {Case{"count", "3"}, Case{"speed", "2.5"}, Case{"on", "true"}, Case{"title", "hi"},
-                   Case{"look", "ui/star.svg"}, Case{"numbers", "10"}, Case{"slots", "1"},
-                   Case{"shared", "0"}})
+    for (Case c : {Case{"count", "3"}, Case{"speed", "2.5"}, Case{"on", "true"},
+                   Case{"title", "hi"}, Case{"look", "ui/star.svg"}, Case{"numbers", "10"},
+                   Case{"slots", "1"}, Case{"shared", "0"}})
         EXPECT_EQ(d.findField(c.field)->read(), c.text) << c.field;
 
     EXPECT_TRUE(d.findField("count")->write("-12"));

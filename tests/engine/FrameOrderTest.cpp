@@ -12,13 +12,20 @@ namespace {
 
 const char* phaseName(Phase p) {
     switch (p) {
-        case Phase::SceneChange: return "phase:scene";
-        case Phase::FirstFrame: return "phase:first";
-        case Phase::Input: return "phase:input";
-        case Phase::Triggers: return "phase:triggers";
-        case Phase::Frame: return "phase:frame";
-        case Phase::Timers: return "phase:timers";
-        case Phase::EndOfFrame: return "phase:end";
+        case Phase::SceneChange:
+            return "phase:scene";
+        case Phase::FirstFrame:
+            return "phase:first";
+        case Phase::Input:
+            return "phase:input";
+        case Phase::Triggers:
+            return "phase:triggers";
+        case Phase::Frame:
+            return "phase:frame";
+        case Phase::Timers:
+            return "phase:timers";
+        case Phase::EndOfFrame:
+            return "phase:end";
     }
     return "?";
 }
@@ -73,20 +80,20 @@ TEST(FrameOrder, EveryPhaseRunsInItsPlace) {
     world.queueInput(up);
     late->callAfter(0, [&] { calls.push_back("timer"); });
     world.step();
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "phase:scene", "phase:first", "b.first", "a.first", "z.first",
-                         "phase:input", "b.tapped", "phase:triggers", "a.trigger:B", "z.trigger:A",
-                         "phase:frame", "z.frame", "b.frame", "a.frame", "phase:timers", "timer",
-                         "phase:end"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "phase:scene", "phase:first", "b.first", "a.first", "z.first", "phase:input",
+                  "b.tapped", "phase:triggers", "a.trigger:B", "z.trigger:A", "phase:frame",
+                  "z.frame", "b.frame", "a.frame", "phase:timers", "timer", "phase:end"}));
 
     calls.clear();
     world.destroy(*doomed);
     world.step();
     // A marked object gets no more steps; it is destroyed after the timers.
-    EXPECT_EQ(calls, (std::vector<std::string>{"phase:scene", "phase:first", "phase:input",
-                                               "phase:triggers", "phase:frame", "b.frame",
-                                               "a.frame", "phase:timers", "phase:end",
-                                               "z.destroyed"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"phase:scene", "phase:first", "phase:input",
+                                        "phase:triggers", "phase:frame", "b.frame", "a.frame",
+                                        "phase:timers", "phase:end", "z.destroyed"}));
 }
 
 TEST(FrameOrder, TriggersAndTimedWaitsStopAtTimeScaleZero) {

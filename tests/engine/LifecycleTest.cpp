@@ -182,7 +182,11 @@ TEST_F(Fixture, TemplatesAreCopiedWithTheCopySuffix) {
     start();
     world->step();
     engine::GameObject* tmpl = nullptr;
-    world->forEachObject([&](engine::GameObject& o) { if (o.name == "Sticker") tmpl = &o; }, true);
+    world->forEachObject(
+        [&](engine::GameObject& o) {
+            if (o.name == "Sticker") tmpl = &o;
+        },
+        true);
     ASSERT_NE(tmpl, nullptr);
     auto& copy = world->instantiate(*tmpl, engine::Vec3{5, 6, 0}, 0);
     copy.setActive(true);

@@ -81,7 +81,8 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
             const bool answersOnly = p.keepsAnswering && w.sceneName() == "ad_AddSub";
             const std::vector<engine::Button*> shown = shownControls(w, answersOnly);
             if (!shown.empty()) {
-                engine::Button* b = shown[static_cast<std::size_t>(dice.Range(0, static_cast<int>(shown.size()) - 1))];
+                engine::Button* b = shown[static_cast<std::size_t>(
+                    dice.Range(0, static_cast<int>(shown.size()) - 1))];
                 const engine::Vec3 c = b->gameObject().worldPosition();
                 tapAt(w, w.canvasToScreen({c.x, c.y}));
             }
@@ -115,11 +116,12 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, WanderingChild,
-    testing::Values(Wander{"ControlsOnly", 1, 6000, 60, 0, 0},
-                    Wander{"ControlsAndAnywhere", 2, 6000, 30, 30, 0},
-                    Wander{"WithEscapes", 3, 6000, 30, 20, 5},
-                    Wander{"FastTapper", 4, 4000, 90, 10, 0},
-                    Wander{"KeepsAnswering", 5, 8000, 40, 10, 1, true}),
-    [](const testing::TestParamInfo<Wander>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Walks, WanderingChild,
+                         testing::Values(Wander{"ControlsOnly", 1, 6000, 60, 0, 0},
+                                         Wander{"ControlsAndAnywhere", 2, 6000, 30, 30, 0},
+                                         Wander{"WithEscapes", 3, 6000, 30, 20, 5},
+                                         Wander{"FastTapper", 4, 4000, 90, 10, 0},
+                                         Wander{"KeepsAnswering", 5, 8000, 40, 10, 1, true}),
+                         [](const testing::TestParamInfo<Wander>& info) {
+                             return std::string(info.param.what);
+                         });

@@ -15,10 +15,8 @@ namespace {
 std::string shellQuote(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
-        if (c == '\'')
-            out += "'\\''";
-        else
-            out += c;
+        if (c == '\'') out += "'\\''";
+        else out += c;
     }
     return out + "'";
 }
@@ -27,8 +25,8 @@ std::string shellQuote(const std::string& s) {
 
 std::string tempPath(const std::string& name) {
     namespace fs = std::filesystem;
-    fs::path p = fs::temp_directory_path() /
-                 ("sumstars-test-" + name + "-" + std::to_string(::getpid()));
+    fs::path p =
+        fs::temp_directory_path() / ("sumstars-test-" + name + "-" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(p, ec);
     fs::create_directories(p, ec);

@@ -26,13 +26,15 @@ public:
         start_ = listener;
         if (autoAnswer) completeStartUp();
     }
-    void load(std::string_view unitId, engine::AdListener<engine::AdLoadListener> listener) override {
+    void load(std::string_view unitId,
+              engine::AdListener<engine::AdLoadListener> listener) override {
         const std::string id(unitId);
         calls.push_back("load " + id);
         loads_[id] = listener;
         if (autoAnswer) loaded(id);
     }
-    void show(std::string_view unitId, engine::AdListener<engine::AdShowListener> listener) override {
+    void show(std::string_view unitId,
+              engine::AdListener<engine::AdShowListener> listener) override {
         const std::string id(unitId);
         calls.push_back("show " + id);
         shows_[id] = listener;

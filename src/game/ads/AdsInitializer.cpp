@@ -14,24 +14,19 @@ void AdsInitializer::onCreate() { keepFirstInstance(*this, instance); }
 
 void AdsInitializer::InitializeAds() {
     _gameId = pickForPlatform(world(), _iOSGameId, _androidGameId);
-    world().ads().initialize(_gameId, _testMode, engine::AdListener<engine::AdStartListener>(*this));
+    world().ads().initialize(_gameId, _testMode,
+                             engine::AdListener<engine::AdStartListener>(*this));
 }
 
 void AdsInitializer::OnInitializationComplete() {
     engine::Log& log = world().log();
     log.write("Ad service start-up complete.");
-    if (AdManagerRewardedAds::instance)
-        AdManagerRewardedAds::instance->LoadAd();
-    else
-        log.write("no rewarded ad unit to load");
-    if (AdManagerBannerAds::instance)
-        AdManagerBannerAds::instance->LoadBanner();
-    else
-        log.write("no banner ad unit to load");
-    if (AdManagerInterAds::instance)
-        AdManagerInterAds::instance->LoadAd();
-    else
-        log.write("no interstitial ad unit to load");
+    if (AdManagerRewardedAds::instance) AdManagerRewardedAds::instance->LoadAd();
+    else log.write("no rewarded ad unit to load");
+    if (AdManagerBannerAds::instance) AdManagerBannerAds::instance->LoadBanner();
+    else log.write("no banner ad unit to load");
+    if (AdManagerInterAds::instance) AdManagerInterAds::instance->LoadAd();
+    else log.write("no interstitial ad unit to load");
 }
 
 void AdsInitializer::OnInitializationFailed(engine::AdError error, std::string message) {

@@ -71,9 +71,7 @@ void GameManager::drawSign() {
     if (engine::Image* img = signImage.get()) img->sprite = sign > 0 ? plusSign : minusSign;
 }
 
-void GameManager::onFirstFrame() {
-    newQuestion = true;
-}
+void GameManager::onFirstFrame() { newQuestion = true; }
 
 void GameManager::onFrame() {
     if (!newQuestion) return;
@@ -263,38 +261,18 @@ engine::Routine GameManager::reveal(int button) {
     paint(button, kPlain);
 }
 
-engine::Routine GameManager::but1() {
-    return reveal(0);
-}
-engine::Routine GameManager::but2() {
-    return reveal(1);
-}
-engine::Routine GameManager::but3() {
-    return reveal(2);
-}
-engine::Routine GameManager::but4() {
-    return reveal(3);
-}
+engine::Routine GameManager::but1() { return reveal(0); }
+engine::Routine GameManager::but2() { return reveal(1); }
+engine::Routine GameManager::but3() { return reveal(2); }
+engine::Routine GameManager::but4() { return reveal(3); }
 
-void GameManager::answer_one() {
-    judge(0);
-}
-void GameManager::answer_two() {
-    judge(1);
-}
-void GameManager::answer_three() {
-    judge(2);
-}
-void GameManager::answer_four() {
-    judge(3);
-}
+void GameManager::answer_one() { judge(0); }
+void GameManager::answer_two() { judge(1); }
+void GameManager::answer_three() { judge(2); }
+void GameManager::answer_four() { judge(3); }
 
-void GameManager::BackButton() {
-    world().loadScene(world().sceneIndex() - 1);
-}
-void GameManager::NextButton() {
-    world().loadScene(world().sceneIndex() + 1);
-}
+void GameManager::BackButton() { world().loadScene(world().sceneIndex() - 1); }
+void GameManager::NextButton() { world().loadScene(world().sceneIndex() + 1); }
 
 void GameManager::describeStatics(engine::Describer& d) {
     d.field("passedFirstTimeCounter", passedFirstTimeCounter);

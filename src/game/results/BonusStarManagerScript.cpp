@@ -32,8 +32,7 @@ void BonusStarManagerScript::getCoinsforWinStreak() {
     if (engine::Text* t = bonusPointsBlack.get()) t->text = message;
 
     // More coins asked for than the panel holds would never fill the list.
-    const int shown =
-        std::clamp(totalBonusCoins, 0, static_cast<int>(_coins.size()));
+    const int shown = std::clamp(totalBonusCoins, 0, static_cast<int>(_coins.size()));
     _CoinsToActivate.clear();
     while (static_cast<int>(_CoinsToActivate.size()) < shown) {
         const int pick = world().random().Range(0, static_cast<int>(_coins.size()) - 1);

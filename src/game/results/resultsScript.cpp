@@ -29,10 +29,14 @@ resultsScript::Grade resultsScript::gradeFor(int passed, int asked) {
 
 engine::GameObject* resultsScript::panelFor(Grade grade) const {
     switch (grade) {
-        case Grade::A_Plus: return A_Plus.get();
-        case Grade::A: return A.get();
-        case Grade::B_Plus: return B_Plus.get();
-        case Grade::B: return B.get();
+        case Grade::A_Plus:
+            return A_Plus.get();
+        case Grade::A:
+            return A.get();
+        case Grade::B_Plus:
+            return B_Plus.get();
+        case Grade::B:
+            return B.get();
     }
     return nullptr;
 }
@@ -93,10 +97,8 @@ engine::Routine resultsScript::scoreCounter() {
 void resultsScript::restart() { world().loadScene(sceneNames::TypeTable); }
 
 void resultsScript::playIntnerstialVideo() {
-    if (AdManagerInterAds* ads = AdManagerInterAds::instance)
-        ads->ShowAd();
-    else
-        world().log().write("no interstitial ad unit to show");
+    if (AdManagerInterAds* ads = AdManagerInterAds::instance) ads->ShowAd();
+    else world().log().write("no interstitial ad unit to show");
 }
 
 void resultsScript::increaseStars() {

@@ -11,6 +11,6 @@ engine::ViewRect CameraScript::fit(float screenWidth, float screenHeight) {
 void CameraScript::onFirstFrame() {
     engine::Camera* camera = gameObject().getComponent<engine::Camera>();
     if (!camera) return;
-    camera->rect = fit(static_cast<float>(world().screenWidth()),
-                       static_cast<float>(world().screenHeight()));
+    camera->rect =
+        fit(static_cast<float>(world().screenWidth()), static_cast<float>(world().screenHeight()));
 }

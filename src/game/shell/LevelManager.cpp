@@ -27,9 +27,7 @@ void setLook(const Object& o, const engine::Sprite& look) {
 
 }  // namespace
 
-void LevelManager::onCreate() {
-    audioPlay = AudioManager::find(world());
-}
+void LevelManager::onCreate() { audioPlay = AudioManager::find(world()); }
 
 void LevelManager::onFirstFrame() {
     engine::ProgressStore& store = world().store();
@@ -125,15 +123,9 @@ void LevelManager::stepWithButton(int by) {
     playButton();
 }
 
-void LevelManager::questionsScreen() {
-    loadWithButton(sceneNames::Difficulty);
-}
-void LevelManager::questionsAskedScreen() {
-    loadWithButton(sceneNames::AddSub);
-}
-void LevelManager::playGame() {
-    stepWithButton(+1);
-}
+void LevelManager::questionsScreen() { loadWithButton(sceneNames::Difficulty); }
+void LevelManager::questionsAskedScreen() { loadWithButton(sceneNames::AddSub); }
+void LevelManager::playGame() { stepWithButton(+1); }
 
 void LevelManager::NextLevel() {
     stepWithButton(+1);
@@ -141,31 +133,15 @@ void LevelManager::NextLevel() {
     store.setInt(keys::NumberOfTimesPlayed, store.getInt(keys::NumberOfTimesPlayed) + 1);
 }
 
-void LevelManager::previousLevel() {
-    stepWithButton(-1);
-}
-void LevelManager::CompetitionLevel() {
-    loadWithButton(sceneNames::CompetitionMode);
-}
-void LevelManager::homeScreen() {
-    loadWithButton(sceneNames::MainMenu);
-}
-void LevelManager::loadMainPage() {
-    loadWithButton(sceneNames::MainMenu);
-}
+void LevelManager::previousLevel() { stepWithButton(-1); }
+void LevelManager::CompetitionLevel() { loadWithButton(sceneNames::CompetitionMode); }
+void LevelManager::homeScreen() { loadWithButton(sceneNames::MainMenu); }
+void LevelManager::loadMainPage() { loadWithButton(sceneNames::MainMenu); }
 
-void LevelManager::reportCard() {
-    world().loadScene(sceneNames::ReportCard);
-}
-void LevelManager::tableSelection() {
-    world().loadScene(sceneNames::TableSelection);
-}
-void LevelManager::mainMenu() {
-    world().loadScene(sceneNames::SecondMainMenu);
-}
-void LevelManager::settings() {
-    world().loadScene(sceneNames::Settings);
-}
+void LevelManager::reportCard() { world().loadScene(sceneNames::ReportCard); }
+void LevelManager::tableSelection() { world().loadScene(sceneNames::TableSelection); }
+void LevelManager::mainMenu() { world().loadScene(sceneNames::SecondMainMenu); }
+void LevelManager::settings() { world().loadScene(sceneNames::Settings); }
 
 void LevelManager::music() {
     engine::ProgressStore& store = world().store();
@@ -196,18 +172,10 @@ void LevelManager::soundEff() {
     }
 }
 
-void LevelManager::settingsMenu() {
-    show(settingsMenuObj, true);
-}
-void LevelManager::closeSettings() {
-    show(settingsMenuObj, false);
-}
-void LevelManager::tutorialDetails() {
-    show(tutorialObj, true);
-}
-void LevelManager::tutorialClose() {
-    show(tutorialObj, false);
-}
+void LevelManager::settingsMenu() { show(settingsMenuObj, true); }
+void LevelManager::closeSettings() { show(settingsMenuObj, false); }
+void LevelManager::tutorialDetails() { show(tutorialObj, true); }
+void LevelManager::tutorialClose() { show(tutorialObj, false); }
 
 void LevelManager::TutorialPageFlipper(int theCurrentPage) {
     for (const Object& page : Tutorial_Pages) show(page, false);
@@ -236,13 +204,9 @@ void LevelManager::closeStatsScreens() {
         show(*o, false);
 }
 
-void LevelManager::closeTablePanel() {
-    show(NoTableSelected, false);
-}
+void LevelManager::closeTablePanel() { show(NoTableSelected, false); }
 
-void LevelManager::quitGame() {
-    world().platform().quit();
-}
+void LevelManager::quitGame() { world().platform().quit(); }
 
 void LevelManager::describe(engine::Describer& d) {
     d.op("questionButtonSelection", &LevelManager::questionButtonSelection);

@@ -45,7 +45,8 @@ std::string stickerPositionY(int index, int page) {
 std::string stickerCount(int page) { return "numberOfStickers" + str(page); }
 std::string stackingRecord(int page, int rank) { return str(page) + "/" + str(rank); }
 std::string stackingValue(std::string_view name, float localX, float localY) {
-    return std::string(name) + "/" + engine::formatFloat(localX) + "/" + engine::formatFloat(localY);
+    return std::string(name) + "/" + engine::formatFloat(localX) + "/" +
+           engine::formatFloat(localY);
 }
 
 }  // namespace keys

@@ -28,7 +28,8 @@ inline constexpr std::string_view TotalQuestions = "TotalQuestions";
 inline constexpr std::string_view ReportTotalQuestions = "totalQuestions";
 inline constexpr std::string_view ReportTotalCorrect = "totalCorrect";
 inline constexpr std::array<std::string_view, 12> ReportTables = {
-    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    "one",   "two",   "three", "four", "five",   "six",
+    "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
 // "oneCorr" ... "twelveCorr": the right answers of table t (1 to 12).
 std::string reportTableCorrect(int table);
 // "one" ... "twelve": the questions of table t (1 to 12).
@@ -41,7 +42,7 @@ inline constexpr std::string_view LoseCount = "loseCount";
 inline constexpr std::string_view SpeedFactor = "speedFactor";
 
 // Monster wardrobe: six monsters, three parts each.
-inline constexpr std::array<std::string_view, 6> Monsters = {"bat",   "pickle", "yellow",
+inline constexpr std::array<std::string_view, 6> Monsters = {"bat",    "pickle",     "yellow",
                                                              "skinny", "monsterInc", "octo"};
 inline constexpr std::array<std::string_view, 3> MonsterParts = {"Head", "Body", "Feet"};
 // "batHead", "octoFeet", ...: monster 0 to 5, part 0 (head) to 2 (feet).
@@ -49,8 +50,8 @@ std::string monsterPart(int monster, int part);
 inline constexpr std::string_view MonsterLastSelected = "monsterLastSelected";
 inline constexpr std::string_view UpdateScreenV2 = "updateScreenV2";
 // The six ad offers of one monster's wardrobe.
-inline constexpr std::array<std::string_view, 6> AdOffers = {"headFirst", "headSecond", "bodyFirst",
-                                                             "bodySecond", "feetFirst", "feetSecond"};
+inline constexpr std::array<std::string_view, 6> AdOffers = {
+    "headFirst", "headSecond", "bodyFirst", "bodySecond", "feetFirst", "feetSecond"};
 // "batHeadheadFirst", ...: a monster's head key followed by one of the six offers.
 std::string adOffer(int monster, int offer);
 

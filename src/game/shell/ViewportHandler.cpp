@@ -16,10 +16,8 @@ void ViewportHandler::ComputeResolution() {
     engine::Camera* cam = camera.get();
     if (!cam) return;
     const float a = cam->aspect();
-    if (constraint == Constraint::Landscape)
-        cam->orthographicSize = UnitsSize / a / 2;
-    else
-        cam->orthographicSize = UnitsSize / 2;
+    if (constraint == Constraint::Landscape) cam->orthographicSize = UnitsSize / a / 2;
+    else cam->orthographicSize = UnitsSize / 2;
     _height = 2 * cam->orthographicSize;
     _width = _height * a;
 

@@ -19,7 +19,8 @@ using engine::GameObject;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
 }
@@ -102,15 +103,18 @@ Driver::Target Driver::resolve(std::string_view ref) {
     } else if (ref.starts_with("tag:")) {
         std::string_view tag;
         std::optional<std::size_t> index;
-        if (!splitIndex(ref.substr(4), tag, index)) return {nullptr, "bad reference " + std::string(ref)};
+        if (!splitIndex(ref.substr(4), tag, index))
+            return {nullptr, "bad reference " + std::string(ref)};
         auto list = world_.findWithTag(tag);
         const std::size_t i = index.value_or(0);
         if (i >= list.size())
-            return {nullptr, "no active object " + std::to_string(i) + " with tag " + std::string(tag)};
+            return {nullptr,
+                    "no active object " + std::to_string(i) + " with tag " + std::string(tag)};
         o = list[i];
     } else {
         auto dot = ref.find('.');
-        if (dot == std::string_view::npos || dot == 0) return {nullptr, "bad reference " + std::string(ref)};
+        if (dot == std::string_view::npos || dot == 0)
+            return {nullptr, "bad reference " + std::string(ref)};
         std::string_view cls = ref.substr(0, dot);
         std::string_view fieldName;
         std::optional<std::size_t> index;
@@ -126,7 +130,9 @@ Driver::Target Driver::resolve(std::string_view ref) {
         if (index) {
             if (!f->element) return {nullptr, std::string(fieldName) + " is not a list"};
             element = f->element(*index);
-            if (!element) return {nullptr, "no element " + std::to_string(*index) + " in " + std::string(fieldName)};
+            if (!element)
+                return {nullptr,
+                        "no element " + std::to_string(*index) + " in " + std::string(fieldName)};
             f = &*element;
         }
         if (!f->object) return {nullptr, std::string(fieldName) + " does not hold an object"};
@@ -152,7 +158,8 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
         if (rest.empty()) return err("load needs a scene name or build index");
         if (isDigits(rest) && rest.size() < 9) {
             const int index = std::stoi(std::string(rest));
-            if (!world_.scenes().at(index)) return err("no scene at build index " + std::string(rest));
+            if (!world_.scenes().at(index))
+                return err("no scene at build index " + std::string(rest));
             world_.loadScene(index);
         } else {
             if (!world_.scenes().indexOf(rest)) return err("no scene named " + std::string(rest));
@@ -196,7 +203,8 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
     if (cmd == "pos" || cmd == "world") {
         Target t = resolve(rest);
         if (!t.object) return err(t.error);
-        engine::Vec3 p = cmd == "pos" ? t.object->transform.localPosition : t.object->worldPosition();
+        engine::Vec3 p =
+            cmd == "pos" ? t.object->transform.localPosition : t.object->worldPosition();
         return ok(engine::formatFloat(p.x) + " " + engine::formatFloat(p.y));
     }
     if (cmd == "count") {
@@ -218,7 +226,8 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
             return err(t.object->name + " has no image");
         }
         if (cmd == "sprite") return ok(sprite.empty() ? "none" : sprite.asset);
-        return ok(rounded(color.r) + " " + rounded(color.g) + " " + rounded(color.b) + " " + rounded(color.a));
+        return ok(rounded(color.r) + " " + rounded(color.g) + " " + rounded(color.b) + " " +
+                  rounded(color.a));
     }
     if (cmd == "anim") {
         std::string_view param = trim(rest);
@@ -314,7 +323,8 @@ std::string Driver::press(std::string_view args) {
     for (engine::Button* b : world_.findComponents<engine::Button>(false)) {
         bool visible = true;
         for (GameObject* g = &b->gameObject(); g; g = g->parent())
-            if (auto* cg = g->getComponent<engine::CanvasGroup>(); cg && cg->alpha <= 0) visible = false;
+            if (auto* cg = g->getComponent<engine::CanvasGroup>(); cg && cg->alpha <= 0)
+                visible = false;
         if (!visible) continue;
         for (const auto& bc : b->onClick)
             if (matches(bc)) {
@@ -342,7 +352,8 @@ std::string Driver::press(std::string_view args) {
         runFrame();
         return ok();
     }
-    return err(blocked + " catches the pointer where the control for " + std::string(opRef) + " is");
+    return err(blocked + " catches the pointer where the control for " + std::string(opRef) +
+               " is");
 }
 
 std::string Driver::call(std::string_view args) {
@@ -384,7 +395,8 @@ std::string Driver::drag(std::string_view args) {
     }
     auto dx = engine::parseFloat(words[words.size() - numbers]);
     auto dy = engine::parseFloat(words[words.size() - numbers + 1]);
-    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) return err("drag needs numbers DX DY");
+    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy))
+        return err("drag needs numbers DX DY");
     if (!steps || *steps < 1 || *steps > 100000) return err("drag needs STEPS of 1 or more");
     std::string ref;
     for (std::size_t i = 0; i + numbers < words.size(); ++i) {
@@ -400,7 +412,8 @@ std::string Driver::drag(std::string_view args) {
     begin.target = t.object->id();
     begin.hasTarget = true;
     world_.queueInput(begin);
-    const engine::Vec2 stepDelta{*dx / static_cast<float>(*steps), *dy / static_cast<float>(*steps)};
+    const engine::Vec2 stepDelta{*dx / static_cast<float>(*steps),
+                                 *dy / static_cast<float>(*steps)};
     for (int i = 0; i < *steps; ++i) {
         engine::InputEvent move;
         move.kind = engine::InputEvent::Kind::DragMove;
@@ -422,7 +435,8 @@ std::string Driver::getField(std::string_view ref) {
     std::string_view cls = ref.substr(0, dot);
     std::string_view fieldName;
     std::optional<std::size_t> index;
-    if (!splitIndex(ref.substr(dot + 1), fieldName, index)) return err("bad reference " + std::string(ref));
+    if (!splitIndex(ref.substr(dot + 1), fieldName, index))
+        return err("bad reference " + std::string(ref));
     engine::Component* c = world_.findComponent(cls, true);
     std::optional<engine::Describer> d;
     const engine::FieldAccess* f = nullptr;
@@ -446,7 +460,8 @@ std::string Driver::getField(std::string_view ref) {
     if (index) {
         if (!f->element) return err(std::string(fieldName) + " is not a list");
         element = f->element(*index);
-        if (!element) return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
+        if (!element)
+            return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
         f = &*element;
     }
     if (!f->read) return err(std::string(fieldName) + " cannot be read");
@@ -460,7 +475,8 @@ std::string Driver::setField(std::string_view ref, std::string_view value) {
     std::string_view cls = ref.substr(0, dot);
     std::string_view fieldName;
     std::optional<std::size_t> index;
-    if (!splitIndex(ref.substr(dot + 1), fieldName, index)) return err("bad reference " + std::string(ref));
+    if (!splitIndex(ref.substr(dot + 1), fieldName, index))
+        return err("bad reference " + std::string(ref));
     engine::Component* c = world_.findComponent(cls, true);
     std::optional<engine::Describer> d;
     const engine::FieldAccess* f = nullptr;
@@ -481,7 +497,8 @@ std::string Driver::setField(std::string_view ref, std::string_view value) {
     if (index) {
         if (!f->element) return err(std::string(fieldName) + " is not a list");
         element = f->element(*index);
-        if (!element) return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
+        if (!element)
+            return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
         f = &*element;
     }
     if (!f->write) return err(std::string(fieldName) + " cannot be set");

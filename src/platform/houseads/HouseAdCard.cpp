@@ -25,8 +25,8 @@ void HouseAdCard::onFrame() {
     // Unscaled: a paused game (time scale 0) must not freeze the card.
     const double dt = world().unscaledDeltaTime();
     elapsed_ += dt;
-    if (engine::GameObject* c = closeButton.get(); c && !c->activeSelf() &&
-                                                   elapsed_ + kSlack >= closeAfter)
+    if (engine::GameObject* c = closeButton.get();
+        c && !c->activeSelf() && elapsed_ + kSlack >= closeAfter)
         c->setActive(true);
     if (rewarded) {
         if (secondsLeft() == 0) {

@@ -35,8 +35,12 @@ public:
     HouseAdCard() = default;
     // A copy is a new card: it does not report to the first card's service.
     HouseAdCard(const HouseAdCard& o)
-        : Behaviour<HouseAdCard>(o), unitId(o.unitId), rewarded(o.rewarded),
-          closeAfter(o.closeAfter), countdown(o.countdown), holdSeconds(o.holdSeconds),
+        : Behaviour<HouseAdCard>(o),
+          unitId(o.unitId),
+          rewarded(o.rewarded),
+          closeAfter(o.closeAfter),
+          countdown(o.countdown),
+          holdSeconds(o.holdSeconds),
           storeUrl(o.storeUrl) {}
     ~HouseAdCard() override;
 

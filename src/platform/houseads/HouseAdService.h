@@ -58,8 +58,10 @@ public:
 
     void initialize(std::string_view gameId, bool testMode,
                     engine::AdListener<engine::AdStartListener> listener) override;
-    void load(std::string_view unitId, engine::AdListener<engine::AdLoadListener> listener) override;
-    void show(std::string_view unitId, engine::AdListener<engine::AdShowListener> listener) override;
+    void load(std::string_view unitId,
+              engine::AdListener<engine::AdLoadListener> listener) override;
+    void show(std::string_view unitId,
+              engine::AdListener<engine::AdShowListener> listener) override;
     void setBannerPosition(engine::BannerPosition position) override { banner_ = position; }
     void update(engine::World& world) override;
 

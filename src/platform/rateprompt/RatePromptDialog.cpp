@@ -35,7 +35,8 @@ void RatePromptDialog::erase() {
 void RatePromptDialog::confirm() {
     if (ended_ || gatePassed_ || entry.empty()) return;
     if (entry != std::to_string(first * second)) {
-        if (InGameRatePrompt* p = live()) p->dismissed(world(), "the grown-up check was not passed");
+        if (InGameRatePrompt* p = live())
+            p->dismissed(world(), "the grown-up check was not passed");
         end();
         return;
     }

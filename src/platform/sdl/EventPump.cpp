@@ -19,18 +19,29 @@ engine::InputEvent pointer(Kind kind, float x, float y) {
 
 std::optional<engine::Key> EventPump::keyFor(SDL_Keycode key) {
     switch (key) {
-        case SDLK_h: return engine::Key::H;
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        case SDLK_AC_BACK: return engine::Key::Back;
-        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_h:
+            return engine::Key::H;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        case SDLK_AC_BACK:
+            return engine::Key::Back;
+        case SDLK_SPACE:
+            return engine::Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return engine::Key::Enter;
-        case SDLK_LEFT: return engine::Key::Left;
-        case SDLK_RIGHT: return engine::Key::Right;
-        case SDLK_UP: return engine::Key::Up;
-        case SDLK_DOWN: return engine::Key::Down;
-        case SDLK_F11: return engine::Key::F11;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return engine::Key::Enter;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        case SDLK_F11:
+            return engine::Key::F11;
+        default:
+            return std::nullopt;
     }
 }
 

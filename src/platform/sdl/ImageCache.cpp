@@ -23,7 +23,8 @@ bool endsWith(const std::string& s, const char* suffix) {
     const std::size_t n = std::char_traits<char>::length(suffix);
     if (s.size() < n) return false;
     for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i])
+            return false;
     return true;
 }
 
@@ -32,7 +33,8 @@ std::optional<float> svgAttribute(const std::string& text, const char* attr) {
     const std::size_t tag = text.find("<svg");
     if (tag == std::string::npos) return std::nullopt;
     const std::size_t end = text.find('>', tag);
-    const std::string head = text.substr(tag, end == std::string::npos ? std::string::npos : end - tag);
+    const std::string head =
+        text.substr(tag, end == std::string::npos ? std::string::npos : end - tag);
     const std::string key = std::string(" ") + attr + "=\"";
     const std::size_t at = head.find(key);
     if (at == std::string::npos) return std::nullopt;
@@ -64,7 +66,8 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const AssetLocator& assets, engin
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0)
-        maxTextureSize_ = std::min({maxTextureSize_, info.max_texture_width, info.max_texture_height});
+        maxTextureSize_ =
+            std::min({maxTextureSize_, info.max_texture_width, info.max_texture_height});
 }
 
 ImageCache::~ImageCache() {
@@ -260,7 +263,8 @@ Raster ImageCache::get(const std::string& asset, float pixelWidth, float pixelHe
         // Meanwhile the nearest size there is, or a quick preview.
         auto best = a->svgRasters.end();
         for (auto it = a->svgRasters.begin(); it != a->svgRasters.end(); ++it)
-            if (best == a->svgRasters.end() || std::abs(it->first - step) < std::abs(best->first - step))
+            if (best == a->svgRasters.end() ||
+                std::abs(it->first - step) < std::abs(best->first - step))
                 best = it;
         if (best != a->svgRasters.end()) return use(best->second);
         step -= kPreviewSteps;

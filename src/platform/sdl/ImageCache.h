@@ -77,7 +77,7 @@ private:
         float height = 0;
         Entry png;
         std::map<int, Entry> svgRasters;  // by size step
-        std::set<int> pending;             // steps the workers are making
+        std::set<int> pending;            // steps the workers are making
     };
     struct Job {
         std::string asset;

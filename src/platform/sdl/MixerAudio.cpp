@@ -45,7 +45,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
     if (it != chunks_.end()) return it->second.get();
     const std::string path = assets_.find(clip);
     ChunkHandle c(path.empty() ? nullptr : Mix_LoadWAV(path.c_str()));
-    if (!c) log_.write("cannot play " + clip + ": " + (path.empty() ? "no such file" : Mix_GetError()));
+    if (!c)
+        log_.write("cannot play " + clip + ": " + (path.empty() ? "no such file" : Mix_GetError()));
     return chunks_.emplace(clip, std::move(c)).first->second.get();
 }
 
@@ -61,14 +62,16 @@ int MixerAudio::channelOf(int voice) const {
 
 int MixerAudio::play(const std::string& clip, float volume, float, bool loop, bool muted) {
     const int id = nextVoice_++;
-    std::erase_if(voices_, [&](const auto& kv) { return channelOf(kv.first) < 0 || !Mix_Playing(kv.second.channel); });
+    std::erase_if(voices_, [&](const auto& kv) {
+        return channelOf(kv.first) < 0 || !Mix_Playing(kv.second.channel);
+    });
     Mix_Chunk* c = chunk(clip);
     if (!c) return id;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(owners_.size()) < kMaxChannels) {
-        owners_.resize(static_cast<std::size_t>(
-                           Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)),
-                       -1);
+        owners_.resize(
+            static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(owners_.size()) * 2)),
+            -1);
         channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     }
     if (channel < 0 || channel >= static_cast<int>(owners_.size())) {

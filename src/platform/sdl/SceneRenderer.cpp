@@ -36,8 +36,8 @@ bool same(const SceneRenderer::Command& x, const SceneRenderer::Command& y) {
     return x.kind == y.kind && x.texture == y.texture && sameRect(x.src, y.src) &&
            sameFRect(x.dst, y.dst) && sameRect(x.clip, y.clip) && x.angle == y.angle &&
            x.flip == y.flip && sameColor(x.color, y.color) && m.a == n.a && m.b == n.b &&
-           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
-           x.halfWidth == y.halfWidth && x.halfHeight == y.halfHeight && x.radius == y.radius;
+           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && x.halfWidth == y.halfWidth &&
+           x.halfHeight == y.halfHeight && x.radius == y.radius;
 }
 
 // The object's transform as drawn: animation tweens and the pressed look move
@@ -81,10 +81,9 @@ SDL_Rect boundsOf(const SceneRenderer::Command& c) {
     using Kind = SceneRenderer::Command::Kind;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (c.kind == Kind::Shape) {
-        const SDL_FPoint corners[4] = {c.map.apply(-c.halfWidth, -c.halfHeight),
-                                       c.map.apply(c.halfWidth, -c.halfHeight),
-                                       c.map.apply(-c.halfWidth, c.halfHeight),
-                                       c.map.apply(c.halfWidth, c.halfHeight)};
+        const SDL_FPoint corners[4] = {
+            c.map.apply(-c.halfWidth, -c.halfHeight), c.map.apply(c.halfWidth, -c.halfHeight),
+            c.map.apply(-c.halfWidth, c.halfHeight), c.map.apply(c.halfWidth, c.halfHeight)};
         x0 = x1 = corners[0].x;
         y0 = y1 = corners[0].y;
         for (const SDL_FPoint& p : corners) {
@@ -97,8 +96,10 @@ SDL_Rect boundsOf(const SceneRenderer::Command& c) {
         const float cx = c.dst.x + c.dst.w / 2;
         const float cy = c.dst.y + c.dst.h / 2;
         const float t = c.angle / kRadToDeg;
-        const float ex = std::fabs(c.dst.w / 2 * std::cos(t)) + std::fabs(c.dst.h / 2 * std::sin(t));
-        const float ey = std::fabs(c.dst.w / 2 * std::sin(t)) + std::fabs(c.dst.h / 2 * std::cos(t));
+        const float ex =
+            std::fabs(c.dst.w / 2 * std::cos(t)) + std::fabs(c.dst.h / 2 * std::sin(t));
+        const float ey =
+            std::fabs(c.dst.w / 2 * std::sin(t)) + std::fabs(c.dst.h / 2 * std::cos(t));
         x0 = cx - ex;
         x1 = cx + ex;
         y0 = cy - ey;
@@ -165,10 +166,11 @@ bool SceneRenderer::build(const engine::World& world) {
             if (r->getComponent<engine::Canvas>() && r->activeInHierarchy() &&
                 !r->markedForDestroy())
                 canvases.push_back(r);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
-        return a->getComponent<engine::Canvas>()->sortOrder <
-               b->getComponent<engine::Canvas>()->sortOrder;
-    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const GameObject* a, const GameObject* b) {
+                         return a->getComponent<engine::Canvas>()->sortOrder <
+                                b->getComponent<engine::Canvas>()->sortOrder;
+                     });
     for (const GameObject* c : canvases) buildCanvas(world, *c, letterbox);
 
     const int w = world.screenWidth();
@@ -243,10 +245,9 @@ void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& lette
         const engine::ViewRect& r = cam->rect;
         const SDL_FRect view{r.x * width, (1 - r.y - r.height) * height, r.width * width,
                              r.height * height};
-        const SDL_Rect rounded{static_cast<int>(std::lround(view.x)),
-                               static_cast<int>(std::lround(view.y)),
-                               static_cast<int>(std::lround(view.w)),
-                               static_cast<int>(std::lround(view.h))};
+        const SDL_Rect rounded{
+            static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+            static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h))};
         // The picture keeps to the 16:10 area even when the viewport was
         // fitted to an older window shape.
         SDL_Rect area;
@@ -277,8 +278,8 @@ void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& lette
 void SceneRenderer::buildCanvas(const engine::World& world, const GameObject& root,
                                 const SDL_Rect& letterbox) {
     emitClip(letterbox);
-    const PixelMap screen = toPixels({}, world.canvasScale(), world.screenWidth() / 2.0f,
-                                     world.screenHeight() / 2.0f);
+    const PixelMap screen =
+        toPixels({}, world.canvasScale(), world.screenWidth() / 2.0f, world.screenHeight() / 2.0f);
     walkCanvas(root, {}, true, {}, screen, world.canvasScale());
     emitClip({0, 0, 0, 0});
 }
@@ -318,8 +319,8 @@ void SceneRenderer::emitClip(const SDL_Rect& r) {
     commands_.push_back(c);
 }
 
-void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, float cx,
-                                float cy, float w, float h, SDL_Color color, engine::Fill fill,
+void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, float cx, float cy,
+                                float w, float h, SDL_Color color, engine::Fill fill,
                                 float fillAmount, bool preserveAspect) {
     if (color.a == 0) return;
     w = std::fabs(w);
@@ -347,7 +348,8 @@ void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, 
         c.map.ty = map.apply(cx, cy).y;
         c.halfWidth = w / 2;
         c.halfHeight = h / 2;
-        const bool wholeScreen = w >= engine::Canvas::kDesignWidth && h >= engine::Canvas::kDesignHeight;
+        const bool wholeScreen =
+            w >= engine::Canvas::kDesignWidth && h >= engine::Canvas::kDesignHeight;
         c.radius = wholeScreen ? 0 : std::min(std::min(w, h) * 0.15f, 20.0f);
         c.color = color;
         commands_.push_back(c);
@@ -394,13 +396,15 @@ void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint t
     if (want < 1 || sx <= 0) return;
     // Sizes in steps of a twelfth of an octave, drawn at the exact size, so that
     // a pulsing or pressed label does not render anew every frame.
-    const float step = want <= 16 ? std::round(want) : std::exp2(std::round(std::log2(want) * 12) / 12);
+    const float step =
+        want <= 16 ? std::round(want) : std::exp2(std::round(std::log2(want) * 12) / 12);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(step)));
     const float k = want / static_cast<float>(pixelSize);
     const auto* rect = node.getComponent<engine::RectTransform>();
     const float boxWidth = rect ? std::fabs(rect->size.x) : 0;
     const int wrap = boxWidth > 0 ? static_cast<int>(boxWidth * sx / k) : 0;
-    const Raster raster = texts_.get(label->text, pixelSize, label->bold, wrap, label->align, frame_);
+    const Raster raster =
+        texts_.get(label->text, pixelSize, label->bold, wrap, label->align, frame_);
     if (!raster) return;
     float w = static_cast<float>(raster.width) * k / sx;
     float h = static_cast<float>(raster.height) * k / sy;
@@ -488,8 +492,8 @@ void SceneRenderer::draw(bool onlyChanged) {
                 const float r = std::min({c.radius, c.halfWidth, c.halfHeight});
                 const float ix = c.halfWidth - r;
                 const float iy = c.halfHeight - r;
-                const float corners[4][3] = {{ix, iy, 0}, {-ix, iy, 90}, {-ix, -iy, 180},
-                                             {ix, -iy, 270}};
+                const float corners[4][3] = {
+                    {ix, iy, 0}, {-ix, iy, 90}, {-ix, -iy, 180}, {ix, -iy, 270}};
                 for (const auto& corner : corners) {
                     const int segments = r > 0 ? kArcSegments : 0;
                     for (int i = 0; i <= segments; ++i) {

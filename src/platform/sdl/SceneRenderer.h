@@ -54,7 +54,9 @@ public:
 
     struct PixelMap {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        SDL_FPoint apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+        SDL_FPoint apply(float x, float y) const {
+            return {a * x + c * y + tx, b * x + d * y + ty};
+        }
     };
     struct Command {
         enum class Kind : std::uint8_t { Clip, Texture, Shape };
@@ -66,7 +68,7 @@ public:
         float angle = 0;  // degrees, clockwise on screen
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Color color{};
-        PixelMap map;     // Shape: its local units to pixels
+        PixelMap map;  // Shape: its local units to pixels
         float halfWidth = 0, halfHeight = 0, radius = 0;
     };
 

@@ -87,8 +87,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine:
 
     const bool gpu = gpuWorthTrying();
     if (gpu)
-        w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1,
-                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        w->renderer_.reset(SDL_CreateRenderer(
+            w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!w->renderer_) {
         if (gpu)
             log.write(std::string("no accelerated renderer (") + SDL_GetError() +
@@ -147,7 +147,8 @@ void SdlWindow::present(const SDL_Rect& area) {
 
 bool SdlWindow::savePng(const std::string& path, std::string& error) const {
     const SDL_Point size = pixelSize();
-    SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    SurfaceHandle shot(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     if (!shot) {
         error = std::string("cannot make a picture: ") + SDL_GetError();
         return false;

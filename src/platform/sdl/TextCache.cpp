@@ -61,11 +61,12 @@ Raster TextCache::get(const std::string& text, int pixelSize, bool bold, int wra
         const SDL_Color white{255, 255, 255, 255};
         SurfaceHandle surface;
         if (breaks || tooWide) {
-            TTF_SetFontWrappedAlign(f, align == engine::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                       : align == engine::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                           : TTF_WRAPPED_ALIGN_CENTER);
-            surface.reset(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
-                                                         static_cast<Uint32>(tooWide ? wrapWidth : 0)));
+            TTF_SetFontWrappedAlign(f, align == engine::TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                       : align == engine::TextAlign::Right
+                                           ? TTF_WRAPPED_ALIGN_RIGHT
+                                           : TTF_WRAPPED_ALIGN_CENTER);
+            surface.reset(TTF_RenderUTF8_Blended_Wrapped(
+                f, text.c_str(), white, static_cast<Uint32>(tooWide ? wrapWidth : 0)));
         } else {
             surface.reset(TTF_RenderUTF8_Blended(f, text.c_str(), white));
         }

@@ -51,9 +51,7 @@ struct Problem {
     bool fileAtFault = true;
 };
 
-bool isMemoryPath(const std::string& path) {
-    return path.empty() || path == ":memory:";
-}
+bool isMemoryPath(const std::string& path) { return path.empty() || path == ":memory:"; }
 
 // This SQLite accepts URI file names, so a relative "file:..." name would be read as one.
 std::string sqliteName(const std::string& path) {
@@ -282,9 +280,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(const
 
 SqliteStore::SqliteStore(Token, engine::Log& log) : log_(&log) {}
 
-SqliteStore::~SqliteStore() {
-    close();
-}
+SqliteStore::~SqliteStore() { close(); }
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
     auto store = std::make_unique<SqliteStore>(Token{}, log);
@@ -312,7 +308,7 @@ void SqliteStore::close() {
         connection_->db.release();
     } else {
         log_->write("progress store " + path_ + " did not close cleanly (" + sqlite3_errmsg(db) +
-                   ")");
+                    ")");
     }
     connection_.reset();
     onDisk_ = false;
@@ -344,11 +340,11 @@ std::optional<engine::StoredValue> SqliteStore::read(std::string_view key) {
             value = text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
         } else {
             log_->write("progress store key \"" + std::string(key) + "\" has unknown kind " +
-                       std::to_string(kind) + "; reading it as absent");
+                        std::to_string(kind) + "; reading it as absent");
         }
     } else if (rc != SQLITE_DONE) {
         log_->write("progress store could not read \"" + std::string(key) + "\" (" +
-                   sqlite3_errmsg(connection_->db.get()) + ")");
+                    sqlite3_errmsg(connection_->db.get()) + ")");
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -359,7 +355,7 @@ void SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
     if (!connection_) {
         if (!toldClosed_)
             log_->write("progress store " + path_ +
-                       " has no database open; keeping writes in memory for this run");
+                        " has no database open; keeping writes in memory for this run");
         toldClosed_ = true;
         remember(key, value);
         return;
@@ -367,7 +363,7 @@ void SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
     std::string error;
     if (!save(key, value, error)) {
         log_->write("progress store could not save \"" + std::string(key) + "\" (" + error +
-                   "); keeping it in memory for this run");
+                    "); keeping it in memory for this run");
         remember(key, value);
         return;
     }
@@ -396,10 +392,8 @@ bool SqliteStore::save(std::string_view key, const engine::StoredValue& value, s
 }
 
 void SqliteStore::remember(std::string_view key, const engine::StoredValue& value) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end())
-        it->second = value;
-    else
-        unsaved_.emplace(std::string(key), value);
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) it->second = value;
+    else unsaved_.emplace(std::string(key), value);
 }
 
 void SqliteStore::retryUnsaved() {
@@ -410,7 +404,7 @@ void SqliteStore::retryUnsaved() {
         it = unsaved_.erase(it);
     }
     log_->write("progress store saved " + std::to_string(waiting) +
-               " earlier write(s) it had kept in memory");
+                " earlier write(s) it had kept in memory");
 }
 
 }  // namespace platform

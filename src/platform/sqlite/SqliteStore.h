@@ -21,7 +21,7 @@ class SqliteStore final : public engine::ProgressStore {
         explicit Token() = default;
     };
 
-  public:
+public:
     // `path` may be ":memory:" (or empty) for a store that lives in memory only. `log` must
     // outlive the store.
     static std::unique_ptr<SqliteStore> open(const std::string& path, engine::Log& log);
@@ -43,7 +43,7 @@ class SqliteStore final : public engine::ProgressStore {
     // Later log lines (a failed write) go here: the world's log, once it exists.
     void setLog(engine::Log& log) { log_ = &log; }
 
-  private:
+private:
     bool save(std::string_view key, const engine::StoredValue& value, std::string& error);
     void remember(std::string_view key, const engine::StoredValue& value);
     void retryUnsaved();

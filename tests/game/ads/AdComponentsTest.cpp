@@ -23,7 +23,7 @@ namespace {
 // The game's real scenes with an ad service that writes down every call and
 // answers as the test says.
 class AdWorld {
-  public:
+public:
     explicit AdWorld(engine::PlatformKind kind = engine::PlatformKind::Other,
                      bool autoAnswer = true)
         : world_(scenes::buildList(), services(autoAnswer)), driver_(world_, clock_, platform_) {
@@ -55,7 +55,7 @@ class AdWorld {
         run("wait 2");
     }
 
-  private:
+private:
     engine::Services services(bool autoAnswer) {
         testing_support::resetAllGameStatics();
         ads.autoAnswer = autoAnswer;

@@ -83,8 +83,10 @@ std::array<int, 6> expectedSlots(int a, int b) {
 TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
     for (int difficulty = 0; difficulty < 5; ++difficulty) {
         for (int table = 1; table <= 3; ++table) {
-            SCOPED_TRACE("Difficulty " + std::to_string(difficulty) + ", table " + std::to_string(table));
-            QuizScene quiz(difficulty, table, 20240301u + static_cast<unsigned>(difficulty * 3 + table));
+            SCOPED_TRACE("Difficulty " + std::to_string(difficulty) + ", table " +
+                         std::to_string(table));
+            QuizScene quiz(difficulty, table,
+                           20240301u + static_cast<unsigned>(difficulty * 3 + table));
             GameManager& g = *quiz.game;
             ASSERT_EQ(g.UpperLimit, kUpperLimits[static_cast<std::size_t>(difficulty)]);
             const int top = g.UpperLimit - 1;
@@ -111,7 +113,8 @@ TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
                     if (v == g.answer) ++right;
                     ok = ok && v >= 0 && v <= g.answer + 8 && v >= g.answer - 8;
                 }
-                ok = ok && right == 1 && shown[static_cast<std::size_t>(g.placeCorrectAnswer)] == g.answer;
+                ok = ok && right == 1 &&
+                     shown[static_cast<std::size_t>(g.placeCorrectAnswer)] == g.answer;
                 for (int s = 0; s < 6; ++s) ok = ok && slotDigit(g, s) == expectedSlots(a, b)[s];
                 if (!ok) {
                     ++failures;
@@ -165,26 +168,27 @@ TEST(QuestionGeneration, WrongOptionsFollowTheirOffsetsAndFlags) {
             ASSERT_EQ(m[4], 99);
             ASSERT_EQ(std::set<int>({m[1], m[2], m[3]}).size(), 3u);
             for (int k = 1; k <= 3; ++k) ASSERT_TRUE(m[k] >= 1 && m[k] <= 8);
-            ASSERT_EQ(g.usedNumbersPlacement, std::to_string(c.answer) + "-" + std::to_string(m[1]) + "-" +
-                                                  std::to_string(m[2]) + "-" + std::to_string(m[3]) + "-");
+            ASSERT_EQ(g.usedNumbersPlacement,
+                      std::to_string(c.answer) + "-" + std::to_string(m[1]) + "-" +
+                          std::to_string(m[2]) + "-" + std::to_string(m[3]) + "-");
             const std::array<int, 3> down = {g.place_1, g.place_2, g.place_3};
             std::array<int, 3> wrong{};
             for (std::size_t k = 0; k < 3; ++k) {
                 const int mk = m[k + 1];
-                if (c.answer >= mk)
-                    ASSERT_EQ(down[k], c.answer - mk);
-                else
-                    ASSERT_TRUE(down[k] >= c.answer + 1 && down[k] <= c.answer + 3) << down[k];
+                if (c.answer >= mk) ASSERT_EQ(down[k], c.answer - mk);
+                else ASSERT_TRUE(down[k] >= c.answer + 1 && down[k] <= c.answer + 3) << down[k];
                 wrong[k] = c.flags[k] == 1 ? down[k] : c.answer + mk;
             }
             const std::array<const engine::Ref<engine::Text>*, 4> labels = {&g.Option1, &g.Option2,
                                                                             &g.Option3, &g.Option4};
             const int p = g.placeCorrectAnswer;
-            static constexpr int kLayout[4][4] = {{-1, 0, 1, 2}, {0, -1, 1, 2}, {1, 0, -1, 2}, {2, 0, 1, -1}};
+            static constexpr int kLayout[4][4] = {
+                {-1, 0, 1, 2}, {0, -1, 1, 2}, {1, 0, -1, 2}, {2, 0, 1, -1}};
             for (int o = 0; o < 4; ++o) {
                 const int k = kLayout[p][o];
                 const int expected = k < 0 ? c.answer : wrong[static_cast<std::size_t>(k)];
-                ASSERT_EQ(number(*labels[static_cast<std::size_t>(o)]), expected) << "option " << o + 1;
+                ASSERT_EQ(number(*labels[static_cast<std::size_t>(o)]), expected)
+                    << "option " << o + 1;
             }
         }
     }

@@ -10,7 +10,8 @@ using testing_support::PlaySession;
 
 namespace {
 
-constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three", "answer_four"};
+constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
+                                             "answer_four"};
 constexpr const char* kGreen = "0 1 0 1";
 constexpr const char* kRed = "1 0 0 1";
 constexpr const char* kWhite = "1 1 1 1";
@@ -30,7 +31,9 @@ struct Quiz {
         game.sounds();
     }
     int right() { return std::stoi(game.value("get GameManager.placeCorrectAnswer")); }
-    void tap(int button) { game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(button)]); }
+    void tap(int button) {
+        game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(button)]);
+    }
     std::string colour(int button) {
         return game.value("color GameManager.button" + std::to_string(button + 1));
     }
@@ -44,7 +47,8 @@ TEST(QuizPlay, AQuizOfFiveRightAnswersCountsUpAndOpensTheResults) {
     for (int q = 1; q <= 5; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         EXPECT_EQ(quiz.game.value("text GameManager.questionCounter"), std::to_string(q) + " / 5");
-        EXPECT_EQ(quiz.game.value("text GameManager.questionPassedCounter"), std::to_string(q - 1) + " / 5");
+        EXPECT_EQ(quiz.game.value("text GameManager.questionPassedCounter"),
+                  std::to_string(q - 1) + " / 5");
         quiz.tap(quiz.right());
         quiz.game.run("frames 10");
     }
@@ -85,7 +89,8 @@ TEST(QuizPlay, WrongTapsThenTheRightOne) {
         quiz.tap(right);
         for (int b = 0; b < 4; ++b) {
             EXPECT_EQ(quiz.colour(b), b == right ? kGreen : kWhite) << b;
-            EXPECT_EQ(quiz.shown("GameManager.rightMarks[" + std::to_string(b) + "]"), b == right) << b;
+            EXPECT_EQ(quiz.shown("GameManager.rightMarks[" + std::to_string(b) + "]"), b == right)
+                << b;
             EXPECT_FALSE(quiz.shown("GameManager.wrongMarks[" + std::to_string(b) + "]")) << b;
         }
         const std::vector<std::string> winSounds =
@@ -150,7 +155,8 @@ TEST(QuizPlay, AFreshGameAsksFiveSumsToTenAndTheButtonsStepBack) {
     game.run("frames 1");
     EXPECT_EQ(game.value("get GameManager.totalQuestionsAsked"), "5");
     EXPECT_EQ(game.value("store get table"), "int 1");
-    EXPECT_EQ(game.value("store get Difficulty"), "absent") << "an absent range reads as 0 and is valid";
+    EXPECT_EQ(game.value("store get Difficulty"), "absent")
+        << "an absent range reads as 0 and is valid";
     EXPECT_EQ(game.value("get GameManager.UpperLimit"), "11");
     EXPECT_EQ(game.value("text GameManager.mathSignText"), "+");
     EXPECT_EQ(game.value("text GameManager.questionCounter"), "1 / 5");
@@ -162,7 +168,8 @@ TEST(QuizPlay, AFreshGameAsksFiveSumsToTenAndTheButtonsStepBack) {
     game.run("press GameManager.BackButton");
     game.run("frames 1");
     EXPECT_EQ(game.value("scene"), "2 ac_diffuculty");
-    EXPECT_EQ(game.value("store get numberOfTimesPlayed"), "int 0") << "the quiz's buttons count nothing";
+    EXPECT_EQ(game.value("store get numberOfTimesPlayed"), "int 0")
+        << "the quiz's buttons count nothing";
 }
 
 TEST(QuizPlay, TheQuizShowsTheStarTotal) {
@@ -189,7 +196,8 @@ TEST(QuizPlay, MixedModeDrawsASignForEveryQuestion) {
         EXPECT_EQ(std::stoi(game.value("get GameManager.answer")), sign == "+" ? a + b : a - b);
         seen.insert(sign);
         const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
-        game.run(std::string("press GameManager.") + ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
+        game.run(std::string("press GameManager.") +
+                 ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
         game.run("frames 10");
     }
     EXPECT_EQ(seen, (std::set<std::string>{"+", "-"}));

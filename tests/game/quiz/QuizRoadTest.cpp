@@ -42,7 +42,8 @@ TEST(QuizRoad, TenRightAnswersFromAFreshGameReachTheResults) {
 
     for (int q = 1; q <= 10; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
-        EXPECT_EQ(game.say("text GameManager.questionCounter"), "ok " + std::to_string(q) + " / 10");
+        EXPECT_EQ(game.say("text GameManager.questionCounter"),
+                  "ok " + std::to_string(q) + " / 10");
         EXPECT_EQ(game.say("text GameManager.questionPassedCounter"),
                   "ok " + std::to_string(q - 1) + " / 10");
         EXPECT_EQ(game.say("text GameManager.mathSignText"), "ok +");

@@ -13,9 +13,7 @@ namespace {
 
 constexpr const char* kPanels[] = {"A_Plus", "A", "B_Plus", "B"};
 
-int storedInt(GameWorld& game, const std::string& key) {
-    return game.store().getInt(key);
-}
+int storedInt(GameWorld& game, const std::string& key) { return game.store().getInt(key); }
 
 int countOf(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));

@@ -69,7 +69,8 @@ TEST(ResultsScreen, AQuizOfTenWithSevenFirstTryAnswers) {
         SCOPED_TRACE("question " + std::to_string(q));
         const int right = placeOfRightAnswer(game);
         if (q <= 3) {
-            EXPECT_EQ(game.say(std::string("press GameManager.") + kAnswerOps[(right + 1) % 4]), "ok");
+            EXPECT_EQ(game.say(std::string("press GameManager.") + kAnswerOps[(right + 1) % 4]),
+                      "ok");
         }
         EXPECT_EQ(game.say(std::string("press GameManager.") + kAnswerOps[right]), "ok");
         EXPECT_EQ(game.say("wait 0.2"), "ok");
@@ -92,10 +93,11 @@ TEST(ResultsScreen, AQuizOfTenWithSevenFirstTryAnswers) {
         EXPECT_EQ(game.say(std::string("shown resultsScript.") + panel),
                   std::string(panel) == "B_Plus" ? "ok true" : "ok false")
             << panel;
-    const char* sprites[] = {"ok ui/star_bright.svg", "ok ui/star_bright.svg", "ok ui/star_dull.svg",
-                             "ok ui/star_dull.svg"};
+    const char* sprites[] = {"ok ui/star_bright.svg", "ok ui/star_bright.svg",
+                             "ok ui/star_dull.svg", "ok ui/star_dull.svg"};
     for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(game.say("sprite resultsScript.stars[" + std::to_string(s) + "]"), sprites[s]) << s;
+        EXPECT_EQ(game.say("sprite resultsScript.stars[" + std::to_string(s) + "]"), sprites[s])
+            << s;
     const int total = number(game.say("store get StarAward"));
     EXPECT_GE(total, 50 + 8);
     EXPECT_LE(total, 50 + 24);

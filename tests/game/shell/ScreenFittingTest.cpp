@@ -38,8 +38,9 @@ TEST(CameraScript, FitsSixteenByTenWithBars) {
         float w, h;
         engine::ViewRect expected;
     };
-    for (Case c : {Case{1920, 1080, {0.05f, 0, 0.9f, 1}}, Case{2048, 1536, {0, 0.0833333f, 1, 0.8333333f}},
-                   Case{1280, 800, {0, 0, 1, 1}}, Case{1000, 1000, {0, 0.1875f, 1, 0.625f}}}) {
+    for (Case c :
+         {Case{1920, 1080, {0.05f, 0, 0.9f, 1}}, Case{2048, 1536, {0, 0.0833333f, 1, 0.8333333f}},
+          Case{1280, 800, {0, 0, 1, 1}}, Case{1000, 1000, {0, 0.1875f, 1, 0.625f}}}) {
         engine::ViewRect r = CameraScript::fit(c.w, c.h);
         EXPECT_NEAR(r.x, c.expected.x, 1e-5) << c.w << "x" << c.h;
         EXPECT_NEAR(r.y, c.expected.y, 1e-5) << c.w << "x" << c.h;
@@ -59,7 +60,8 @@ TEST(CameraScript, SetsTheViewportOnItsFirstFrame) {
     world.setScreenSize(1920, 1080);
     world.start(0);
     auto* camera = world.findComponent<engine::Camera>();
-    EXPECT_EQ(camera->rect, (engine::ViewRect{0, 0, 1, 1})) << "nothing changes before the first frame";
+    EXPECT_EQ(camera->rect, (engine::ViewRect{0, 0, 1, 1}))
+        << "nothing changes before the first frame";
     world.step();
     EXPECT_NEAR(camera->rect.x, 0.05f, 1e-6);
     EXPECT_NEAR(camera->rect.width, 0.9f, 1e-6);

@@ -22,9 +22,7 @@ void toResults(GameWorld& game) {
     game.log();
 }
 
-bool cardShown(GameWorld& game) {
-    return game.value("shown name:House Ad") == "true";
-}
+bool cardShown(GameWorld& game) { return game.value("shown name:House Ad") == "true"; }
 
 // The interstitial card opens on the way home, above the menu; its close
 // control appears after 5 s, and closing it ends the showing.
@@ -39,7 +37,8 @@ TEST(HouseAdCard, AnInterstitialCardCanBeClosedAfterFiveSeconds) {
     EXPECT_EQ(game.value("text name:House Ad/1/1"), "Letter Lanterns");
     EXPECT_EQ(game.say("shown name:Countdown"), "error no active object named Countdown")
         << "an interstitial has no countdown";
-    EXPECT_NE(game.say("press LevelManager.mathSignSelection 1"), "ok") << "the card covers the menu";
+    EXPECT_NE(game.say("press LevelManager.mathSignSelection 1"), "ok")
+        << "the card covers the menu";
     game.run("wait 4.8");
     EXPECT_EQ(game.value("shown HouseAdCard.closeButton"), "false");
     game.run("wait 0.2");
@@ -110,8 +109,7 @@ TEST_P(HouseAdTestMode, MarksTestAdsVisibly) {
     game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 1");
     ASSERT_TRUE(cardShown(game));
-    if (GetParam())
-        EXPECT_EQ(game.value("text name:Test Ad Badge"), "TEST AD");
+    if (GetParam()) EXPECT_EQ(game.value("text name:Test Ad Badge"), "TEST AD");
     else
         EXPECT_EQ(game.say("shown name:Test Ad Badge"),
                   "error no active object named Test Ad Badge");
@@ -208,7 +206,7 @@ TEST(HouseAdService, StoresNothingAboutThePlayer) {
 
 // A listener component that notes when and where its notification came.
 class LoadProbe final : public engine::Behaviour<LoadProbe>, public engine::AdLoadListener {
-  public:
+public:
     static constexpr const char* kClassName = "LoadProbe";
     std::uint64_t frame = 0;
     std::thread::id thread;
@@ -223,7 +221,7 @@ class LoadProbe final : public engine::Behaviour<LoadProbe>, public engine::AdLo
 };
 
 class StartProbe final : public engine::Behaviour<StartProbe>, public engine::AdStartListener {
-  public:
+public:
     static constexpr const char* kClassName = "StartProbe";
     void OnInitializationComplete() override {}
     void OnInitializationFailed(engine::AdError, std::string) override {}

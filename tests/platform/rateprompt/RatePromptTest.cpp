@@ -35,7 +35,7 @@ std::string lastLine(GameWorld& game) {
 // Types the answer of the dialog's sum, or a wrong one, and confirms.
 void answerTheGrownUpCheck(GameWorld& game, bool right) {
     const int product = std::stoi(game.value("get RatePromptDialog.first")) *
-                    std::stoi(game.value("get RatePromptDialog.second"));
+                        std::stoi(game.value("get RatePromptDialog.second"));
     for (char d : std::to_string(right ? product : product + 1))
         game.run(std::string("press RatePromptDialog.digit ") + d);
     game.run("press RatePromptDialog.confirm");

@@ -92,7 +92,8 @@ protected:
 TEST_F(Drawing, TheCanvasTreeIsDrawnInHierarchyOrder) {
     EXPECT_TRUE(near(screen.canvasPixel(-650, 300), {255, 0, 0})) << "the parent";
     EXPECT_TRUE(near(screen.canvasPixel(-530, 300), {0, 255, 0})) << "its child on top of it";
-    EXPECT_TRUE(near(screen.canvasPixel(-420, 300), {0, 0, 255})) << "a later sibling on top of both";
+    EXPECT_TRUE(near(screen.canvasPixel(-420, 300), {0, 0, 255}))
+        << "a later sibling on top of both";
     EXPECT_TRUE(near(screen.canvasPixel(0, 450), kGreyPixel)) << "the backdrop";
 }
 
@@ -109,7 +110,8 @@ TEST_F(Drawing, FillsPicturesAndMissingPictures) {
     EXPECT_GT(star.r, 200);
     EXPECT_GT(star.g, 150);
     EXPECT_LT(star.b, 120) << "the star's yellow";
-    EXPECT_TRUE(near(screen.canvasPixel(300, 300), kGreyPixel)) << "a missing picture draws nothing";
+    EXPECT_TRUE(near(screen.canvasPixel(300, 300), kGreyPixel))
+        << "a missing picture draws nothing";
 
     // Said once in the log, however often it is drawn.
     for (int i = 0; i < 5; ++i) screen.frame();
@@ -149,7 +151,8 @@ TEST(DrawingText, AShadowIsADarkerCopyBelowTheLabel) {
     });
     ASSERT_TRUE(screen.ok());
     screen.frame();
-    EXPECT_EQ(darkPixels(screen, -400, -100, 400, 100, 110), 0) << "white on grey has nothing darker";
+    EXPECT_EQ(darkPixels(screen, -400, -100, 400, 100, 110), 0)
+        << "white on grey has nothing darker";
     int bright = 0;
     for (float y = -100; y < 100; y += 2)
         for (float x = -400; x < 400; x += 2)
@@ -177,14 +180,15 @@ TEST_F(Drawing, DrawingOnlyWhatChangedGivesTheWholePicture) {
         std::function<void(engine::World&)> apply;
     };
     const Change changes[] = {
-        {"a box moves", [](engine::World& w) { w.find("BlueSibling")->transform.localPosition.x += 150; }},
+        {"a box moves",
+         [](engine::World& w) { w.find("BlueSibling")->transform.localPosition.x += 150; }},
         {"a picture turns", [](engine::World& w) { w.find("Star")->transform.localRotation = 30; }},
-        {"a parent shrinks with its child", [](engine::World& w) {
+        {"a parent shrinks with its child",
+         [](engine::World& w) {
              w.find("Red")->transform.localScale = {0.5f, 0.5f, 1};
          }},
-        {"a label changes", [](engine::World& w) {
-             w.find("Label")->getComponent<engine::Text>()->text = "1234";
-         }},
+        {"a label changes",
+         [](engine::World& w) { w.find("Label")->getComponent<engine::Text>()->text = "1234"; }},
         {"a subtree is hidden", [](engine::World& w) { w.find("Faded")->setActive(false); }},
     };
     for (const Change& c : changes) {
@@ -244,26 +248,48 @@ TEST_P(DrawingAnimation, TweensMoveThePictureButNotTheObject) {
     const engine::GameObject* box = screen.world().find("Box");
     EXPECT_EQ(box->transform.localPosition, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(box->transform.localScale, (engine::Vec3{1, 1, 1}));
-    EXPECT_TRUE(near(screen.canvasPixel(c.box.x, c.box.y), {255, 0, 0})) << "the box is drawn there";
-    EXPECT_TRUE(near(screen.canvasPixel(c.backdrop.x, c.backdrop.y), kGreyPixel)) << "and not there";
+    EXPECT_TRUE(near(screen.canvasPixel(c.box.x, c.box.y), {255, 0, 0}))
+        << "the box is drawn there";
+    EXPECT_TRUE(near(screen.canvasPixel(c.backdrop.x, c.backdrop.y), kGreyPixel))
+        << "and not there";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, DrawingAnimation,
     ::testing::Values(
         // A quarter into a two-second hop: sin(45 degrees) x 200 = 141 up.
-        TweenCase{"BounceIsUpInTheAir", {"jumping", engine::Tween::Bounce, 200, 2.0f, {0, 1}}, false,
-                  30, {0, 141}, {0, 0}},
+        TweenCase{"BounceIsUpInTheAir",
+                  {"jumping", engine::Tween::Bounce, 200, 2.0f, {0, 1}},
+                  false,
+                  30,
+                  {0, 141},
+                  {0, 0}},
         // Half way through a one-second slide in from 300 to the right: 80 still to go.
-        TweenCase{"SlideComesIn", {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}}, true, 30,
-                  {80, 0}, {0, 0}},
-        TweenCase{"SlideEndsInPlace", {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}}, true,
-                  70, {0, 0}, {110, 0}},
+        TweenCase{"SlideComesIn",
+                  {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}},
+                  true,
+                  30,
+                  {80, 0},
+                  {0, 0}},
+        TweenCase{"SlideEndsInPlace",
+                  {"OpenWindow", engine::Tween::Slide, 300, 1.0f, {1, 0}},
+                  true,
+                  70,
+                  {0, 0},
+                  {110, 0}},
         // Half way through a pulse to twice the size: 200 x 200.
-        TweenCase{"PulseGrows", {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}}, true,
-                  30, {90, 90}, {0, 120}},
-        TweenCase{"PulseEndsAtItsSize", {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}},
-                  true, 70, {45, 45}, {60, 0}}),
+        TweenCase{"PulseGrows",
+                  {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}},
+                  true,
+                  30,
+                  {90, 90},
+                  {0, 120}},
+        TweenCase{"PulseEndsAtItsSize",
+                  {"PlayStarTrigger", engine::Tween::Pulse, 1.0f, 1.0f, {0, 1}},
+                  true,
+                  70,
+                  {45, 45},
+                  {60, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawingWorld, SpritesAreDrawnThroughTheCameraBeforeTheCanvas) {

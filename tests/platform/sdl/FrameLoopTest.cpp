@@ -56,4 +56,3 @@ TEST(FrameLoop, RunsFramesDrawsThemAndEndsWhenTheGameQuits) {
 }
 
 }  // namespace
-

@@ -51,7 +51,8 @@ TEST_F(Mixer, AnEndedVoiceCannotStopTheOneThatTookItsChannel) {
     ASSERT_FALSE(device->isPlaying(first));
     // Enough voices to reuse the first one's channel whichever the mixer picks.
     std::vector<int> later;
-    for (int i = 0; i < 16; ++i) later.push_back(device->play("sounds/music.wav", 1, 1, true, false));
+    for (int i = 0; i < 16; ++i)
+        later.push_back(device->play("sounds/music.wav", 1, 1, true, false));
     device->stop(first);
     device->setMuted(first, true);
     for (int v : later) EXPECT_TRUE(device->isPlaying(v)) << v;
@@ -60,7 +61,8 @@ TEST_F(Mixer, AnEndedVoiceCannotStopTheOneThatTookItsChannel) {
 
 TEST_F(Mixer, MoreVoicesThanChannels) {
     std::vector<int> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(device->play("sounds/music.wav", 1, 1, true, false));
+    for (int i = 0; i < 40; ++i)
+        voices.push_back(device->play("sounds/music.wav", 1, 1, true, false));
     for (int v : voices) EXPECT_TRUE(device->isPlaying(v)) << v;
     EXPECT_TRUE(log.takeRecent().empty());
 }
@@ -105,7 +107,8 @@ TEST_F(Mixer, SourcesRestartStopAndMuteThroughTheDevice) {
     EXPECT_TRUE(sources[0]->isPlaying());
     sources[0]->Stop();
     EXPECT_FALSE(sources[0]->isPlaying());
-    EXPECT_EQ(world.takeSoundsPlayed(), (std::vector<std::string>{"BackGroundMusic", "Win", "Win"}));
+    EXPECT_EQ(world.takeSoundsPlayed(),
+              (std::vector<std::string>{"BackGroundMusic", "Win", "Win"}));
 }
 
 TEST(MixerFallback, NoSoundDeviceMeansSilenceAndOneLogLine) {

@@ -30,7 +30,8 @@ Picture loadPng(const std::string& path) {
     p.height = rgb->h;
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) p.pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        for (int x = 0; x < rgb->w; ++x)
+            p.pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
     }
     return p;
 }
@@ -79,8 +80,8 @@ TEST_P(DriverShot, TheMainMenuIsDrawnIn16By10WithBarsAround) {
     std::size_t drawn = 0;
     for (const auto& px : p.pixels)
         if (!(px == kBar) && !(px == sdl_test::Rgb{0, 0, 0})) ++drawn;
-    const std::size_t area = static_cast<std::size_t>((c.width - 2 * c.barColumns) *
-                                                      (c.height - 2 * c.barRows));
+    const std::size_t area =
+        static_cast<std::size_t>((c.width - 2 * c.barColumns) * (c.height - 2 * c.barRows));
     EXPECT_EQ(drawn, area);
 
     for (int i = 0; i < c.barRows; ++i) {
@@ -107,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, DriverShot,
 TEST(DriverShotErrors, ShotsNeedAWindowAndAPlaceToWrite) {
     sdl_test::useOffscreenDrivers();
     const std::string dir = testing_support::tempPath("shot-errors");
-    auto out = runDriver("shot " + dir + "/no/such/folder/x.png\nshot " + dir + "/first.png\nquit\n",
-                         {"--window", "--size", "640x400"});
+    auto out =
+        runDriver("shot " + dir + "/no/such/folder/x.png\nshot " + dir + "/first.png\nquit\n",
+                  {"--window", "--size", "640x400"});
     ASSERT_EQ(out.lines.size(), 3u);
     EXPECT_EQ(out.lines[0].rfind("error ", 0), 0u) << out.lines[0];
     EXPECT_EQ(out.lines[1], "ok") << "before any frame the shot shows the loaded scene";

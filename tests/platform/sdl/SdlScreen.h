@@ -58,8 +58,8 @@ public:
         options.height = height;
         window_ = platform::SdlWindow::open(options, world_.log());
         if (!window_) return;
-        renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), assets_,
-                                                              world_.log());
+        renderer_ =
+            std::make_unique<platform::SceneRenderer>(window_->renderer(), assets_, world_.log());
         pump_ = std::make_unique<platform::EventPump>(*window_);
         world_.setScreenSize(window_->pixelSize().x, window_->pixelSize().y);
         world_.start(0);

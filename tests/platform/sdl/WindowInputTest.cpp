@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "SdlScreen.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "SdlScreen.h"
 
 namespace {
 
@@ -62,14 +62,15 @@ TEST_P(WindowInput, APressThroughSdlsEventQueueReachesTheBoundCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, WindowInput,
-    ::testing::Values(TapCase{"MouseOn16by10", 1600, 1000, {300, -200}, {300, -200}, false, 1},
-                      TapCase{"MouseNearTheEdge", 1600, 1000, {490, -110}, {120, -290}, false, 1},
-                      TapCase{"MouseReleasedOutside", 1600, 1000, {300, -200}, {-300, 200}, false, 0},
-                      TapCase{"MousePressedBesideIt", 1600, 1000, {-300, -200}, {300, -200}, false, 0},
-                      TapCase{"MouseOnALetterboxed4by3", 1024, 768, {300, -200}, {300, -200}, false, 1},
-                      TapCase{"MouseOnAWideWindow", 1200, 500, {480, -280}, {480, -280}, false, 1},
-                      TapCase{"Finger", 1024, 768, {300, -200}, {300, -200}, true, 1},
-                      TapCase{"FingerReleasedOutside", 1024, 768, {300, -200}, {-300, 200}, true, 0}),
+    ::testing::Values(
+        TapCase{"MouseOn16by10", 1600, 1000, {300, -200}, {300, -200}, false, 1},
+        TapCase{"MouseNearTheEdge", 1600, 1000, {490, -110}, {120, -290}, false, 1},
+        TapCase{"MouseReleasedOutside", 1600, 1000, {300, -200}, {-300, 200}, false, 0},
+        TapCase{"MousePressedBesideIt", 1600, 1000, {-300, -200}, {300, -200}, false, 0},
+        TapCase{"MouseOnALetterboxed4by3", 1024, 768, {300, -200}, {300, -200}, false, 1},
+        TapCase{"MouseOnAWideWindow", 1200, 500, {480, -280}, {480, -280}, false, 1},
+        TapCase{"Finger", 1024, 768, {300, -200}, {300, -200}, true, 1},
+        TapCase{"FingerReleasedOutside", 1024, 768, {300, -200}, {-300, 200}, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowInputKeys, KeysReachTheFrameAfterTheyArePressed) {
@@ -152,7 +153,8 @@ TEST(WindowPlatform, KindsAndQuitting) {
     platform::SdlPlatform device(screen.world().log());
     device.quit();
     EXPECT_TRUE(device.quitRequested());
-    EXPECT_TRUE(screen.pump().pump(&screen.world()).quit) << "quitting goes through SDL's quit event";
+    EXPECT_TRUE(screen.pump().pump(&screen.world()).quit)
+        << "quitting goes through SDL's quit event";
 }
 
 }  // namespace

@@ -21,18 +21,10 @@ using store_test::TempDir;
 constexpr std::int32_t kNeverReached = 10'000'000;
 
 // Built by appending: GCC 12 gives a false -Wrestrict warning for "k" + std::to_string(i).
-std::string keyOf(std::int32_t i) {
-    return std::string("k").append(std::to_string(i));
-}
-std::int32_t intOf(std::int32_t i) {
-    return i * 7 + 1;
-}
-std::string stringOf(std::int32_t i) {
-    return "answer " + std::to_string(i);
-}
-bool holdsString(std::int32_t i) {
-    return i % 3 == 2;
-}
+std::string keyOf(std::int32_t i) { return std::string("k").append(std::to_string(i)); }
+std::int32_t intOf(std::int32_t i) { return i * 7 + 1; }
+std::string stringOf(std::int32_t i) { return "answer " + std::to_string(i); }
+bool holdsString(std::int32_t i) { return i % 3 == 2; }
 
 // The child: writes k<first>, k<first+1>, ... and reports each index on `ack` once its write
 // has returned, until it is killed.
@@ -41,10 +33,8 @@ bool holdsString(std::int32_t i) {
     auto store = SqliteStore::open(path, log);
     if (!store->isOnDisk()) _exit(10);
     for (std::int32_t i = first; i < kNeverReached; ++i) {
-        if (holdsString(i))
-            store->setString(keyOf(i), stringOf(i));
-        else
-            store->setInt(keyOf(i), intOf(i));
+        if (holdsString(i)) store->setString(keyOf(i), stringOf(i));
+        else store->setInt(keyOf(i), intOf(i));
         if (::write(ack, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(11);
     }
     _exit(0);
@@ -124,10 +114,8 @@ TEST(SqliteStore, KilledWriterLosesNoAcknowledgedWrite) {
         auto store = SqliteStore::open(path, log);
         ASSERT_TRUE(store->isOnDisk());
         for (std::int32_t i = 0; i < acknowledged; ++i) {
-            if (holdsString(i))
-                ASSERT_EQ(store->getString(keyOf(i)), stringOf(i)) << keyOf(i);
-            else
-                ASSERT_EQ(store->getInt(keyOf(i)), intOf(i)) << keyOf(i);
+            if (holdsString(i)) ASSERT_EQ(store->getString(keyOf(i)), stringOf(i)) << keyOf(i);
+            else ASSERT_EQ(store->getInt(keyOf(i)), intOf(i)) << keyOf(i);
         }
         EXPECT_TRUE(log.takeRecent().empty());
     }

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir final {
-  public:
+public:
     TempDir() {
         static std::atomic<int> counter = 0;
         const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -47,7 +47,7 @@ class TempDir final {
         return names;
     }
 
-  private:
+private:
     fs::path path_;
 };
 
