@@ -64,6 +64,8 @@ public:
     // Requests a scene; the load takes effect at the next frame.
     void loadScene(int index);
     void loadScene(std::string_view name);
+    // Whether a load is waiting for the next frame.
+    bool sceneLoadPending() const { return requestedScene_ >= 0; }
     int sceneIndex() const { return sceneIndex_; }
     const std::string& sceneName() const { return sceneName_; }
     const SceneList& scenes() const { return scenes_; }

@@ -350,6 +350,8 @@ std::string Driver::press(std::string_view args) {
         world_.queueInput(down);
         world_.queueInput(up);
         runFrame();
+        // A control that changes the scene: the next command finds the new one.
+        if (world_.sceneLoadPending()) runFrame();
         return ok();
     }
     return err(blocked + " catches the pointer where the control for " + std::string(opRef) +

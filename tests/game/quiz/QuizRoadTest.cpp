@@ -24,17 +24,16 @@ std::string rightAnswerOp(DriverSession& game) {
 }  // namespace
 
 // A fresh game, played through the driver alone from the main menu to the
-// results: ten questions, each answered right at the first tap.
+// results: ten questions, each answered right at the first tap. A press that
+// changes the scene leaves the new one ready for the next command.
 TEST(QuizRoad, TenRightAnswersFromAFreshGameReachTheResults) {
     DriverSession game;
     ASSERT_TRUE(game.started());
     EXPECT_EQ(game.say("scene"), "ok 0 aa_Main Menu");
     EXPECT_EQ(game.say("press LevelManager.mathSignSelection 1"), "ok");
-    EXPECT_EQ(game.say("frames 1"), "ok");
     EXPECT_EQ(game.say("scene"), "ok 2 ac_diffuculty");
     EXPECT_EQ(game.say("press LevelManager.questionButtonSelection 1"), "ok");
     EXPECT_EQ(game.say("press LevelManager.DifficultySetting 0"), "ok");
-    EXPECT_EQ(game.say("frames 1"), "ok");
     ASSERT_EQ(game.say("scene"), "ok 3 ad_AddSub");
     EXPECT_EQ(game.say("store get table"), "ok int 1");
     EXPECT_EQ(game.say("store get Difficulty"), "ok int 0");

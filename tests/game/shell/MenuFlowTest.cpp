@@ -80,7 +80,7 @@ TEST(MenuFlow, AFirstStartStoresItsCountersAndTheFirstLengthIsLit) {
     EXPECT_EQ(game.value("shown LevelManager.lengthMarks[0]"), "false");
     EXPECT_EQ(game.value("shown LevelManager.lengthMarks[3]"), "true");
     game.run("press LevelManager.DifficultySetting 2");
-    EXPECT_EQ(game.value("shown LevelManager.rangeMarks[2]"), "true");
+    EXPECT_EQ(game.value("scene"), "3 ad_AddSub") << "a range starts the quiz";
     game.run("load ac_diffuculty");
     game.run("frames 1");
     EXPECT_EQ(game.value("sprite LevelManager.QuestionButtons[3]"), "ui/tile_orange.svg");
