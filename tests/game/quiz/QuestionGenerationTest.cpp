@@ -15,7 +15,13 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The checked build runs the scene code some forty times slower; it looks for
+// memory faults, which a tenth of the questions meets as well.
+constexpr int kQuestionsPerMode = 10000;
+#else
 constexpr int kQuestionsPerMode = 100000;
+#endif
 constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
 
 // The quiz scene, built straight away with the given settings, with its
