@@ -22,6 +22,9 @@ constexpr int kQuestionsPerMode = 10000;
 #else
 constexpr int kQuestionsPerMode = 100000;
 #endif
+// Both operands at an end of the range come about once in ten thousand
+// questions: only the full count is sure to meet them.
+constexpr bool kMeetsBothEnds = kQuestionsPerMode >= 100000;
 constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
 
 // The quiz scene, built straight away with the given settings, with its
@@ -136,8 +139,10 @@ TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
             }
             // The draws reach the ends of the range and every place.
             EXPECT_TRUE(sawTop);
-            EXPECT_GT(zeroResults, 0);
-            EXPECT_EQ(largestResult, table == 2 ? top : 2 * top);
+            if (kMeetsBothEnds) {
+                EXPECT_GT(zeroResults, 0);
+                EXPECT_EQ(largestResult, table == 2 ? top : 2 * top);
+            }
             EXPECT_EQ(places.size(), 4u);
             EXPECT_EQ(signs.size(), table == 3 ? 2u : 1u);
         }
