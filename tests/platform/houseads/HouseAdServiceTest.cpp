@@ -259,3 +259,44 @@ TEST(HouseAdService, NotifiesOnTheMainThreadOnALaterFrame) {
 }
 
 }  // namespace
+
+// The card's store button opens the title's store page only for a finger held
+// on it for two whole seconds: a tap, or a hold let go too early, does nothing,
+// and a new hold counts from zero again.
+TEST(HouseAdCard, OnlyAHoldOfTwoSecondsOpensTheStore) {
+    GameWorld game;
+    toResults(game);
+    game.run("press resultsScript.playIntnerstialVideo");
+    game.run("frames 1");
+    ASSERT_TRUE(cardShown(game));
+    engine::World& world = game.world();
+    engine::GameObject* button = world.find("Grown-ups");
+    ASSERT_NE(button, nullptr);
+    const engine::Vec3 centre = button->worldPosition();
+    engine::InputEvent down;
+    down.kind = engine::InputEvent::Kind::PointerDown;
+    down.position = world.canvasToScreen({centre.x, centre.y});
+    engine::InputEvent up = down;
+    up.kind = engine::InputEvent::Kind::PointerUp;
+    auto hold = [&](int frames) {
+        world.queueInput(down);
+        for (int f = 0; f < frames; ++f) world.step();
+    };
+    auto release = [&] {
+        world.queueInput(up);
+        world.step();
+    };
+
+    hold(1);
+    release();
+    EXPECT_EQ(game.platform().lastUrl(), "") << "a tap";
+    hold(110);
+    release();
+    EXPECT_EQ(game.platform().lastUrl(), "") << "let go after 1.8 s";
+    hold(119);
+    EXPECT_EQ(game.platform().lastUrl(), "") << "a new hold starts from zero";
+    world.step();
+    EXPECT_EQ(game.platform().lastUrl(), "https://sumstars.app/letter-lanterns") << "two seconds";
+    release();
+    EXPECT_TRUE(cardShown(game)) << "the card stays until it is closed";
+}
