@@ -1,5 +1,7 @@
 #include "platform/headless/Driver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <optional>
@@ -288,6 +290,13 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
     if (cmd == "timescale") return ok(engine::formatFloat(world_.timeScale()));
     if (cmd == "shot") {
         if (rest.empty()) return err("shot needs a file name");
+        // A PNG is what it writes: a stray word is a mistake, not a file to make.
+        const std::string_view png = ".png";
+        if (rest.size() <= png.size() ||
+            !std::equal(png.rbegin(), png.rend(), rest.rbegin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return err("shot needs a file name ending in .png");
         if (!window_.shot) return err("no window is open (start the driver with --window)");
         std::string message;
         if (!window_.shot(std::string(rest), message)) return err(message);

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include <sys/wait.h>
@@ -109,12 +110,17 @@ TEST(DriverShotErrors, ShotsNeedAWindowAndAPlaceToWrite) {
     sdl_test::useOffscreenDrivers();
     const std::string dir = testing_support::tempPath("shot-errors");
     auto out =
-        runDriver("shot " + dir + "/no/such/folder/x.png\nshot " + dir + "/first.png\nquit\n",
+        runDriver("shot " + dir + "/no/such/folder/x.png\nshot " + dir + "/first.png\nshot " + dir +
+                      "/stray\nshot .png\nshot " + dir + "/LOUD.PNG\nquit\n",
                   {"--window", "--size", "640x400"});
-    ASSERT_EQ(out.lines.size(), 3u);
+    ASSERT_EQ(out.lines.size(), 6u);
     EXPECT_EQ(out.lines[0].rfind("error ", 0), 0u) << out.lines[0];
     EXPECT_EQ(out.lines[1], "ok") << "before any frame the shot shows the loaded scene";
     EXPECT_EQ(loadPng(dir + "/first.png").width, 640);
+    EXPECT_EQ(out.lines[2], "error shot needs a file name ending in .png");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/stray"));
+    EXPECT_EQ(out.lines[3], "error shot needs a file name ending in .png");
+    EXPECT_EQ(out.lines[4], "ok");
     EXPECT_EQ(out.status, 0);
 }
 
