@@ -61,6 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine:
     // Fingers are handled as fingers; SDL must not also turn them into a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The picture is 16:10 across: phones and tablets turn it only end over end.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_APP_NAME, "Sum Stars");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
