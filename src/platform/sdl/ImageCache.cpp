@@ -75,6 +75,7 @@ ImageCache::~ImageCache() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         jobs_.clear();
+        neededJobs_.clear();
     }
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
@@ -169,7 +170,7 @@ ImageCache::Entry ImageCache::rasterise(const Asset& a, const std::string& name,
     return toTexture(std::move(surface), name);
 }
 
-void ImageCache::queue(Asset& a, const std::string& name, int step) {
+void ImageCache::queue(Asset& a, const std::string& name, int step, bool needed) {
     if (!a.pending.insert(step).second) return;
     Job job;
     job.asset = name;
@@ -177,30 +178,73 @@ void ImageCache::queue(Asset& a, const std::string& name, int step) {
     job.source = a.source;
     job.width = pixelsAt(a.width, step);
     job.height = pixelsAt(a.height, step);
+    job.needed = needed;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (workers_.empty()) {
-            const unsigned cores = std::thread::hardware_concurrency();
-            const unsigned n = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
-            for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+        if (needed) {
+            ++neededLeft_;
+            neededJobs_.push_back(std::move(job));
+        } else {
+            jobs_.push_back(std::move(job));
         }
+        startWorkers();
     }
     wake_.notify_one();
+}
+
+void ImageCache::startWorkers() {
+    if (!workers_.empty()) return;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned n = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+}
+
+bool ImageCache::takeJob(Job& job, bool neededOnly) {
+    std::deque<Job>* from = !neededJobs_.empty()          ? &neededJobs_
+                            : neededOnly || jobs_.empty() ? nullptr
+                                                          : &jobs_;
+    if (!from) return false;
+    job = std::move(from->front());
+    from->pop_front();
+    return true;
+}
+
+void ImageCache::finishJob(Job job) {
+    const bool needed = job.needed;
+    done_.push_back(std::move(job));
+    if (needed && --neededLeft_ == 0) neededDone_.notify_all();
 }
 
 void ImageCache::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !neededJobs_.empty() || !jobs_.empty(); });
         if (stopping_) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        Job job;
+        takeJob(job, false);
         lock.unlock();
         job.result = rasteriseSvg(*job.source, job.width, job.height);
         lock.lock();
-        done_.push_back(std::move(job));
+        finishJob(std::move(job));
     }
+}
+
+bool ImageCache::makeNeeded(std::uint64_t frame) {
+    {
+        std::unique_lock lock(mutex_);
+        if (neededLeft_ == 0) return false;
+        wake_.notify_all();
+        Job job;
+        while (takeJob(job, true)) {
+            lock.unlock();
+            job.result = rasteriseSvg(*job.source, job.width, job.height);
+            lock.lock();
+            finishJob(std::move(job));
+        }
+        neededDone_.wait(lock, [this] { return neededLeft_ == 0; });
+    }
+    collect(frame);
+    return true;
 }
 
 bool ImageCache::collect(std::uint64_t frame) {
@@ -215,7 +259,10 @@ bool ImageCache::collect(std::uint64_t frame) {
         auto it = cache_.find(job.asset);
         if (it == cache_.end() || !it->second.pending.erase(job.step)) continue;
         if (!job.result) {
+            // Said once; the picture then draws nothing, as a broken file does.
             fail(job.asset, "cannot rasterise it");
+            it->second.missing = true;
+            it->second.svgRasters.clear();
             continue;
         }
         Entry e = toTexture(std::move(job.result), job.asset);
@@ -258,16 +305,20 @@ Raster ImageCache::get(const std::string& asset, float pixelWidth, float pixelHe
     if (auto it = a->svgRasters.find(step); it != a->svgRasters.end()) return use(it->second);
 
     const long pixels = static_cast<long>(pixelsAt(a->width, step)) * pixelsAt(a->height, step);
-    if (progressive_ && pixels > kAsyncPixels) {
-        queue(*a, asset, step);
-        // Meanwhile the nearest size there is, or a quick preview.
-        auto best = a->svgRasters.end();
-        for (auto it = a->svgRasters.begin(); it != a->svgRasters.end(); ++it)
-            if (best == a->svgRasters.end() ||
-                std::abs(it->first - step) < std::abs(best->first - step))
-                best = it;
-        if (best != a->svgRasters.end()) return use(best->second);
-        step -= kPreviewSteps;
+    if (progressive_) {
+        if (pixels > kAsyncPixels) {
+            queue(*a, asset, step, false);
+            // Meanwhile the nearest size there is, or a quick preview.
+            auto best = a->svgRasters.end();
+            for (auto it = a->svgRasters.begin(); it != a->svgRasters.end(); ++it)
+                if (best == a->svgRasters.end() ||
+                    std::abs(it->first - step) < std::abs(best->first - step))
+                    best = it;
+            if (best != a->svgRasters.end()) return use(best->second);
+            step -= kPreviewSteps;
+        }
+        queue(*a, asset, step, true);
+        return {};
     }
     Entry e = rasterise(*a, asset, step);
     if (!e.texture) {

@@ -37,9 +37,13 @@ struct Raster {
 // missing or broken file is logged once and then draws nothing.
 //
 // Rasterising a whole-screen background takes tens of milliseconds. When
-// `progressive`, large rasters are made on worker threads; until one is ready
-// the picture is drawn from another size of it, or from a quick quarter-size
-// preview, so that neither the first frame nor a scene change waits for it.
+// `progressive`, rasters are made on worker threads. A large one is drawn from
+// another size of it, or from a quick quarter-size preview, until it is ready,
+// so that neither the first frame nor a scene change waits for it. The small
+// ones and the previews are needed at once: `get` answers nothing for them
+// and notes them, and `makeNeeded` then makes all those noted side by side,
+// on the workers and the calling thread, and takes them, so that the caller
+// can ask again.
 class ImageCache final {
 public:
     ImageCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
@@ -58,6 +62,9 @@ public:
     std::size_t rasterCount() const;
     // Takes the rasters the workers have finished; true when any arrived.
     bool collect(std::uint64_t frame);
+    // Makes the rasters that `get` noted as needed at once, on the workers and
+    // this thread together, and takes them; false when none was noted.
+    bool makeNeeded(std::uint64_t frame);
     // Whether rasters are still being made.
     bool busy() const;
 
@@ -85,6 +92,7 @@ private:
         std::shared_ptr<const std::string> source;
         int width = 0;
         int height = 0;
+        bool needed = false;  // wanted for the picture being built now
         SurfaceHandle result;
     };
 
@@ -93,7 +101,11 @@ private:
     Entry rasterise(const Asset& a, const std::string& name, int step);
     Entry toTexture(SurfaceHandle surface, const std::string& name);
     void fail(const std::string& asset, const std::string& why);
-    void queue(Asset& a, const std::string& name, int step);
+    void queue(Asset& a, const std::string& name, int step, bool needed);
+    void startWorkers();
+    // Takes the next job, needed ones first; false when there is none.
+    bool takeJob(Job& job, bool neededOnly);
+    void finishJob(Job job);
     void work();
 
     SDL_Renderer* renderer_;
@@ -105,7 +117,10 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable neededDone_;
+    std::deque<Job> neededJobs_;
     std::deque<Job> jobs_;
+    int neededLeft_ = 0;  // needed jobs queued or being made
     std::vector<Job> done_;
     bool stopping_ = false;
     std::vector<std::thread> workers_;

@@ -147,8 +147,21 @@ bool SceneRenderer::build(const engine::World& world) {
     }
     images_.collect(frame_);
     previous_.swap(commands_);
-    commands_.clear();
+    buildCommands(world);
+    // Pictures this frame cannot go without, made side by side: then again.
+    if (images_.makeNeeded(frame_)) buildCommands(world);
 
+    const int w = world.screenWidth();
+    const int h = world.screenHeight();
+    if (screen_.x != w || screen_.y != h) forceChanged_ = true;
+    screen_ = {w, h};
+    changed_ = findChangedArea(w, h);
+    forceChanged_ = false;
+    return changed_.w > 0 && changed_.h > 0;
+}
+
+void SceneRenderer::buildCommands(const engine::World& world) {
+    commands_.clear();
     const float width = static_cast<float>(world.screenWidth());
     const float height = static_cast<float>(world.screenHeight());
     const float s = world.canvasScale();
@@ -172,14 +185,6 @@ bool SceneRenderer::build(const engine::World& world) {
                                 b->getComponent<engine::Canvas>()->sortOrder;
                      });
     for (const GameObject* c : canvases) buildCanvas(world, *c, letterbox);
-
-    const int w = world.screenWidth();
-    const int h = world.screenHeight();
-    if (screen_.x != w || screen_.y != h) forceChanged_ = true;
-    screen_ = {w, h};
-    changed_ = findChangedArea(w, h);
-    forceChanged_ = false;
-    return changed_.w > 0 && changed_.h > 0;
 }
 
 SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {

@@ -82,6 +82,8 @@ private:
         int order;
     };
 
+    // The draw commands of the world and the canvases, in drawing order.
+    void buildCommands(const engine::World& world);
     void buildWorld(const engine::World& world, const SDL_Rect& letterbox);
     void buildCanvas(const engine::World& world, const engine::GameObject& root,
                      const SDL_Rect& letterbox);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
 
 namespace {
 
@@ -337,3 +339,61 @@ TEST(DrawingLetterbox, BarsStayDarkWhateverTheCameraShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole-screen background and small pictures over it, as a menu has.
+void menuOfPictures(engine::World& w) {
+    engine::GameObject& canvas = sdl_test::addCanvas(w);
+    auto picture = [&](const char* name, const char* sprite, engine::Vec2 at, engine::Vec2 size) {
+        engine::GameObject& o = engine::createElement(w, canvas, name, at, size);
+        o.addComponent<engine::Image>().sprite = {sprite};
+    };
+    picture("Background", "ui/bg_menu.svg", {0, 0}, {1600, 1000});
+    for (int i = 0; i < 4; ++i)
+        picture("Star", "ui/star_bright.svg", {-600.0f + 400 * i, -300}, {200, 200});
+    picture("Settings", "ui/settings.svg", {0, 250}, {128, 128});
+}
+
+constexpr std::array<engine::Vec2, 5> kSmallPictures = {
+    {{-600, -300}, {-200, -300}, {200, -300}, {600, -300}, {0, 250}}};
+constexpr std::array<engine::Vec2, 3> kBackground = {{{-700, 400}, {700, 100}, {-300, 0}}};
+
+}  // namespace
+
+// In the game's window the pictures are made on worker threads. The first
+// picture already has every small one, made side by side, and the large
+// background from a quick preview; the sharp background follows.
+TEST(DrawingProgressive, TheFirstPictureHasEverySmallPictureAndTheSharpBackgroundFollows) {
+    std::vector<Rgb> small;
+    std::vector<Rgb> background;
+    {
+        SdlScreen whole(800, 500, menuOfPictures);
+        ASSERT_TRUE(whole.ok());
+        whole.frame();
+        for (engine::Vec2 p : kSmallPictures) small.push_back(whole.canvasPixel(p.x, p.y));
+        for (engine::Vec2 p : kBackground) background.push_back(whole.canvasPixel(p.x, p.y));
+    }
+    SdlScreen screen(800, 500, menuOfPictures, true);
+    ASSERT_TRUE(screen.ok());
+    EXPECT_TRUE(screen.frame());
+    for (std::size_t i = 0; i < kSmallPictures.size(); ++i)
+        EXPECT_TRUE(near(screen.canvasPixel(kSmallPictures[i].x, kSmallPictures[i].y), small[i]))
+            << "small picture " << i;
+    for (std::size_t i = 0; i < kBackground.size(); ++i)
+        EXPECT_TRUE(near(screen.canvasPixel(kBackground[i].x, kBackground[i].y), background[i], 40))
+            << "the background's preview at " << i;
+    EXPECT_EQ(screen.world().log().takeRecent(), std::vector<std::string>{}) << "nothing failed";
+
+    bool changed = false;
+    for (int waited = 0; screen.renderer().busy() && waited < 5000; waited += 5) {
+        SDL_Delay(5);
+        changed = screen.frame() || changed;
+    }
+    ASSERT_FALSE(screen.renderer().busy());
+    EXPECT_TRUE(changed) << "the sharp background replaces the preview";
+    for (std::size_t i = 0; i < kBackground.size(); ++i)
+        EXPECT_TRUE(near(screen.canvasPixel(kBackground[i].x, kBackground[i].y), background[i]))
+            << "the background at " << i;
+    EXPECT_FALSE(screen.frame()) << "then nothing changes";
+}

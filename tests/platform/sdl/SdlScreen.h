@@ -50,7 +50,8 @@ struct Rgb {
 // runs: events pumped, one step, the picture built and drawn.
 class SdlScreen final {
 public:
-    SdlScreen(int width, int height, engine::SceneBuilder build)
+    // `progressive`: pictures made on worker threads, as in the game's window.
+    SdlScreen(int width, int height, engine::SceneBuilder build, bool progressive = false)
         : world_(sceneOf(std::move(build))), assets_(testAssets()) {
         useOffscreenDrivers();
         platform::WindowOptions options;
@@ -58,8 +59,8 @@ public:
         options.height = height;
         window_ = platform::SdlWindow::open(options, world_.log());
         if (!window_) return;
-        renderer_ =
-            std::make_unique<platform::SceneRenderer>(window_->renderer(), assets_, world_.log());
+        renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), assets_,
+                                                              world_.log(), progressive);
         pump_ = std::make_unique<platform::EventPump>(*window_);
         world_.setScreenSize(window_->pixelSize().x, window_->pixelSize().y);
         world_.start(0);
