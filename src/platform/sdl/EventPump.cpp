@@ -115,6 +115,7 @@ PumpResult EventPump::pump(engine::World* world) {
         if (input->kind == Kind::KeyDown && input->key == engine::Key::F11)
             window_.toggleFullscreen();
         world->queueInput(*input);
+        result.input = true;
     }
     const SDL_Point px = window_.pixelSize();
     if (world && (px.x != world->screenWidth() || px.y != world->screenHeight())) {

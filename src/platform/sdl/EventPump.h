@@ -18,6 +18,8 @@ struct PumpResult {
     bool redraw = false;
     // The renderer lost its textures.
     bool texturesLost = false;
+    // A touch, click or key went to the game.
+    bool input = false;
 };
 
 // Turns SDL's events into the engine's input. The mouse and one finger act as

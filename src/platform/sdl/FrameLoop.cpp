@@ -1,8 +1,23 @@
 #include "platform/sdl/FrameLoop.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+// Whether SDL's video driver waits for an event without polling; others poll
+// every millisecond, which costs more than sleeping the frame out.
+bool waitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view d = driver;
+    return d == "x11" || d == "wayland" || d == "windows" || d == "cocoa" || d == "android" ||
+           d == "uikit";
+}
+
+}  // namespace
 
 void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
     const double frame = engine::World::kFrameSeconds;
@@ -14,11 +29,14 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
     double last = now();
     double lag = frame;  // the first frame runs and shows at once
     bool redraw = true;
+    int still = 0;  // frames run since the picture last changed
+    const bool canWait = waitsForEvents();
     while (true) {
         const PumpResult pumped = pump_.pump(&world_);
         if (pumped.quit) break;
         if (pumped.texturesLost) renderer_.reset();
         redraw = redraw || pumped.redraw;
+        if (pumped.input) still = 0;
 
         const double t = now();
         lag += t - last;
@@ -36,6 +54,7 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
 
         if (steps > 0) {
             const bool changed = renderer_.build(world_);
+            still = changed || redraw ? 0 : still + steps;
             if (changed || redraw) {
                 // The software renderer keeps its pixels: only what changed is drawn.
                 const bool partial = !redraw && window_.software();
@@ -48,8 +67,14 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
         }
         if (seconds > 0 && now() >= seconds) break;
 
-        const double ahead = frame - lag - (now() - last);
-        if (ahead > 0) SDL_Delay(static_cast<Uint32>(std::ceil(ahead * 1000)));
+        double ahead = frame - lag - (now() - last);
+        const bool rest = still >= kStillFramesBeforeResting;
+        if (rest) ahead += (kFramesPerRest - 1) * frame;
+        if (ahead <= 0) continue;
+        const int ms = static_cast<int>(std::ceil(ahead * 1000));
+        if (rest) ++rests_;
+        if (rest && canWait) SDL_WaitEventTimeout(nullptr, ms);
+        else SDL_Delay(static_cast<Uint32>(ms));
     }
 }
 

@@ -15,9 +15,17 @@ namespace platform {
 // sleep when ahead. A picture that did not change is not drawn again (unless
 // the window was uncovered, resized or lost its contents), so a still menu
 // costs next to nothing.
+//
+// Once the picture has been still for a fifth of a second, the loop wakes for every
+// third frame only and runs the frames due in one go: game time still keeps
+// to real time, and a still menu wakes 20 times a second instead of 60. On
+// the video drivers that can wait for an event, a touch or a key ends such a
+// sleep at once.
 class FrameLoop final {
 public:
     static constexpr int kMaxStepsPerDraw = 4;
+    static constexpr int kStillFramesBeforeResting = 12;
+    static constexpr int kFramesPerRest = 3;
 
     FrameLoop(engine::World& world, SdlWindow& window, SceneRenderer& renderer, EventPump& pump)
         : world_(world), window_(window), renderer_(renderer), pump_(pump) {}
@@ -27,6 +35,8 @@ public:
     void run(double seconds = 0, std::function<void()> onFirstFrame = {});
 
     std::uint64_t steps() const { return steps_; }
+    // Times the loop slept for more than one frame.
+    std::uint64_t rests() const { return rests_; }
     std::uint64_t framesDrawn() const { return drawn_; }
 
 private:
@@ -36,6 +46,7 @@ private:
     EventPump& pump_;
     std::uint64_t steps_ = 0;
     std::uint64_t drawn_ = 0;
+    std::uint64_t rests_ = 0;
 };
 
 }  // namespace platform

@@ -55,4 +55,34 @@ TEST(FrameLoop, RunsFramesDrawsThemAndEndsWhenTheGameQuits) {
     EXPECT_EQ(world.screenHeight(), 400);
 }
 
+// A picture that stays still lets the loop rest between batches of frames,
+// and the game's time still keeps to real time.
+TEST(FrameLoop, AStillPictureRestsBetweenBatchesOfFrames) {
+    sdl_test::useOffscreenDrivers();
+    engine::SceneList scenes;
+    scenes.add("still", [](engine::World& w) {
+        engine::GameObject& canvas = sdl_test::addCanvas(w);
+        sdl_test::addBox(w, canvas, "Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
+    });
+    engine::World world(std::move(scenes));
+    platform::WindowOptions options;
+    options.width = 640;
+    options.height = 400;
+    auto window = platform::SdlWindow::open(options, world.log());
+    ASSERT_NE(window, nullptr);
+    const platform::AssetLocator assets = sdl_test::testAssets();
+    platform::SceneRenderer renderer(window->renderer(), assets, world.log());
+    platform::EventPump pump(*window);
+    world.start(0);
+
+    platform::FrameLoop loop(world, *window, renderer, pump);
+    loop.run(2.0);
+    EXPECT_EQ(loop.framesDrawn(), 1u);
+    // A fifth of a second of frames, then rests of three frames each.
+    EXPECT_GE(loop.rests(), 20u);
+    EXPECT_LE(loop.rests(), 40u);
+    EXPECT_GE(loop.steps(), 90u) << "two seconds of game time";
+    EXPECT_LE(loop.steps(), 125u);
+}
+
 }  // namespace
