@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SdlScreen.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -19,70 +21,73 @@ public:
     }
 };
 
-TEST(FrameLoop, RunsFramesDrawsThemAndEndsWhenTheGameQuits) {
-    sdl_test::useOffscreenDrivers();
+// A 640 x 400 window over a scene of one red box, and the game's loop.
+struct LoopWindow {
     engine::Log log;
-    platform::SdlPlatform device(log);
-    engine::SceneList scenes;
-    scenes.add("loop", [](engine::World& w) {
-        engine::GameObject& canvas = sdl_test::addCanvas(w);
-        sdl_test::addBox(w, canvas, "Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
-        w.createObject("Logic").addComponent<Quitter>();
-    });
-    engine::Services services;
-    services.platform = &device;
-    engine::World world(std::move(scenes), services);
-    platform::WindowOptions options;
-    options.width = 640;
-    options.height = 400;
-    auto window = platform::SdlWindow::open(options, world.log());
-    ASSERT_NE(window, nullptr);
-    const platform::AssetLocator assets = sdl_test::testAssets();
-    platform::SceneRenderer renderer(window->renderer(), assets, world.log());
-    platform::EventPump pump(*window);
-    world.start(0);
+    platform::SdlPlatform device{log};
+    engine::World world;
+    std::unique_ptr<platform::SdlWindow> window;
+    platform::AssetLocator assets = sdl_test::testAssets();
+    std::unique_ptr<platform::SceneRenderer> renderer;
+    std::unique_ptr<platform::EventPump> pump;
+    std::unique_ptr<platform::FrameLoop> loop;
 
-    platform::FrameLoop loop(world, *window, renderer, pump);
+    explicit LoopWindow(bool withQuitter) : world(scenes(withQuitter), servicesOf(device)) {
+        sdl_test::useOffscreenDrivers();
+        platform::WindowOptions options;
+        options.width = 640;
+        options.height = 400;
+        window = platform::SdlWindow::open(options, world.log());
+        if (!window) return;
+        renderer =
+            std::make_unique<platform::SceneRenderer>(window->renderer(), assets, world.log());
+        pump = std::make_unique<platform::EventPump>(*window);
+        world.start(0);
+        loop = std::make_unique<platform::FrameLoop>(world, *window, *renderer, *pump);
+    }
+    static engine::SceneList scenes(bool withQuitter) {
+        engine::SceneList list;
+        list.add("loop", [withQuitter](engine::World& w) {
+            engine::GameObject& canvas = sdl_test::addCanvas(w);
+            sdl_test::addBox(w, canvas, "Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
+            if (withQuitter) w.createObject("Logic").addComponent<Quitter>();
+        });
+        return list;
+    }
+    static engine::Services servicesOf(engine::Platform& device) {
+        engine::Services services;
+        services.platform = &device;
+        return services;
+    }
+};
+
+TEST(FrameLoop, RunsFramesDrawsThemAndEndsWhenTheGameQuits) {
+    LoopWindow w(true);
+    ASSERT_NE(w.window, nullptr);
     bool shown = false;
-    loop.run(10.0, [&] { shown = true; });
+    w.loop->run(10.0, [&] { shown = true; });
     EXPECT_TRUE(shown);
-    EXPECT_EQ(world.findComponent<Quitter>()->frames, 30) << "the quit ends the loop at once";
-    EXPECT_EQ(loop.steps(), 30u);
+    EXPECT_EQ(w.world.findComponent<Quitter>()->frames, 30) << "the quit ends the loop at once";
+    EXPECT_EQ(w.loop->steps(), 30u);
     // The box moved three times; the other frames showed nothing new.
-    EXPECT_GE(loop.framesDrawn(), 3u);
-    EXPECT_LT(loop.framesDrawn(), 10u);
-    EXPECT_EQ(world.screenWidth(), 640);
-    EXPECT_EQ(world.screenHeight(), 400);
+    EXPECT_GE(w.loop->framesDrawn(), 3u);
+    EXPECT_LT(w.loop->framesDrawn(), 10u);
+    EXPECT_EQ(w.world.screenWidth(), 640);
+    EXPECT_EQ(w.world.screenHeight(), 400);
 }
 
 // A picture that stays still lets the loop rest between batches of frames,
 // and the game's time still keeps to real time.
 TEST(FrameLoop, AStillPictureRestsBetweenBatchesOfFrames) {
-    sdl_test::useOffscreenDrivers();
-    engine::SceneList scenes;
-    scenes.add("still", [](engine::World& w) {
-        engine::GameObject& canvas = sdl_test::addCanvas(w);
-        sdl_test::addBox(w, canvas, "Box", {0, 0}, {100, 100}, {1, 0, 0, 1});
-    });
-    engine::World world(std::move(scenes));
-    platform::WindowOptions options;
-    options.width = 640;
-    options.height = 400;
-    auto window = platform::SdlWindow::open(options, world.log());
-    ASSERT_NE(window, nullptr);
-    const platform::AssetLocator assets = sdl_test::testAssets();
-    platform::SceneRenderer renderer(window->renderer(), assets, world.log());
-    platform::EventPump pump(*window);
-    world.start(0);
-
-    platform::FrameLoop loop(world, *window, renderer, pump);
-    loop.run(2.0);
-    EXPECT_EQ(loop.framesDrawn(), 1u);
+    LoopWindow w(false);
+    ASSERT_NE(w.window, nullptr);
+    w.loop->run(2.0);
+    EXPECT_EQ(w.loop->framesDrawn(), 1u);
     // A fifth of a second of frames, then rests of three frames each.
-    EXPECT_GE(loop.rests(), 20u);
-    EXPECT_LE(loop.rests(), 40u);
-    EXPECT_GE(loop.steps(), 90u) << "two seconds of game time";
-    EXPECT_LE(loop.steps(), 125u);
+    EXPECT_GE(w.loop->rests(), 20u);
+    EXPECT_LE(w.loop->rests(), 40u);
+    EXPECT_GE(w.loop->steps(), 90u) << "two seconds of game time";
+    EXPECT_LE(w.loop->steps(), 125u);
 }
 
 }  // namespace
