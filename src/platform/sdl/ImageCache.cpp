@@ -209,7 +209,10 @@ bool ImageCache::takeJob(Job& job, bool neededOnly) {
     return true;
 }
 
-void ImageCache::finishJob(Job job) {
+void ImageCache::make(std::unique_lock<std::mutex>& lock, Job job) {
+    lock.unlock();
+    job.result = rasteriseSvg(*job.source, job.width, job.height);
+    lock.lock();
     const bool needed = job.needed;
     done_.push_back(std::move(job));
     if (needed && --neededLeft_ == 0) neededDone_.notify_all();
@@ -222,10 +225,7 @@ void ImageCache::work() {
         if (stopping_) return;
         Job job;
         takeJob(job, false);
-        lock.unlock();
-        job.result = rasteriseSvg(*job.source, job.width, job.height);
-        lock.lock();
-        finishJob(std::move(job));
+        make(lock, std::move(job));
     }
 }
 
@@ -233,14 +233,9 @@ bool ImageCache::makeNeeded(std::uint64_t frame) {
     {
         std::unique_lock lock(mutex_);
         if (neededLeft_ == 0) return false;
-        wake_.notify_all();
+        // The workers were woken as the jobs came; this thread joins them.
         Job job;
-        while (takeJob(job, true)) {
-            lock.unlock();
-            job.result = rasteriseSvg(*job.source, job.width, job.height);
-            lock.lock();
-            finishJob(std::move(job));
-        }
+        while (takeJob(job, true)) make(lock, std::move(job));
         neededDone_.wait(lock, [this] { return neededLeft_ == 0; });
     }
     collect(frame);

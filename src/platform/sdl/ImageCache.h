@@ -105,7 +105,8 @@ private:
     void startWorkers();
     // Takes the next job, needed ones first; false when there is none.
     bool takeJob(Job& job, bool neededOnly);
-    void finishJob(Job job);
+    // Makes the job's raster with the lock let go, then hands it in.
+    void make(std::unique_lock<std::mutex>& lock, Job job);
     void work();
 
     SDL_Renderer* renderer_;
