@@ -96,11 +96,11 @@ $(results 10)
 $(results 10)
 $(results 10)"
 shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
-first="$(value "$FIVE
-get RatePromptDialog.first")"
-second="$(value "$FIVE
-get RatePromptDialog.second")"
-keys="$(echo $((first * second)) | sed 's/./press RatePromptDialog.digit &\n/g')"
+# The grown-ups' check: its two factors, read in one play of the five quizzes.
+product="$(drive "$FIVE
+get RatePromptDialog.first
+get RatePromptDialog.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
+keys="$(echo "$product" | sed 's/./press RatePromptDialog.digit &\n/g')"
 shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
 $keys
 press RatePromptDialog.confirm"
