@@ -87,7 +87,7 @@ struct Options {
     bool timings = false;
     std::string store;
     std::optional<engine::DateTime> clock;
-    std::optional<long long> seed;
+    std::optional<std::uint64_t> seed;
     engine::PlatformKind platform = engine::PlatformKind::Other;
     int width = 0;
     int height = 0;
@@ -140,11 +140,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.clock = t;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            const std::string s(v);
-            long long n = std::strtoll(s.c_str(), &end, 10);
-            if (s.empty() || *end) return false;
-            o.seed = n;
+            o.seed = engine::parseSeed(v);
+            if (!o.seed) return false;
         } else if (a == "--platform") {
             if (!value(v)) return false;
             if (v == "ios") o.platform = engine::PlatformKind::IOS;
@@ -212,7 +209,7 @@ int drive(const Options& o) {
     store->setLog(world.log());
     game::registerStatics(world);
     adsAndRating.registerSettings(world);
-    if (o.seed) world.random().Seed(static_cast<std::uint64_t>(*o.seed));
+    if (o.seed) world.random().Seed(*o.seed);
 
     // Only a driver with a window starts SDL's video.
     const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();

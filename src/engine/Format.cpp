@@ -23,25 +23,32 @@ std::string formatFloat(float v) {
 
 std::string formatInt(long long v) { return std::to_string(v); }
 
-std::optional<int> parseInt(std::string_view text) {
-    int v = 0;
+namespace {
+
+// The whole text, with an optional leading '+', as a T; from_chars reports a
+// value out of T's range instead of wrapping it.
+template <class T>
+std::optional<T> parseNumber(std::string_view text) {
+    T v{};
     if (text.empty()) return std::nullopt;
     const char* b = text.data();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, text.data() + text.size(), v);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return std::nullopt;
+    const char* e = text.data() + text.size();
+    if (*b == '+' && ++b != e && *b == '-') return std::nullopt;
+    auto r = std::from_chars(b, e, v);
+    if (r.ec != std::errc{} || r.ptr != e) return std::nullopt;
     return v;
 }
 
-std::optional<float> parseFloat(std::string_view text) {
-    float v = 0;
-    if (text.empty()) return std::nullopt;
-    const char* b = text.data();
-    if (*b == '+') ++b;
-    auto r = std::from_chars(b, text.data() + text.size(), v);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return std::nullopt;
-    return v;
+}  // namespace
+
+std::optional<int> parseInt(std::string_view text) { return parseNumber<int>(text); }
+std::optional<std::int64_t> parseInt64(std::string_view text) {
+    return parseNumber<std::int64_t>(text);
 }
+std::optional<std::uint64_t> parseUint64(std::string_view text) {
+    return parseNumber<std::uint64_t>(text);
+}
+std::optional<float> parseFloat(std::string_view text) { return parseNumber<float>(text); }
 
 std::optional<bool> parseBool(std::string_view text) {
     if (text == "true" || text == "1") return true;

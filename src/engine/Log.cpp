@@ -4,15 +4,9 @@ namespace engine {
 
 void Log::write(std::string_view line) {
     if (echo_) echo_(line);
-    // A run that never reads its log must not grow without bound.
-    if (recent_.size() >= kMaxKept) recent_.erase(recent_.begin(), recent_.begin() + kMaxKept / 2);
-    recent_.emplace_back(line);
+    recent_.add(line);
 }
 
-std::vector<std::string> Log::takeRecent() {
-    std::vector<std::string> out;
-    out.swap(recent_);
-    return out;
-}
+std::vector<std::string> Log::takeRecent() { return recent_.take(); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/RecentLines.h"
+
 namespace engine {
 
 // The diagnostic log: plain text lines. The backend may echo them (to stderr,
@@ -20,7 +22,7 @@ public:
 
 private:
     static constexpr std::size_t kMaxKept = 10000;
-    std::vector<std::string> recent_;
+    RecentLines recent_{kMaxKept};
     std::function<void(std::string_view)> echo_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include "engine/Format.h"
+
 namespace engine {
 
 namespace {
@@ -62,5 +64,11 @@ float Random::Value() {
 }
 
 float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    if (auto u = parseUint64(text)) return u;
+    if (auto i = parseInt64(text)) return static_cast<std::uint64_t>(*i);
+    return std::nullopt;
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -27,5 +29,9 @@ public:
 private:
     std::uint32_t s_[4] = {};
 };
+
+// A seed as written on a command line: any whole number of 64 bits, signed
+// (-1 seeds as 2^64 - 1) or not; nullopt for anything else.
+std::optional<std::uint64_t> parseSeed(std::string_view text);
 
 }  // namespace engine

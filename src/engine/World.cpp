@@ -315,12 +315,6 @@ Component* World::componentBySerial(std::uint64_t serial) const {
     return it == bySerial_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> World::takeSoundsPlayed() {
-    std::vector<std::string> out;
-    out.swap(soundsPlayed_);
-    return out;
-}
-
 void World::setScreenSize(int width, int height) {
     screenWidth_ = width > 0 ? width : 1;
     screenHeight_ = height > 0 ? height : 1;

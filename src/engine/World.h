@@ -20,6 +20,7 @@
 #include "engine/ProgressStore.h"
 #include "engine/Random.h"
 #include "engine/RatePrompt.h"
+#include "engine/RecentLines.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -131,9 +132,11 @@ public:
     // The button a tap on this object reaches: its own or its nearest parent's.
     static class Button* buttonFor(GameObject* hit);
 
-    // Sound names played, for the driver and tests.
-    void notePlayed(std::string name) { soundsPlayed_.push_back(std::move(name)); }
-    std::vector<std::string> takeSoundsPlayed();
+    // Sound names played, for the driver and tests; the newest ones only, so
+    // a game that nobody asks keeps a bounded list.
+    static constexpr std::size_t kSoundsKept = 1000;
+    void notePlayed(std::string_view name) { soundsPlayed_.add(name); }
+    std::vector<std::string> takeSoundsPlayed() { return soundsPlayed_.take(); }
 
     // Class-wide fields of a game class, readable by the driver even when no
     // component of that class is alive.
@@ -241,7 +244,7 @@ private:
     Ref<GameObject> dragCandidate_;
     Ref<GameObject> dragging_;
 
-    std::vector<std::string> soundsPlayed_;
+    RecentLines soundsPlayed_{kSoundsKept};
     std::vector<std::pair<std::string, std::function<void(Describer&)>>> statics_;
     std::function<void(Phase)> phaseObserver_;
 };

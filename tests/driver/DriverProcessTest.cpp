@@ -110,3 +110,52 @@ TEST(DriverProcess, ClockAndSeedOptions) {
     auto bad = runDriver("quit\n", {"--clock", "yesterday"});
     EXPECT_NE(bad.status, 0);
 }
+
+TEST(DriverProcess, NumbersOutOfRangeAreErrorsNotCrashes) {
+    // Each line: the command and whether it is accepted.
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"seed 9223372036854775807", true},
+        {"seed 9223372036854775808", true},
+        {"seed 18446744073709551615", true},
+        {"seed -9223372036854775808", true},
+        {"seed 18446744073709551616", false},
+        {"seed -9223372036854775809", false},
+        {"seed 99999999999999999999999999", false},
+        {"seed +-5", false},
+        {"load 99999999999999999999", false},
+        {"frames 99999999999999999999", false},
+        {"name name:Canvas/99999999999999999999", false},
+        {"get mainPage.delay[18446744073709551616]", false},
+    };
+    std::string script;
+    for (const auto& [command, accepted] : cases) script += command + "\n";
+    script += "scene\n";
+    auto out = runDriver(script);
+    EXPECT_EQ(out.status, 0);
+    ASSERT_EQ(out.lines.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(out.lines[i].rfind(cases[i].second ? "ok" : "error ", 0), 0u)
+            << cases[i].first << " -> " << out.lines[i];
+    EXPECT_EQ(out.lines.back(), "ok 0 aa_Main Menu");
+}
+
+TEST(DriverProcess, SignedAndUnsignedSeedsOfTheSameBitsGiveTheSameSums) {
+    auto sums = [](const std::string& seed) {
+        return runDriver("seed " + seed +
+                         "\nload ad_AddSub\nframes 2\nget GameManager.question1\n"
+                         "get GameManager.question2\n")
+            .lines;
+    };
+    EXPECT_EQ(sums("-1"), sums("18446744073709551615"));
+    EXPECT_NE(sums("9223372036854775808"), sums("9223372036854775807"))
+        << "a seed past the signed range is its own seed, not the largest signed one";
+
+    const std::string play =
+        "load ad_AddSub\nframes 2\nget GameManager.question1\n"
+        "get GameManager.question2\n";
+    const auto byOption = runDriver(play, {"--seed", "9223372036854775808"});
+    const auto byCommand = sums("9223372036854775808");
+    EXPECT_EQ(byOption.lines, std::vector<std::string>(byCommand.begin() + 1, byCommand.end()))
+        << "--seed reads a number as the seed command does";
+    EXPECT_NE(runDriver("quit\n", {"--seed", "18446744073709551616"}).status, 0);
+}

@@ -86,3 +86,26 @@ TEST(AudioSource, PlayRestartsAndPlayOnAwakeStartsWhenShown) {
     EXPECT_EQ(world.takeSoundsPlayed(),
               (std::vector<std::string>{"Stars", "Stars", "BackGroundMusic"}));
 }
+
+TEST(AudioSource, AGameThatNobodyAsksKeepsOnlyTheNewestSoundNames) {
+    engine::SceneList list;
+    list.add("s", [](engine::World& w) {
+        auto& fx = w.createObject("Fx").addComponent<engine::AudioSource>();
+        fx.clip = "sounds/pop.wav";
+    });
+    engine::World world(std::move(list));
+    world.start(0);
+    auto* fx = world.findComponent<engine::AudioSource>();
+    const std::size_t played = engine::World::kSoundsKept * 20 + 7;
+    for (std::size_t i = 0; i < played; ++i) {
+        fx->label = "pop" + std::to_string(i);
+        fx->Play();
+    }
+    const auto kept = world.takeSoundsPlayed();
+    EXPECT_LE(kept.size(), engine::World::kSoundsKept);
+    EXPECT_GE(kept.size(), engine::World::kSoundsKept / 2);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), "pop" + std::to_string(played - 1)) << "the newest are kept, in order";
+    EXPECT_EQ(kept.front(), "pop" + std::to_string(played - kept.size()));
+    EXPECT_TRUE(world.takeSoundsPlayed().empty());
+}

@@ -36,6 +36,14 @@ std::string_view nextWord(std::string_view& s) {
     return word;
 }
 
+// One answer, one line: a value holding a line break (a label, a stored string)
+// is sent with spaces in its place.
+std::string oneLine(std::string s) {
+    for (char& ch : s)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    return s;
+}
+
 std::string ok() { return "ok"; }
 std::string ok(std::string_view v) { return "ok " + std::string(v); }
 std::string err(std::string_view m) { return "error " + std::string(m); }
@@ -55,9 +63,10 @@ bool splitIndex(std::string_view s, std::string_view& name, std::optional<std::s
     if (open == std::string_view::npos) return true;
     if (s.back() != ']') return false;
     std::string_view digits = s.substr(open + 1, s.size() - open - 2);
-    if (!isDigits(digits) || digits.size() > 9) return false;
+    auto i = isDigits(digits) ? engine::parseUint64(digits) : std::nullopt;
+    if (!i) return false;
     name = s.substr(0, open);
-    index = static_cast<std::size_t>(std::stoul(std::string(digits)));
+    index = static_cast<std::size_t>(*i);
     return true;
 }
 
@@ -94,8 +103,9 @@ Driver::Target Driver::resolve(std::string_view ref) {
         auto slash = ref.rfind('/');
         if (slash == std::string_view::npos) break;
         std::string_view tail = ref.substr(slash + 1);
-        if (!isDigits(tail) || tail.size() > 6) break;
-        childPath.insert(childPath.begin(), std::stoi(std::string(tail)));
+        auto n = isDigits(tail) ? engine::parseInt(tail) : std::nullopt;
+        if (!n) break;
+        childPath.insert(childPath.begin(), *n);
         ref = ref.substr(0, slash);
     }
     GameObject* o = nullptr;
@@ -152,15 +162,22 @@ Driver::Target Driver::resolve(std::string_view ref) {
 std::optional<std::string> Driver::handle(std::string_view line, std::vector<std::string>& extra) {
     line = trim(line);
     if (line.empty() || line.front() == '#') return std::nullopt;
+    std::string answer = dispatch(line, extra);
+    for (std::string& e : extra) e = oneLine(std::move(e));
+    return oneLine(std::move(answer));
+}
+
+std::string Driver::dispatch(std::string_view line, std::vector<std::string>& extra) {
     std::string_view rest = line;
     const std::string cmd(nextWord(rest));
 
     if (cmd == "scene") return ok(std::to_string(world_.sceneIndex()) + " " + world_.sceneName());
     if (cmd == "load") {
         if (rest.empty()) return err("load needs a scene name or build index");
-        if (isDigits(rest) && rest.size() < 9) {
-            const int index = std::stoi(std::string(rest));
-            if (!world_.scenes().at(index))
+        if (isDigits(rest)) {
+            auto parsed = engine::parseInt(rest);
+            const int index = parsed.value_or(-1);
+            if (!parsed || !world_.scenes().at(index))
                 return err("no scene at build index " + std::string(rest));
             world_.loadScene(index);
         } else {
@@ -258,11 +275,9 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
         return ok();
     }
     if (cmd == "seed") {
-        std::string s(rest);
-        if (!isDigits(s) && !(s.size() > 1 && s[0] == '-' && isDigits(s.substr(1))))
-            return err("seed needs a whole number");
-        if (s.size() > 19) return err("seed is too large");
-        world_.random().Seed(static_cast<std::uint64_t>(std::stoll(s)));
+        auto seed = engine::parseSeed(rest);
+        if (!seed) return err("seed needs a whole number of 64 bits");
+        world_.random().Seed(*seed);
         return ok();
     }
     if (cmd == "platform") {
@@ -274,12 +289,7 @@ std::optional<std::string> Driver::handle(std::string_view line, std::vector<std
     }
     if (cmd == "log") {
         auto lines = world_.log().takeRecent();
-        for (auto& l : lines) {
-            // One answer line per log line, whatever the line holds.
-            for (char& ch : l)
-                if (ch == '\n' || ch == '\r') ch = ' ';
-            extra.push_back("| " + l);
-        }
+        for (auto& l : lines) extra.push_back("| " + l);
         return ok(std::to_string(lines.size()));
     }
     if (cmd == "sounds") {

@@ -40,6 +40,7 @@ private:
         std::string error;
     };
 
+    std::string dispatch(std::string_view line, std::vector<std::string>& extra);
     void runFrame();
     Target resolve(std::string_view ref);
     std::string press(std::string_view args);
