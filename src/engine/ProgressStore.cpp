@@ -32,10 +32,11 @@ std::optional<StoredValue> MemoryStore::read(std::string_view key) {
     return it->second;
 }
 
-void MemoryStore::write(std::string_view key, const StoredValue& value) {
+bool MemoryStore::write(std::string_view key, const StoredValue& value) {
     auto it = values_.find(key);
     if (it == values_.end()) values_.emplace(std::string(key), value);
     else it->second = value;
+    return true;
 }
 
 }  // namespace engine

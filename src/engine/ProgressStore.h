@@ -14,21 +14,27 @@ using StoredValue = std::variant<std::int32_t, float, std::string>;
 
 // The player's saved progress: a case-sensitive key maps to one value of one
 // kind. Reading an absent key, or a key that holds another kind, gives 0, 0.0
-// or "". Every write is durable when the call returns; keys are never deleted.
+// or "". A write is read back at once; keys are never deleted.
 class ProgressStore {
 public:
     virtual ~ProgressStore() = default;
 
     virtual std::optional<StoredValue> read(std::string_view key) = 0;
-    virtual void write(std::string_view key, const StoredValue& value) = 0;
+    // True when the value is saved as lastingly as this store saves anything by the time
+    // the call returns; false when it is kept to be saved later, or cannot be saved.
+    virtual bool write(std::string_view key, const StoredValue& value) = 0;
+    // False while writes are being kept because the store cannot save them right now
+    // (a full disk, a file another program holds, no usable file): the game tells a
+    // grown-up. A store that lives in memory by choice can always "save".
+    virtual bool canSave() const { return true; }
 
     std::int32_t getInt(std::string_view key);
     float getFloat(std::string_view key);
     std::string getString(std::string_view key);
-    void setInt(std::string_view key, std::int32_t value) { write(key, StoredValue{value}); }
-    void setFloat(std::string_view key, float value) { write(key, StoredValue{value}); }
-    void setString(std::string_view key, std::string_view value) {
-        write(key, StoredValue{std::string(value)});
+    bool setInt(std::string_view key, std::int32_t value) { return write(key, StoredValue{value}); }
+    bool setFloat(std::string_view key, float value) { return write(key, StoredValue{value}); }
+    bool setString(std::string_view key, std::string_view value) {
+        return write(key, StoredValue{std::string(value)});
     }
     bool hasKey(std::string_view key) { return read(key).has_value(); }
 };
@@ -37,7 +43,7 @@ public:
 class MemoryStore final : public ProgressStore {
 public:
     std::optional<StoredValue> read(std::string_view key) override;
-    void write(std::string_view key, const StoredValue& value) override;
+    bool write(std::string_view key, const StoredValue& value) override;
     std::size_t size() const { return values_.size(); }
 
 private:

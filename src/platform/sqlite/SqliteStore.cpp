@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -17,7 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 3000;
+// Opening may wait a little for another copy of the game that is writing at that moment.
+constexpr int kOpenWaitMs = 250;
+// The store's own thread may wait longer: nobody waits for it.
+constexpr int kWriterWaitMs = 1000;
+// How long the store's thread rests after a failed attempt, doubling up to the longest.
+constexpr double kFirstRetrySeconds = 0.25;
+constexpr double kLongestRetrySeconds = 2.0;
+// The game's connection never checkpoints (a checkpoint flushes the file to disk, which can
+// take several milliseconds); every so many writes the store's thread does it instead.
+constexpr std::size_t kCheckpointEveryWrites = 200;
 constexpr int kSchemaVersion = 1;
 
 constexpr int kKindInt = 0;
@@ -27,7 +38,7 @@ constexpr int kKindString = 2;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS progress("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
-constexpr const char* kReadSql = "SELECT kind, value FROM progress WHERE key = ?1";
+constexpr const char* kReadAllSql = "SELECT key, kind, value FROM progress";
 constexpr const char* kWriteSql =
     "INSERT INTO progress(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
@@ -46,10 +57,16 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 // Why a file could not be used.
 struct Problem {
     std::string what;
-    // False when the trouble is not the file's (another process holds it, memory ran out):
-    // such a file is left where it is.
-    bool fileAtFault = true;
+    // True only when the file is shown to be damaged: it is not a database, fails its
+    // integrity check, or holds a progress table the game cannot use. Only such a file is
+    // ever moved aside; any other trouble (a full disk, a lock, no permission) leaves it be.
+    bool damaged = false;
 };
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool isMemoryPath(const std::string& path) { return path.empty() || path == ":memory:"; }
 
@@ -61,39 +78,122 @@ std::string sqliteName(const std::string& path) {
 bool failed(Problem& problem, sqlite3* db, int rc) {
     problem.what = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int primary = rc & 0xff;
-    problem.fileAtFault = primary != SQLITE_BUSY && primary != SQLITE_LOCKED &&
-                          primary != SQLITE_NOMEM && primary != SQLITE_INTERRUPT;
+    problem.damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     return false;
 }
 
-// Runs one statement to its end; `first` receives the first column of its first row.
-bool run(sqlite3* db, const char* sql, Problem& problem, std::string* first = nullptr) {
+bool damagedBecause(Problem& problem, std::string what) {
+    problem = {std::move(what), true};
+    return false;
+}
+
+// Runs one statement to its end; `rows` receives the first column of every row.
+bool run(sqlite3* db, const char* sql, Problem& problem, std::vector<std::string>* rows = nullptr) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Statement statement(raw);
     if (rc != SQLITE_OK) return failed(problem, db, rc);
-    bool firstRow = true;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        if (first && firstRow) {
-            const auto* text = sqlite3_column_text(raw, 0);
-            *first = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        firstRow = false;
+        if (!rows) continue;
+        const auto* text = sqlite3_column_text(raw, 0);
+        rows->emplace_back(text ? reinterpret_cast<const char*>(text) : "");
     }
     if (rc != SQLITE_DONE) return failed(problem, db, rc);
     return true;
 }
 
-Statement prepare(sqlite3* db, const char* sql, Problem& problem) {
+bool runFirst(sqlite3* db, const char* sql, Problem& problem, std::string& first) {
+    std::vector<std::string> rows;
+    if (!run(db, sql, problem, &rows)) return false;
+    first = rows.empty() ? std::string() : rows.front();
+    return true;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Whether an existing progress table takes every write the game makes: exactly the three
+// columns with their types, the key its only unique column, nothing that could refuse or
+// change a row (a check, a strict type, a trigger, a collation).
+bool tableFits(sqlite3* db, Problem& problem) {
+    const std::string unusable = "its progress table is unusable: ";
     sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    Statement statement(raw);
-    if (rc != SQLITE_OK) {
-        failed(problem, db, rc);
-        problem.what = "its progress table is unusable: " + problem.what;
-        return nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA table_xinfo(progress)", -1, &raw, nullptr);
+    Statement columns(raw);
+    if (rc != SQLITE_OK) return failed(problem, db, rc);
+    struct Want {
+        const char* name;
+        const char* type;
+        bool notNull;
+        int pk;
+    };
+    constexpr Want kWanted[] = {
+        {"key", "TEXT", true, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}};
+    std::size_t count = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 2));
+        const bool notNull = sqlite3_column_int(raw, 3) != 0;
+        const int pk = sqlite3_column_int(raw, 5);
+        const int hidden = sqlite3_column_int(raw, 6);
+        if (count >= std::size(kWanted))
+            return damagedBecause(problem, unusable + "it has more than three columns");
+        const Want& want = kWanted[count++];
+        const std::string typeText = upper(type ? type : "");
+        if (std::string(name ? name : "") != want.name || typeText != want.type ||
+            notNull != want.notNull || pk != want.pk || hidden != 0)
+            return damagedBecause(problem, unusable + "its column " + std::to_string(count) +
+                                               " is not " + want.name + " " + want.type);
     }
-    return statement;
+    if (rc != SQLITE_DONE) return failed(problem, db, rc);
+    if (count != std::size(kWanted))
+        return damagedBecause(problem, unusable + "it has " + std::to_string(count) + " columns");
+
+    std::string sql;
+    if (!runFirst(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'progress'",
+                  problem, sql))
+        return false;
+    const std::string definition = upper(sql);
+    for (const char* word : {"CHECK", "STRICT", "COLLATE", "GENERATED", "REFERENCES"}) {
+        if (definition.find(word) != std::string::npos)
+            return damagedBecause(problem,
+                                  unusable + "its definition has " + upper(word) + " in it");
+    }
+    std::string triggers;
+    if (!runFirst(db,
+                  "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND "
+                  "tbl_name = 'progress'",
+                  problem, triggers))
+        return false;
+    if (triggers != "0") return damagedBecause(problem, unusable + "it has triggers");
+    std::string uniques;
+    if (!runFirst(db,
+                  "SELECT count(*) FROM pragma_index_list('progress') WHERE \"unique\" AND "
+                  "origin <> 'pk'",
+                  problem, uniques))
+        return false;
+    if (uniques != "0") return damagedBecause(problem, unusable + "it has another unique index");
+    return true;
+}
+
+engine::StoredValue valueOf(sqlite3_stmt* statement, int kind, int column) {
+    if (kind == kKindInt) {
+        const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
+        return static_cast<std::int32_t>(
+            std::clamp<sqlite3_int64>(stored, std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()));
+    }
+    if (kind == kKindFloat) {
+        // SQLite stores a NaN as NULL.
+        return sqlite3_column_type(statement, column) == SQLITE_NULL
+                   ? std::numeric_limits<float>::quiet_NaN()
+                   : static_cast<float>(sqlite3_column_double(statement, column));
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
 }
 
 void bindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -109,6 +209,24 @@ std::string timestamp() {
     char text[32] = {};
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
+}
+
+// A URI that opens the file as one that nobody changes: SQLite then reads the main file alone,
+// with no locks and no files beside it.
+std::string unchangingUri(const std::string& path) {
+    std::error_code ec;
+    const std::string absolute = fs::absolute(path, ec).string();
+    std::string uri = "file:";
+    for (const unsigned char c : ec ? path : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 bool present(const std::string& path) {
@@ -158,24 +276,36 @@ bool moveAside(const std::string& path, std::string& note) {
 }  // namespace
 
 struct SqliteStore::Connection {
-    // Statements are declared after the handle so that they are finalized before it closes.
+    // ReadOnly reads without writing anything; Unchanging also reads without the shared-memory
+    // file SQLite makes beside it, for when not even that can be made (a full disk).
+    enum class Use { Game, ReadOnly, Unchanging, Writer };
+
+    // The statement is declared after the handle so that it is finalized before it closes.
     std::unique_ptr<sqlite3, CloseDb> db;
-    Statement readStatement;
     Statement writeStatement;
 
-    static std::unique_ptr<Connection> open(const std::string& path, Problem& problem,
-                                            engine::Log& log);
-    static std::unique_ptr<Connection> openFile(const std::string& path, engine::Log& log);
-    bool prepareStatements(Problem& problem);
+    // Opens the file, checks it, and for every use but the writer's reads all its rows into
+    // `values`.
+    static std::unique_ptr<Connection> open(
+        const std::string& path, Use use, Problem& problem, engine::Log* log,
+        std::map<std::string, engine::StoredValue, std::less<>>* values);
+    bool save(std::string_view key, const engine::StoredValue& value, std::string& error, int& rc);
+    bool saveAll(const std::vector<Pending>& batch, std::string& error, int& rc);
 };
 
-std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std::string& path,
-                                                                       Problem& problem,
-                                                                       engine::Log& log) {
+std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(
+    const std::string& path, Use use, Problem& problem, engine::Log* log,
+    std::map<std::string, engine::StoredValue, std::less<>>* values) {
     auto connection = std::make_unique<Connection>();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(sqliteName(path).c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool reading = use == Use::ReadOnly || use == Use::Unchanging;
+    int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = sqliteName(path);
+    if (use == Use::Unchanging) {
+        flags |= SQLITE_OPEN_URI;
+        name = unchangingUri(path);
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     connection->db.reset(raw);
     if (rc != SQLITE_OK) {
         failed(problem, raw, rc);
@@ -183,196 +313,100 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(const std
     }
     sqlite3* db = raw;
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, use == Use::Writer ? kWriterWaitMs : kOpenWaitMs);
 
-    // The check comes first, so nothing is written into a file that turns out to be broken.
-    std::string check;
-    if (!run(db, "PRAGMA integrity_check", problem, &check)) return nullptr;
-    if (check != "ok") {
-        problem = {"it failed its integrity check: " + check, true};
+    if (use != Use::Writer) {
+        // The check comes first, so nothing is written into a file that turns out to be broken.
+        std::string check;
+        if (!runFirst(db, "PRAGMA integrity_check", problem, check)) return nullptr;
+        if (check != "ok") {
+            damagedBecause(problem, "it failed its integrity check: " + check);
+            return nullptr;
+        }
+    }
+    if (!reading && sqlite3_db_readonly(db, "main") == 1) {
+        problem = {"it is read-only", false};
         return nullptr;
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        problem = {"it is read-only", true};
+    std::string type;
+    if (!runFirst(db, "SELECT type FROM sqlite_schema WHERE name = 'progress' COLLATE NOCASE",
+                  problem, type))
+        return nullptr;
+    if (!type.empty() && type != "table") {
+        damagedBecause(problem, "its progress table is unusable: a " + type + " has its name");
         return nullptr;
     }
-    // An existing progress table must fit the statements before anything is written to it.
-    std::string tables;
-    if (!run(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'progress'",
-             problem, &tables))
-        return nullptr;
-    const bool hadTable = tables != "0";
-    if (hadTable && !connection->prepareStatements(problem)) return nullptr;
+    const bool hadTable = !type.empty();
+    if (hadTable && use != Use::Writer && !tableFits(db, problem)) return nullptr;
 
-    if (!isMemoryPath(path)) {
+    if (!reading) {
         std::string mode;
-        if (!run(db, "PRAGMA journal_mode=WAL", problem, &mode)) return nullptr;
-        if (mode != "wal")
-            log.write("progress store " + path + " could not switch to WAL (journal mode is " +
-                      mode + "); going on without it");
+        if (!runFirst(db, "PRAGMA journal_mode=WAL", problem, mode)) return nullptr;
+        if (mode != "wal" && log)
+            log->write("progress store " + path + " could not switch to WAL (journal mode is " +
+                       mode + "); going on without it");
+        if (!run(db, "PRAGMA synchronous=NORMAL", problem)) return nullptr;
+        if (!run(db, "PRAGMA wal_autocheckpoint=0", problem)) return nullptr;
+        if (!hadTable && !run(db, kCreateTable, problem)) return nullptr;
+        std::string versionText;
+        if (!runFirst(db, "PRAGMA user_version", problem, versionText)) return nullptr;
+        int version = 0;
+        std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+        if (version == 0) {
+            if (!run(db, "PRAGMA user_version=1", problem)) return nullptr;
+        } else if (version != kSchemaVersion && log) {
+            log->write("progress store " + path + " has schema version " + std::to_string(version) +
+                       ", this game knows version " + std::to_string(kSchemaVersion) +
+                       "; using it as long as its progress " + "table fits");
+        }
+        sqlite3_stmt* write = nullptr;
+        const int prc =
+            sqlite3_prepare_v3(db, kWriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write, nullptr);
+        connection->writeStatement.reset(write);
+        if (prc != SQLITE_OK) {
+            failed(problem, db, prc);
+            problem = {"its progress table is unusable: " + problem.what, true};
+            return nullptr;
+        }
     }
-    if (!run(db, "PRAGMA synchronous=NORMAL", problem)) return nullptr;
-    if (!hadTable && !run(db, kCreateTable, problem)) return nullptr;
 
-    std::string versionText;
-    if (!run(db, "PRAGMA user_version", problem, &versionText)) return nullptr;
-    int version = 0;
-    std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
-    if (version == 0) {
-        if (!run(db, "PRAGMA user_version=1", problem)) return nullptr;
-    } else if (version != kSchemaVersion) {
-        log.write("progress store " + path + " has schema version " + std::to_string(version) +
-                  ", this game knows version " + std::to_string(kSchemaVersion) +
-                  "; using it as long as its progress table fits");
+    if (values && (hadTable || !reading)) {
+        sqlite3_stmt* readRaw = nullptr;
+        int qrc = sqlite3_prepare_v2(db, kReadAllSql, -1, &readRaw, nullptr);
+        Statement rows(readRaw);
+        if (qrc != SQLITE_OK) {
+            failed(problem, db, qrc);
+            return nullptr;
+        }
+        int unknown = 0;
+        while ((qrc = sqlite3_step(readRaw)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(readRaw, 0));
+            const int size = sqlite3_column_bytes(readRaw, 0);
+            const int kind = sqlite3_column_int(readRaw, 1);
+            if (kind != kKindInt && kind != kKindFloat && kind != kKindString) {
+                ++unknown;
+                continue;
+            }
+            (*values)[std::string(key ? key : "", static_cast<std::size_t>(size))] =
+                valueOf(readRaw, kind, 2);
+        }
+        if (qrc != SQLITE_DONE) {
+            failed(problem, db, qrc);
+            values->clear();
+            return nullptr;
+        }
+        if (unknown > 0 && log)
+            log->write("progress store " + path + " has " + std::to_string(unknown) +
+                       " row(s) of an unknown kind; reading them as absent");
     }
-
-    if (!hadTable && !connection->prepareStatements(problem)) return nullptr;
+    // From now on the game's thread waits only a moment for the file.
+    if (use == Use::Game) sqlite3_busy_timeout(db, SqliteStore::kGameWaitMs);
     return connection;
 }
 
-bool SqliteStore::Connection::prepareStatements(Problem& problem) {
-    readStatement = prepare(db.get(), kReadSql, problem);
-    if (readStatement) writeStatement = prepare(db.get(), kWriteSql, problem);
-    return readStatement && writeStatement;
-}
-
-std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::openFile(const std::string& path,
-                                                                           engine::Log& log) {
-    const std::string inMemory = "keeping progress in memory for this run";
-    const fs::path file(path);
-    std::error_code ec;
-    // A failure here shows up as a failure to open, which is reported below.
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-
-    const fs::file_status status = fs::status(file, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        log.write("progress store " + path + " is not a regular file; left it as it is; " +
-                  inMemory);
-        return nullptr;
-    }
-
-    Problem problem;
-    if (auto connection = open(path, problem, log)) return connection;
-    const std::string cause =
-        "progress store " + path + " could not be used (" + problem.what + ")";
-    if (!problem.fileAtFault) {
-        log.write(cause + "; left it as it is; " + inMemory);
-        return nullptr;
-    }
-    if (!present(path)) {
-        log.write(cause + "; " + inMemory);
-        return nullptr;
-    }
-    std::string note;
-    if (!moveAside(path, note)) {
-        log.write(cause + "; " + note + "; " + inMemory);
-        return nullptr;
-    }
-    Problem fresh;
-    if (auto connection = open(path, fresh, log)) {
-        log.write(cause + "; " + note + "; starting a fresh store");
-        return connection;
-    }
-    log.write(cause + "; " + note + "; a fresh store could not be started either (" + fresh.what +
-              "); " + inMemory);
-    return nullptr;
-}
-
-SqliteStore::SqliteStore(Token, engine::Log& log) : log_(&log) {}
-
-SqliteStore::~SqliteStore() { close(); }
-
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
-    auto store = std::make_unique<SqliteStore>(Token{}, log);
-    store->path_ = path;
-    if (!isMemoryPath(path)) {
-        store->connection_ = Connection::openFile(path, log);
-        store->onDisk_ = store->connection_ != nullptr;
-    }
-    if (!store->connection_) {
-        Problem problem;
-        store->connection_ = Connection::open(":memory:", problem, log);
-        if (!store->connection_)
-            log.write("in-memory progress store could not start (" + problem.what +
-                      "); keeping progress in a plain map");
-    }
-    return store;
-}
-
-void SqliteStore::close() {
-    if (!connection_) return;
-    connection_->readStatement.reset();
-    connection_->writeStatement.reset();
-    sqlite3* db = connection_->db.get();
-    if (sqlite3_close(db) == SQLITE_OK) {
-        connection_->db.release();
-    } else {
-        log_->write("progress store " + path_ + " did not close cleanly (" + sqlite3_errmsg(db) +
-                    ")");
-    }
-    connection_.reset();
-    onDisk_ = false;
-}
-
-std::optional<engine::StoredValue> SqliteStore::read(std::string_view key) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-    if (!connection_) return std::nullopt;
-
-    sqlite3_stmt* statement = connection_->readStatement.get();
-    bindKey(statement, key);
-    std::optional<engine::StoredValue> value;
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW) {
-        const int kind = sqlite3_column_int(statement, 0);
-        if (kind == kKindInt) {
-            const sqlite3_int64 stored = sqlite3_column_int64(statement, 1);
-            value = static_cast<std::int32_t>(
-                std::clamp<sqlite3_int64>(stored, std::numeric_limits<std::int32_t>::min(),
-                                          std::numeric_limits<std::int32_t>::max()));
-        } else if (kind == kKindFloat) {
-            // SQLite stores a NaN as NULL.
-            value = sqlite3_column_type(statement, 1) == SQLITE_NULL
-                        ? std::numeric_limits<float>::quiet_NaN()
-                        : static_cast<float>(sqlite3_column_double(statement, 1));
-        } else if (kind == kKindString) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            const int size = sqlite3_column_bytes(statement, 1);
-            value = text ? std::string(text, static_cast<std::size_t>(size)) : std::string();
-        } else {
-            log_->write("progress store key \"" + std::string(key) + "\" has unknown kind " +
-                        std::to_string(kind) + "; reading it as absent");
-        }
-    } else if (rc != SQLITE_DONE) {
-        log_->write("progress store could not read \"" + std::string(key) + "\" (" +
-                    sqlite3_errmsg(connection_->db.get()) + ")");
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return value;
-}
-
-void SqliteStore::write(std::string_view key, const engine::StoredValue& value) {
-    if (!connection_) {
-        if (!toldClosed_)
-            log_->write("progress store " + path_ +
-                        " has no database open; keeping writes in memory for this run");
-        toldClosed_ = true;
-        remember(key, value);
-        return;
-    }
-    std::string error;
-    if (!save(key, value, error)) {
-        log_->write("progress store could not save \"" + std::string(key) + "\" (" + error +
-                    "); keeping it in memory for this run");
-        remember(key, value);
-        return;
-    }
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-    if (!unsaved_.empty()) retryUnsaved();
-}
-
-bool SqliteStore::save(std::string_view key, const engine::StoredValue& value, std::string& error) {
-    sqlite3_stmt* statement = connection_->writeStatement.get();
+bool SqliteStore::Connection::save(std::string_view key, const engine::StoredValue& value,
+                                   std::string& error, int& rc) {
+    sqlite3_stmt* statement = writeStatement.get();
     bindKey(statement, key);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int(statement, 2, kKindInt);
@@ -384,27 +418,334 @@ bool SqliteStore::save(std::string_view key, const engine::StoredValue& value, s
         sqlite3_bind_int(statement, 2, kKindString);
         sqlite3_bind_text64(statement, 3, s->data(), s->size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(connection_->db.get());
+    rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
 }
 
-void SqliteStore::remember(std::string_view key, const engine::StoredValue& value) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) it->second = value;
-    else unsaved_.emplace(std::string(key), value);
+// Saves the writes in one transaction: all of them, or none.
+bool SqliteStore::Connection::saveAll(const std::vector<Pending>& batch, std::string& error,
+                                      int& rc) {
+    sqlite3* handle = db.get();
+    rc = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(handle);
+        return false;
+    }
+    for (const Pending& p : batch) {
+        if (!save(p.key, p.value, error, rc)) {
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    rc = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(handle);
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
 }
 
-void SqliteStore::retryUnsaved() {
-    const std::size_t waiting = unsaved_.size();
-    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-        std::string error;
-        if (!save(it->first, it->second, error)) return;
-        it = unsaved_.erase(it);
+SqliteStore::SqliteStore(Token, engine::Log& log) : log_(&log) {}
+
+SqliteStore::~SqliteStore() { close(); }
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
+    auto store = std::make_unique<SqliteStore>(Token{}, log);
+    store->path_ = path;
+    if (!isMemoryPath(path)) store->openFile(path);
+    return store;
+}
+
+bool SqliteStore::openFile(const std::string& path) {
+    const std::string inMemory = "keeping progress in memory for this run";
+    const fs::path file(path);
+    std::error_code ec;
+    // A failure here shows up as a failure to open, which is reported below.
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        log_->write("progress store " + path + " is not a regular file; left it as it is; " +
+                    inMemory);
+        memoryFallback_ = true;
+        return false;
     }
-    log_->write("progress store saved " + std::to_string(waiting) +
-                " earlier write(s) it had kept in memory");
+
+    auto useConnection = [&](std::unique_ptr<Connection> connection) {
+        connection_ = std::move(connection);
+        onDisk_ = true;
+        fileWritable_ = true;
+        startWriter();
+        return true;
+    };
+
+    Problem problem;
+    const bool existed = present(path);
+    if (auto connection = Connection::open(path, Connection::Use::Game, problem, log_, &values_))
+        return useConnection(std::move(connection));
+    values_.clear();
+    const std::string cause =
+        "progress store " + path + " could not be used (" + problem.what + ")";
+
+    if (problem.damaged && existed) {
+        std::string note;
+        if (!moveAside(path, note)) {
+            log_->write(cause + "; " + note + "; " + inMemory);
+            memoryFallback_ = true;
+            return false;
+        }
+        Problem fresh;
+        if (auto connection =
+                Connection::open(path, Connection::Use::Game, fresh, log_, &values_)) {
+            log_->write(cause + "; " + note + "; starting a fresh store");
+            return useConnection(std::move(connection));
+        }
+        values_.clear();
+        log_->write(cause + "; " + note + "; a fresh store could not be started either (" +
+                    fresh.what + "); " + inMemory);
+        memoryFallback_ = true;
+        return false;
+    }
+
+    // Nothing shows the file is damaged: leave it exactly as it is, read what can be read,
+    // and let the store's thread try again later.
+    const std::string later = "keeping new progress in memory and trying again later";
+    if (!existed) {
+        // There is no file to lose: the store's thread may create it once it can.
+        log_->write(cause + "; " + later);
+        fileWritable_ = true;
+        failing_ = true;
+        startWriter();
+        return false;
+    }
+    Problem readProblem;
+    // The main file alone holds everything only when no write-ahead log beside it has more.
+    std::error_code sizeEc;
+    const bool logBeside = present(path + "-wal") && fs::file_size(path + "-wal", sizeEc) > 0;
+    if (Connection::open(path, Connection::Use::ReadOnly, readProblem, log_, &values_) ||
+        (!logBeside && (values_.clear(), Connection::open(path, Connection::Use::Unchanging,
+                                                          readProblem, log_, &values_)))) {
+        log_->write(cause + "; left it as it is and read it; " + later);
+        onDisk_ = true;
+        fileWritable_ = true;
+        failing_ = true;
+        startWriter();
+        return false;
+    }
+    values_.clear();
+    // Writing a fresh start over progress that could not be read would lose it.
+    log_->write(cause + "; it could not be read either (" + readProblem.what +
+                "); left it as it is; " + inMemory);
+    memoryFallback_ = true;
+    return false;
+}
+
+void SqliteStore::startWriter() {
+    writer_ = std::thread([this] { writerLoop(); });
+}
+
+void SqliteStore::writerLoop() {
+    std::unique_ptr<Connection> connection;
+    double rest = kFirstRetrySeconds;
+    double nextAttempt = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const double now = secondsNow();
+        if (stopping_ && (pending_.empty() || now >= stopDeadline_)) break;
+        const bool due = !pending_.empty() && now >= nextAttempt;
+        if (!due && !checkpointWanted_) {
+            if (pending_.empty()) {
+                wake_.wait(lock);
+            } else {
+                const double until = stopping_ ? std::min(nextAttempt, stopDeadline_) : nextAttempt;
+                wake_.wait_for(lock, std::chrono::duration<double>(std::max(0.0, until - now)));
+            }
+            continue;
+        }
+        std::vector<Pending> batch;
+        if (due) batch.assign(pending_.begin(), pending_.end());
+        const bool checkpoint = checkpointWanted_;
+        checkpointWanted_ = false;
+        lock.unlock();
+
+        std::string error;
+        int rc = SQLITE_OK;
+        bool saved = true;
+        if (!connection) {
+            Problem problem;
+            connection =
+                Connection::open(path_, Connection::Use::Writer, problem, nullptr, nullptr);
+            if (!connection) {
+                error = problem.what;
+                saved = false;
+            }
+        }
+        if (connection && !batch.empty()) saved = connection->saveAll(batch, error, rc);
+        if (connection && checkpoint)
+            sqlite3_wal_checkpoint_v2(connection->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      nullptr, nullptr);
+
+        lock.lock();
+        if (batch.empty()) continue;
+        if (saved) {
+            const std::uint64_t last = batch.back().sequence;
+            std::erase_if(pending_, [last](const Pending& p) { return p.sequence <= last; });
+            rest = kFirstRetrySeconds;
+            nextAttempt = 0;
+            if (pending_.empty()) {
+                if (failing_.exchange(false)) {
+                    writerNotes_.push_back("progress store " + path_ +
+                                           " can save again; saved the progress it had kept");
+                    hasNotes_ = true;
+                }
+                drained_.notify_all();
+            }
+        } else {
+            // The game's thread says so itself when its own write fails first.
+            if (!failing_.exchange(true)) {
+                writerNotes_.push_back("progress store " + path_ + " could not save " +
+                                       std::to_string(batch.size()) + " kept write(s) (" + error +
+                                       "); trying again later");
+                hasNotes_ = true;
+            }
+            // A busy file is worth the same connection; after other trouble start afresh.
+            const int primary = rc & 0xff;
+            if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) connection.reset();
+            nextAttempt = secondsNow() + rest;
+            rest = std::min(rest * 2, kLongestRetrySeconds);
+        }
+    }
+    lock.unlock();
+    connection.reset();
+}
+
+void SqliteStore::passOnWriterNotes() const {
+    if (!hasNotes_) return;
+    std::vector<std::string> notes;
+    {
+        std::lock_guard lock(mutex_);
+        notes.swap(writerNotes_);
+        hasNotes_ = false;
+    }
+    for (auto& line : notes) log_->write(line);
+}
+
+void SqliteStore::close(double seconds) {
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            stopDeadline_ = secondsNow() + seconds;
+        }
+        wake_.notify_all();
+        writer_.join();
+    }
+    passOnWriterNotes();
+    std::size_t lost = 0;
+    {
+        std::lock_guard lock(mutex_);
+        lost = pending_.size();
+        pending_.clear();
+    }
+    lost += memoryOnlyWrites_;
+    memoryOnlyWrites_ = 0;
+    if (lost > 0)
+        log_->write("progress store " + path_ + ": " + std::to_string(lost) +
+                    " write(s) could not be saved before the game closed and are lost");
+    if (connection_) {
+        connection_->writeStatement.reset();
+        sqlite3* db = connection_->db.get();
+        if (sqlite3_close(db) == SQLITE_OK) {
+            connection_->db.release();
+        } else {
+            log_->write("progress store " + path_ + " did not close cleanly (" +
+                        sqlite3_errmsg(db) + ")");
+        }
+        connection_.reset();
+    }
+    onDisk_ = false;
+    fileWritable_ = false;
+}
+
+std::optional<engine::StoredValue> SqliteStore::read(std::string_view key) {
+    passOnWriterNotes();
+    if (auto it = values_.find(key); it != values_.end()) return it->second;
+    return std::nullopt;
+}
+
+bool SqliteStore::canSave() const {
+    passOnWriterNotes();
+    return !memoryFallback_ && !failing_;
+}
+
+bool SqliteStore::flush(double seconds) {
+    std::unique_lock lock(mutex_);
+    if (pending_.empty()) return true;
+    wake_.notify_all();
+    drained_.wait_for(lock, std::chrono::duration<double>(seconds),
+                      [this] { return pending_.empty(); });
+    return pending_.empty();
+}
+
+std::size_t SqliteStore::unsavedCount() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size() + memoryOnlyWrites_;
+}
+
+bool SqliteStore::write(std::string_view key, const engine::StoredValue& value) {
+    passOnWriterNotes();
+    if (auto it = values_.find(key); it != values_.end()) it->second = value;
+    else values_.emplace(std::string(key), value);
+
+    if (isMemoryPath(path_)) return true;
+    if (!fileWritable_) {
+        if (!memoryFallback_ && !toldClosed_)
+            log_->write("progress store " + path_ +
+                        " has no database open; keeping writes in memory for this run");
+        toldClosed_ = true;
+        ++memoryOnlyWrites_;
+        return false;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        // Writes land in the order they were made: behind any that are still kept.
+        if (!pending_.empty() || !connection_) {
+            keep(key, value);
+            return false;
+        }
+    }
+    // The queue is empty and only this thread adds to it, so nothing can overtake this write.
+    std::string error;
+    int rc = SQLITE_OK;
+    if (connection_->save(key, value, error, rc)) {
+        if (++directWrites_ % kCheckpointEveryWrites == 0) {
+            {
+                std::lock_guard lock(mutex_);
+                checkpointWanted_ = true;
+            }
+            wake_.notify_all();
+        }
+        return true;
+    }
+    if (!failing_)
+        log_->write("progress store could not save \"" + std::string(key) + "\" (" + error +
+                    "); keeping it in memory and trying again later");
+    failing_ = true;
+    std::lock_guard lock(mutex_);
+    keep(key, value);
+    return false;
+}
+
+// Called with `mutex_` held.
+void SqliteStore::keep(std::string_view key, const engine::StoredValue& value) {
+    // A later write of a key replaces the kept one and moves behind everything kept before it.
+    std::erase_if(pending_, [key](const Pending& p) { return p.key == key; });
+    pending_.push_back({std::string(key), value, nextSequence_++});
+    wake_.notify_all();
 }
 
 }  // namespace platform

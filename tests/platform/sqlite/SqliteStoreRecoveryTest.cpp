@@ -152,21 +152,47 @@ TEST(SqliteStore, CorruptedPageIsMovedAside) {
     expectMovedAside(dir, path, bytes, "integrity check");
 }
 
+// A progress table that statements can be prepared against but that would refuse or change
+// the game's writes is no use to the game: the file is moved aside like a damaged one.
 TEST(SqliteStore, UnusableSchemaIsMovedAside) {
-    TempDir dir;
-    const std::string path = dir.file("progress.db");
-    {
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const std::vector<Case> cases = {
+        {"other columns",
+         "CREATE TABLE progress(name TEXT, score INTEGER);"
+         "INSERT INTO progress VALUES('Ada', 3);"},
+        {"a whole-number key",
+         "CREATE TABLE progress(key INTEGER PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL, value);"},
+        {"an extra required column",
+         "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL, value, owner TEXT NOT NULL);"},
+        {"a strict value type",
+         "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL, value TEXT) STRICT;"},
+        {"a check",
+         "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, "
+         "kind INTEGER NOT NULL CHECK(kind < 1), value);"},
+        {"a trigger that refuses writes",
+         "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE TRIGGER no BEFORE INSERT ON progress BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"a view in its place",
+         "CREATE TABLE other(a); CREATE VIEW progress AS SELECT a FROM "
+         "other;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("progress.db");
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TABLE progress(name TEXT, score INTEGER);"
-                               "INSERT INTO progress VALUES('Ada', 3);",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
         sqlite3_close(db);
+        expectMovedAside(dir, path, readBytes(path), "progress table");
     }
-    const std::string bytes = readBytes(path);
-    expectMovedAside(dir, path, bytes, "its progress table is unusable");
 }
 
 TEST(SqliteStore, UnusablePathFallsBackToMemory) {
@@ -174,15 +200,19 @@ TEST(SqliteStore, UnusablePathFallsBackToMemory) {
         const char* name;
         const char* file;
         void (*make)(const TempDir& dir);
+        const char* said;
     };
     const std::vector<Case> cases = {
         {"a folder where the file should be", "progress.db",
          [](const TempDir& dir) {
              fs::create_directories(dir.file("progress.db"));
              writeBytes(dir.file("progress.db/keep.txt"), "keep me");
-         }},
+         },
+         "keeping progress in memory for this run"},
+        // Nothing is there to lose, so the store keeps trying to make the file.
         {"a file where a folder should be", "saves/progress.db",
-         [](const TempDir& dir) { writeBytes(dir.file("saves"), "not a folder"); }},
+         [](const TempDir& dir) { writeBytes(dir.file("saves"), "not a folder"); },
+         "keeping new progress in memory and trying again later"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +231,8 @@ TEST(SqliteStore, UnusablePathFallsBackToMemory) {
         const auto lines = log.takeRecent();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(contains(lines[0], path)) << lines[0];
-        EXPECT_TRUE(contains(lines[0], "keeping progress in memory for this run")) << lines[0];
+        EXPECT_TRUE(contains(lines[0], c.said)) << lines[0];
+        EXPECT_FALSE(store->canSave());
         EXPECT_EQ(dir.entries(), before);
         if (fs::is_directory(path)) {
             EXPECT_EQ(readBytes(path + "/keep.txt"), "keep me");
@@ -210,51 +241,78 @@ TEST(SqliteStore, UnusablePathFallsBackToMemory) {
 }
 
 // Runs in a child process whose files may not grow past 1 MiB, so that a large write fails
-// the way it would on a full disk. Returns 0 when every check passed.
-int writeOverTheLimit(const std::string& path, const std::string& big) {
+// the way it would on a full disk. With `roomLater` the limit is lifted again and the kept
+// writes must land; without it they must be counted as lost when the store closes.
+// Returns 0 when every check passed.
+int writeOverTheLimit(const std::string& path, const std::string& big, bool roomLater) {
     std::signal(SIGXFSZ, SIG_IGN);
     engine::Log log;
     auto store = SqliteStore::open(path, log);
     if (!store->isOnDisk()) return 10;
-    store->setInt("before", 1);
+    if (!store->setInt("before", 1)) return 11;
     rlimit limit{};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return 11;
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return 12;
+    const rlimit unlimited = limit;
     limit.rlim_cur = 1 << 20;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 12;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 13;
 
-    store->setString("big", big);
-    if (store->getString("big") != big) return 13;
+    if (store->setString("big", big)) return 14;
+    if (store->getString("big") != big) return 15;
     auto lines = log.takeRecent();
     if (lines.size() != 1 || !contains(lines[0], "could not save \"big\"") ||
-        !contains(lines[0], "keeping it in memory"))
-        return 14;
+        !contains(lines[0], "trying again later"))
+        return 16;
+    // A later write waits behind the one that did not fit: they land in the order made.
+    if (store->setInt("after", 2)) return 17;
+    if (store->getInt("after") != 2 || store->getString("big") != big) return 18;
+    if (store->canSave()) return 19;
 
-    store->setInt("after", 2);
-    if (store->getInt("after") != 2 || store->getString("big") != big) return 15;
-    if (!log.takeRecent().empty()) return 16;
+    if (roomLater) {
+        if (setrlimit(RLIMIT_FSIZE, &unlimited) != 0) return 20;
+        if (!store->flush(10.0)) return 21;
+        if (!store->canSave()) return 22;
+        lines = log.takeRecent();
+        if (lines.size() != 1 || !contains(lines[0], "can save again")) return 23;
+        store->close();
+        if (!log.takeRecent().empty()) return 24;
+    } else {
+        store->close(0.2);
+        lines = log.takeRecent();
+        if (lines.empty() || !contains(lines.back(),
+                                       "2 write(s) could not be saved before the "
+                                       "game closed and are lost"))
+            return 25;
+    }
     return 0;
 }
 
-TEST(SqliteStore, FailedWriteIsLoggedAndStillRead) {
-    TempDir dir;
-    const std::string path = dir.file("progress.db");
-    const std::string big(4 << 20, 'b');
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) _exit(writeOverTheLimit(path, big));
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    ASSERT_EQ(WEXITSTATUS(status), 0)
-        << "the child's check number " << WEXITSTATUS(status) << " failed";
+TEST(SqliteStore, WritesThatDoNotFitAreKeptInOrderAndLandWhenThereIsRoom) {
+    for (const bool roomLater : {true, false}) {
+        SCOPED_TRACE(roomLater ? "room comes back" : "the disk stays full");
+        TempDir dir;
+        const std::string path = dir.file("progress.db");
+        const std::string big(4 << 20, 'b');
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) _exit(writeOverTheLimit(path, big, roomLater));
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        ASSERT_EQ(WEXITSTATUS(status), 0)
+            << "the child's check number " << WEXITSTATUS(status) << " failed";
 
-    EXPECT_EQ(integrityOf(path), "ok");
-    engine::Log log;
-    auto store = SqliteStore::open(path, log);
-    EXPECT_EQ(store->getInt("before"), 1);
-    EXPECT_EQ(store->getInt("after"), 2);
-    EXPECT_FALSE(store->hasKey("big"));
-    EXPECT_TRUE(log.takeRecent().empty());
+        EXPECT_EQ(integrityOf(path), "ok");
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        EXPECT_EQ(store->getInt("before"), 1);
+        EXPECT_EQ(store->hasKey("after"), roomLater);
+        EXPECT_EQ(store->hasKey("big"), roomLater);
+        if (roomLater) {
+            EXPECT_EQ(store->getInt("after"), 2);
+            EXPECT_TRUE(store->getString("big") == big);
+        }
+        EXPECT_TRUE(log.takeRecent().empty());
+    }
 }
 
 }  // namespace
