@@ -55,16 +55,13 @@ void Component::callAfter(float seconds, std::function<void()> fn) {
 }
 
 void Component::invoke(std::string_view operation, float seconds) {
-    std::string name(operation);
-    callAfter(seconds, [this, name] {
-        Describer d(*this, Describer::Mode::FindOperation, name);
-        describe(d);
-        if (const Operation* op = d.findOperation(name)) {
-            op->call(CallArg{});
-        } else {
-            world().log().write(std::string("no operation ") + name + " on " + className());
-        }
-    });
+    // Looked up now, so that a misspelt name shows in the log when it is asked for.
+    std::optional<Operation> op = findOperation(*this, operation);
+    if (!op) {
+        world().log().write("no operation " + std::string(operation) + " on " + className());
+        return;
+    }
+    callAfter(seconds, [call = std::move(op->call)] { call(CallArg{}); });
 }
 
 Component::Wait Component::wait(float seconds) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -21,6 +22,51 @@ const FieldAccess* Describer::findField(std::string_view name) const {
     for (const auto& [n, access] : fields_)
         if (n == name) return &access;
     return nullptr;
+}
+
+std::optional<Operation> findOperation(Component& component, std::string_view name) {
+    Describer d(component, Describer::Mode::FindOperation, name);
+    component.describe(d);
+    const Operation* op = d.findOperation(name);
+    return op ? std::optional<Operation>(*op) : std::nullopt;
+}
+
+std::optional<FieldAccess> findField(Component& component, std::string_view name) {
+    Describer d(component, Describer::Mode::FindField, name);
+    component.describe(d);
+    const FieldAccess* f = d.findField(name);
+    return f ? std::optional<FieldAccess>(*f) : std::nullopt;
+}
+
+std::optional<FieldAccess> findField(const std::function<void(Describer&)>& describeStatics,
+                                     std::string_view name) {
+    Describer d(Describer::Mode::FindField, name);
+    describeStatics(d);
+    const FieldAccess* f = d.findField(name);
+    return f ? std::optional<FieldAccess>(*f) : std::nullopt;
+}
+
+bool callOperation(Component& component, std::string_view name, const CallArg& arg) {
+    std::optional<Operation> op = findOperation(component, name);
+    if (!op) {
+        component.world().log().write("no operation " + std::string(name) + " on " +
+                                      component.className());
+        return false;
+    }
+    op->call(arg);
+    return true;
+}
+
+bool argumentFits(ArgKind kind, const CallArg& arg) {
+    switch (kind) {
+        case ArgKind::None:
+            return std::holds_alternative<std::monostate>(arg);
+        case ArgKind::Int:
+            return std::holds_alternative<int>(arg);
+        case ArgKind::String:
+            return std::holds_alternative<std::string>(arg);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -207,4 +207,17 @@ private:
     std::vector<std::pair<std::string, FieldAccess>> fields_;
 };
 
+// The one lookup by name of what a component describes: controls, delayed calls
+// by name, the driver and the tests all go through these.
+std::optional<Operation> findOperation(Component& component, std::string_view name);
+std::optional<FieldAccess> findField(Component& component, std::string_view name);
+// A class-wide field, from a class's description of its statics.
+std::optional<FieldAccess> findField(const std::function<void(Describer&)>& describeStatics,
+                                     std::string_view name);
+// Runs the named operation with this argument; when the component has no such
+// operation, writes a log line and answers false.
+bool callOperation(Component& component, std::string_view name, const CallArg& arg);
+// Whether an argument is of the kind an operation takes.
+bool argumentFits(ArgKind kind, const CallArg& arg);
+
 }  // namespace engine

@@ -20,12 +20,7 @@ void Button::click() {
     // A bound call may change this list (a scene rebinding a control).
     const std::vector<BoundCall> calls = onClick;
     for (const BoundCall& call : calls) {
-        Component* target = call.target.get();
-        if (!target) continue;
-        Describer d(*target, Describer::Mode::FindOperation, call.operation);
-        target->describe(d);
-        if (const Operation* op = d.findOperation(call.operation)) op->call(call.arg);
-        else world().log().write("no operation " + call.operation + " on " + target->className());
+        if (Component* target = call.target.get()) callOperation(*target, call.operation, call.arg);
     }
 }
 

@@ -124,30 +124,10 @@ Driver::Target Driver::resolve(std::string_view ref) {
                     "no active object " + std::to_string(i) + " with tag " + std::string(tag)};
         o = list[i];
     } else {
-        auto dot = ref.find('.');
-        if (dot == std::string_view::npos || dot == 0)
-            return {nullptr, "bad reference " + std::string(ref)};
-        std::string_view cls = ref.substr(0, dot);
-        std::string_view fieldName;
-        std::optional<std::size_t> index;
-        if (!splitIndex(ref.substr(dot + 1), fieldName, index))
-            return {nullptr, "bad reference " + std::string(ref)};
-        engine::Component* c = world_.findComponent(cls, true);
-        if (!c) return {nullptr, "no live " + std::string(cls)};
-        engine::Describer d(*c, engine::Describer::Mode::FindField, fieldName);
-        c->describe(d);
-        const engine::FieldAccess* f = d.findField(fieldName);
-        if (!f) return {nullptr, std::string(cls) + " has no field " + std::string(fieldName)};
-        std::optional<engine::FieldAccess> element;
-        if (index) {
-            if (!f->element) return {nullptr, std::string(fieldName) + " is not a list"};
-            element = f->element(*index);
-            if (!element)
-                return {nullptr,
-                        "no element " + std::to_string(*index) + " in " + std::string(fieldName)};
-            f = &*element;
-        }
-        if (!f->object) return {nullptr, std::string(fieldName) + " does not hold an object"};
+        std::string error;
+        std::optional<engine::FieldAccess> f = fieldAt(ref, error);
+        if (!f) return {nullptr, error};
+        if (!f->object) return {nullptr, std::string(ref) + " does not hold an object"};
         o = f->object();
         if (!o) return {nullptr, std::string(ref) + " is empty"};
     }
@@ -385,9 +365,7 @@ std::string Driver::call(std::string_view args) {
     std::string_view op = opRef.substr(dot + 1);
     engine::Component* c = world_.findComponent(cls, true);
     if (!c) return err("no live " + std::string(cls));
-    engine::Describer d(*c, engine::Describer::Mode::FindOperation, op);
-    c->describe(d);
-    const engine::Operation* o = d.findOperation(op);
+    std::optional<engine::Operation> o = engine::findOperation(*c, op);
     if (!o) return err(std::string(cls) + " has no operation " + std::string(op));
     engine::CallArg arg;
     if (o->arg == engine::ArgKind::Int) {
@@ -449,81 +427,54 @@ std::string Driver::drag(std::string_view args) {
     return ok();
 }
 
-std::string Driver::getField(std::string_view ref) {
-    ref = trim(ref);
-    auto dot = ref.find('.');
-    if (dot == std::string_view::npos || dot == 0) return err("get needs Class.field");
-    std::string_view cls = ref.substr(0, dot);
+std::optional<engine::FieldAccess> Driver::fieldAt(std::string_view ref, std::string& error) {
+    const std::size_t dot = ref.find('.');
     std::string_view fieldName;
     std::optional<std::size_t> index;
-    if (!splitIndex(ref.substr(dot + 1), fieldName, index))
-        return err("bad reference " + std::string(ref));
+    if (dot == std::string_view::npos || dot == 0 ||
+        !splitIndex(ref.substr(dot + 1), fieldName, index)) {
+        error = "bad reference " + std::string(ref);
+        return std::nullopt;
+    }
+    const std::string_view cls = ref.substr(0, dot);
     engine::Component* c = world_.findComponent(cls, true);
-    std::optional<engine::Describer> d;
-    const engine::FieldAccess* f = nullptr;
-    if (c) {
-        d.emplace(*c, engine::Describer::Mode::FindField, fieldName);
-        c->describe(*d);
-        f = d->findField(fieldName);
-    }
+    const auto* statics = world_.statics(cls);
+    std::optional<engine::FieldAccess> f;
+    if (c) f = engine::findField(*c, fieldName);
+    if (!f && statics) f = engine::findField(*statics, fieldName);
     if (!f) {
-        if (auto* statics = world_.statics(cls)) {
-            d.emplace(engine::Describer::Mode::FindField, fieldName);
-            (*statics)(*d);
-            f = d->findField(fieldName);
-        }
+        error = c || statics ? std::string(cls) + " has no field " + std::string(fieldName)
+                             : "no live " + std::string(cls);
+        return std::nullopt;
     }
-    if (!f) {
-        if (!c && !world_.statics(cls)) return err("no live " + std::string(cls));
-        return err(std::string(cls) + " has no field " + std::string(fieldName));
+    if (!index) return f;
+    if (!f->element) {
+        error = std::string(fieldName) + " is not a list";
+        return std::nullopt;
     }
-    std::optional<engine::FieldAccess> element;
-    if (index) {
-        if (!f->element) return err(std::string(fieldName) + " is not a list");
-        element = f->element(*index);
-        if (!element)
-            return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
-        f = &*element;
-    }
-    if (!f->read) return err(std::string(fieldName) + " cannot be read");
+    std::optional<engine::FieldAccess> element = f->element(*index);
+    if (!element) error = "no element " + std::to_string(*index) + " in " + std::string(fieldName);
+    return element;
+}
+
+std::string Driver::getField(std::string_view ref) {
+    ref = trim(ref);
+    if (ref.find('.') == std::string_view::npos) return err("get needs Class.field");
+    std::string error;
+    std::optional<engine::FieldAccess> f = fieldAt(ref, error);
+    if (!f) return err(error);
+    if (!f->read) return err(std::string(ref) + " cannot be read");
     const std::string v = f->read();
     return v.empty() ? std::string("ok ") : ok(v);
 }
 
 std::string Driver::setField(std::string_view ref, std::string_view value) {
-    auto dot = ref.find('.');
-    if (dot == std::string_view::npos || dot == 0) return err("set needs Class.field VALUE");
-    std::string_view cls = ref.substr(0, dot);
-    std::string_view fieldName;
-    std::optional<std::size_t> index;
-    if (!splitIndex(ref.substr(dot + 1), fieldName, index))
-        return err("bad reference " + std::string(ref));
-    engine::Component* c = world_.findComponent(cls, true);
-    std::optional<engine::Describer> d;
-    const engine::FieldAccess* f = nullptr;
-    if (c) {
-        d.emplace(*c, engine::Describer::Mode::FindField, fieldName);
-        c->describe(*d);
-        f = d->findField(fieldName);
-    }
-    if (!f) {
-        if (auto* statics = world_.statics(cls)) {
-            d.emplace(engine::Describer::Mode::FindField, fieldName);
-            (*statics)(*d);
-            f = d->findField(fieldName);
-        }
-    }
-    if (!f) return err(std::string(cls) + " has no field " + std::string(fieldName));
-    std::optional<engine::FieldAccess> element;
-    if (index) {
-        if (!f->element) return err(std::string(fieldName) + " is not a list");
-        element = f->element(*index);
-        if (!element)
-            return err("no element " + std::to_string(*index) + " in " + std::string(fieldName));
-        f = &*element;
-    }
-    if (!f->write) return err(std::string(fieldName) + " cannot be set");
-    if (!f->write(value)) return err("bad value for " + std::string(fieldName));
+    if (ref.find('.') == std::string_view::npos) return err("set needs Class.field VALUE");
+    std::string error;
+    std::optional<engine::FieldAccess> f = fieldAt(ref, error);
+    if (!f) return err(error);
+    if (!f->write) return err(std::string(ref) + " cannot be set");
+    if (!f->write(value)) return err("bad value for " + std::string(ref));
     return ok();
 }
 

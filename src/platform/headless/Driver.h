@@ -46,6 +46,9 @@ private:
     std::string press(std::string_view args);
     std::string call(std::string_view args);
     std::string drag(std::string_view args);
+    // Class.field or Class.field[i] of the first live component of that class,
+    // or its class-wide field; empty with the reason when it names nothing.
+    std::optional<engine::FieldAccess> fieldAt(std::string_view ref, std::string& error);
     std::string getField(std::string_view ref);
     std::string setField(std::string_view ref, std::string_view value);
     std::string storeCommand(std::string_view args);
