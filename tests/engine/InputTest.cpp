@@ -132,6 +132,48 @@ TEST_F(InputFixture, DisabledButtonsIgnoreTaps) {
     EXPECT_TRUE(taps().empty());
 }
 
+// A group that is not interactable turns off every control below it, on the
+// control itself or higher up, while its images still catch the pointer.
+TEST_F(InputFixture, AGroupThatIsNotInteractableTurnsOffTheControlsBelowIt) {
+    engine::Button* b = button->getComponent<engine::Button>();
+    for (engine::GameObject* holder : {button, button->parent()}) {
+        SCOPED_TRACE("group on " + holder->name);
+        auto& group = holder->addComponent<engine::CanvasGroup>();
+        group.interactable = false;
+        const engine::Vec2 at = world->canvasToScreen({300, 200});
+        EXPECT_EQ(world->hitTest(at), button) << "the tap does not fall through";
+        EXPECT_EQ(engine::World::buttonFor(button), nullptr);
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        e.position = at;
+        world->queueInput(e);
+        world->step();
+        EXPECT_FALSE(b->pressed) << "no pressed look on a control that will not answer";
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        world->queueInput(e);
+        world->step();
+        EXPECT_TRUE(taps().empty());
+
+        // Turned off between the press and the release: the tap is dropped.
+        group.interactable = true;
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        world->queueInput(e);
+        world->step();
+        EXPECT_TRUE(b->pressed);
+        group.interactable = false;
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        world->queueInput(e);
+        world->step();
+        EXPECT_TRUE(taps().empty());
+        EXPECT_FALSE(b->pressed);
+
+        group.interactable = true;
+        tapAt({300, 200});
+        EXPECT_EQ(taps().size(), 2u);
+        calls.clear();
+    }
+}
+
 TEST_F(InputFixture, PointerMovementBecomesADrag) {
     engine::InputEvent e;
     e.kind = engine::InputEvent::Kind::PointerDown;

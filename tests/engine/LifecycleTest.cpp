@@ -218,3 +218,49 @@ TEST_F(Fixture, ReparentingKeepsTheWorldPosition) {
     b->setParent(nullptr, false);
     EXPECT_EQ(b->worldPosition(), (engine::Vec3{-45, -20, 0}));
 }
+
+// Freed slots are used again for new objects; a reference to an object that
+// lived in a slot before reads as empty for every later generation of it.
+TEST_F(Fixture, FreedSlotsAreReusedAndOldReferencesStayEmpty) {
+    list.add("s", [](engine::World&) {});
+    start();
+    struct Held {
+        engine::ObjectId id;
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<Recorder> component;
+    };
+    std::vector<Held> earlier;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Held> now;
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& o = world->createObject("Object" + std::to_string(i));
+            now.push_back({o.id(), &o, &recorder(o, "r")});
+        }
+        for (const Held& h : now) {
+            EXPECT_TRUE(world->alive(h.id));
+            EXPECT_TRUE(h.object);
+            EXPECT_TRUE(h.component);
+        }
+        if (round > 0) {
+            // The new objects sit in the slots the last round freed, one generation on.
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                auto same = std::find_if(earlier.begin(), earlier.end(), [&](const Held& h) {
+                    return h.id.index == now[i].id.index;
+                });
+                ASSERT_NE(same, earlier.end()) << "slot " << now[i].id.index << " is not reused";
+                EXPECT_GT(now[i].id.generation, same->id.generation);
+            }
+        }
+        for (const Held& h : earlier) {
+            EXPECT_FALSE(world->alive(h.id));
+            EXPECT_FALSE(h.object) << "a reference from an earlier round follows a new object";
+            EXPECT_FALSE(h.component);
+            EXPECT_EQ(h.object.get(), nullptr);
+        }
+        for (const Held& h : now) world->destroy(*h.object);
+        world->step();
+        for (const Held& h : now) EXPECT_FALSE(h.object);
+        earlier.insert(earlier.end(), now.begin(), now.end());
+    }
+}

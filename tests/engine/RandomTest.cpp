@@ -66,3 +66,31 @@ TEST(Random, ExtremeRangesDoNotOverflow) {
         ASSERT_GE(w, INT32_MAX - 1);
     }
 }
+
+// The first draws of a few seeds, written down once: the shop's offer of the
+// day and every seeded test follow from them, so a change of the generator or
+// of its range mapping must be a deliberate one that changes this table.
+TEST(Random, TheFirstDrawsOfASeedArePinned) {
+    engine::Random r(2024);
+    std::vector<std::uint32_t> bits;
+    for (int i = 0; i < 4; ++i) bits.push_back(r.nextBits());
+    EXPECT_EQ(bits, (std::vector<std::uint32_t>{556154494u, 1372792983u, 3370363828u, 135476211u}));
+
+    r.Seed(2042);  // 15 March 2024: 2024 + 3 + 15
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(r.Range(1, 10));
+    EXPECT_EQ(draws, (std::vector<int>{6, 4, 4, 5, 8, 7, 1, 9}));
+
+    r.Seed(0);
+    for (float expected : {0.870254815f, 0.601693988f, 0.669797182f})
+        EXPECT_FLOAT_EQ(r.Value(), expected);
+
+    r.Seed(7);
+    for (float expected : {0.0967526436f, -0.190526485f, 1.48407888f, 2.17812347f})
+        EXPECT_FLOAT_EQ(r.Range(-2.0f, 3.0f), expected);
+
+    engine::Random unseeded;
+    std::vector<std::uint32_t> first;
+    for (int i = 0; i < 3; ++i) first.push_back(unseeded.nextBits());
+    EXPECT_EQ(first, (std::vector<std::uint32_t>{3955711104u, 80823179u, 977378121u}));
+}

@@ -96,3 +96,52 @@ TEST_F(RoutineFixture, ARoutineMayStopItsOwnComponentsRoutines) {
     for (int i = 0; i < 5; ++i) world->step();
     EXPECT_EQ(counter->ticks, -1);
 }
+
+namespace {
+
+// Destroys an object on the frame its count runs out, in the frame step or
+// from a timer of its own.
+class Destroyer final : public engine::Behaviour<Destroyer> {
+public:
+    static constexpr const char* kClassName = "Destroyer";
+    engine::Ref<engine::GameObject> victim;
+    int framesLeft = -1;
+    void onFrame() override {
+        if (framesLeft > 0 && --framesLeft == 0)
+            if (engine::GameObject* v = victim.get()) world().destroy(*v);
+    }
+};
+
+}  // namespace
+
+// A routine and a delayed call due in the very frame their component is
+// destroyed do not run: neither from the frame step nor from an earlier timer
+// of that frame, and nothing of them runs later.
+TEST_F(RoutineFixture, TimersDueInTheFrameTheirOwnerIsDestroyedDoNotRun) {
+    enum class By { FrameStep, EarlierTimer };
+    for (By by : {By::FrameStep, By::EarlierTimer}) {
+        SCOPED_TRACE(by == By::FrameStep ? "destroyed in the frame step" : "by an earlier timer");
+        calls.clear();
+        world = std::make_unique<engine::World>(engine::SceneList{});
+        auto& victim = world->createObject("Victim");
+        Counter& c = victim.addComponent<Counter>();
+        c.out = &calls;
+        auto& killer = world->createObject("Killer").addComponent<Destroyer>();
+        killer.victim = &victim;
+        world->step();  // the first frame of both
+        // Due 0.5 s from now, in the same frame: thirty frames on.
+        if (by == By::FrameStep) killer.framesLeft = 30;
+        else killer.callAfter(0.5f, [&] { world->destroy(victim); });
+        c.startRoutine(c.countUp(2, 0.5f));
+        c.callAfter(0.5f, [this] { calls.push_back("late call"); });
+        c.invoke("ping", 0.5f);
+        engine::Ref<Counter> ref(c);
+        for (int i = 0; i < 29; ++i) world->step();
+        EXPECT_TRUE(ref);
+        EXPECT_EQ(c.ticks, 1);
+        world->step();
+        EXPECT_FALSE(ref) << "destroyed at the end of the due frame";
+        for (int i = 0; i < 60; ++i) world->step();
+        EXPECT_EQ(calls, std::vector<std::string>{});
+    }
+}
