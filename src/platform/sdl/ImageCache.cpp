@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -59,6 +63,18 @@ SurfaceHandle rasteriseSvg(const std::string& source, int width, int height) {
 }
 
 }  // namespace
+
+std::size_t textureBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    // The allocator keeps freed rasters for reuse: a screen let go would
+    // still count against the game until the next one filled the holes.
+    malloc_trim(0);
+#endif
+}
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
                        bool progressive)
@@ -160,16 +176,6 @@ ImageCache::Entry ImageCache::toTexture(SurfaceHandle surface, const std::string
     return e;
 }
 
-ImageCache::Entry ImageCache::rasterise(const Asset& a, const std::string& name, int step) {
-    SurfaceHandle surface =
-        rasteriseSvg(*a.source, pixelsAt(a.width, step), pixelsAt(a.height, step));
-    if (!surface) {
-        fail(name, IMG_GetError());
-        return {};
-    }
-    return toTexture(std::move(surface), name);
-}
-
 void ImageCache::queue(Asset& a, const std::string& name, int step, bool needed) {
     if (!a.pending.insert(step).second) return;
     Job job;
@@ -183,11 +189,12 @@ void ImageCache::queue(Asset& a, const std::string& name, int step, bool needed)
         std::lock_guard lock(mutex_);
         if (needed) {
             ++neededLeft_;
+            neededAsked_ = true;
             neededJobs_.push_back(std::move(job));
         } else {
             jobs_.push_back(std::move(job));
         }
-        startWorkers();
+        if (progressive_) startWorkers();
     }
     wake_.notify_one();
 }
@@ -213,9 +220,9 @@ void ImageCache::make(std::unique_lock<std::mutex>& lock, Job job) {
     lock.unlock();
     job.result = rasteriseSvg(*job.source, job.width, job.height);
     lock.lock();
-    const bool needed = job.needed;
+    if (job.needed) --neededLeft_;
     done_.push_back(std::move(job));
-    if (needed && --neededLeft_ == 0) neededDone_.notify_all();
+    neededDone_.notify_all();
 }
 
 void ImageCache::work() {
@@ -230,16 +237,23 @@ void ImageCache::work() {
 }
 
 bool ImageCache::makeNeeded(std::uint64_t frame) {
-    {
-        std::unique_lock lock(mutex_);
-        if (neededLeft_ == 0) return false;
-        // The workers were woken as the jobs came; this thread joins them.
+    std::unique_lock lock(mutex_);
+    // The workers may have made them all already: they still need taking.
+    if (!neededAsked_) return false;
+    neededAsked_ = false;
+    // The workers were woken as the jobs came; this thread joins them, and
+    // turns what is finished into textures as it comes, so that few rasters
+    // are held twice (made and as a texture) at a time.
+    while (true) {
         Job job;
-        while (takeJob(job, true)) make(lock, std::move(job));
-        neededDone_.wait(lock, [this] { return neededLeft_ == 0; });
+        if (takeJob(job, true)) make(lock, std::move(job));
+        else neededDone_.wait(lock, [this] { return neededLeft_ == 0 || !done_.empty(); });
+        const bool finished = neededLeft_ == 0;
+        lock.unlock();
+        collect(frame);
+        if (finished) return true;
+        lock.lock();
     }
-    collect(frame);
-    return true;
 }
 
 bool ImageCache::collect(std::uint64_t frame) {
@@ -300,35 +314,68 @@ Raster ImageCache::get(const std::string& asset, float pixelWidth, float pixelHe
     if (auto it = a->svgRasters.find(step); it != a->svgRasters.end()) return use(it->second);
 
     const long pixels = static_cast<long>(pixelsAt(a->width, step)) * pixelsAt(a->height, step);
-    if (progressive_) {
-        if (pixels > kAsyncPixels) {
-            queue(*a, asset, step, false);
-            // Meanwhile the nearest size there is, or a quick preview.
-            auto best = a->svgRasters.end();
-            for (auto it = a->svgRasters.begin(); it != a->svgRasters.end(); ++it)
-                if (best == a->svgRasters.end() ||
-                    std::abs(it->first - step) < std::abs(best->first - step))
-                    best = it;
-            if (best != a->svgRasters.end()) return use(best->second);
-            step -= kPreviewSteps;
-        }
-        queue(*a, asset, step, true);
-        return {};
+    if (progressive_ && pixels > kAsyncPixels) {
+        queue(*a, asset, step, false);
+        // Meanwhile the nearest size there is, or a quick preview.
+        auto best = a->svgRasters.end();
+        for (auto it = a->svgRasters.begin(); it != a->svgRasters.end(); ++it)
+            if (best == a->svgRasters.end() ||
+                std::abs(it->first - step) < std::abs(best->first - step))
+                best = it;
+        if (best != a->svgRasters.end()) return use(best->second);
+        step -= kPreviewSteps;
     }
-    Entry e = rasterise(*a, asset, step);
-    if (!e.texture) {
-        a->missing = true;
-        a->svgRasters.clear();
-        return {};
-    }
-    return use(a->svgRasters.emplace(step, std::move(e)).first->second);
+    queue(*a, asset, step, true);
+    return {};
 }
 
-void ImageCache::purge(std::uint64_t before) {
+bool ImageCache::keepWithinBudget(std::uint64_t frame) {
+    // What is being made counts already: room is made for it first.
+    std::size_t held = bytes();
+    for (auto& [name, a] : cache_)
+        for (int step : a.pending)
+            held += textureBytes(pixelsAt(a.width, step), pixelsAt(a.height, step));
+    if (held <= budget_) return false;
+    struct Unused {
+        std::uint64_t lastUsed;
+        Asset* asset;
+        std::optional<int> step;  // none: the PNG
+    };
+    std::vector<Unused> unused;
     for (auto& [name, a] : cache_) {
-        std::erase_if(a.svgRasters, [&](const auto& kv) { return kv.second.lastUsed < before; });
-        if (a.png.texture && a.png.lastUsed < before) a.png.texture.reset();
+        if (a.png.texture && a.png.lastUsed < frame) unused.push_back({a.png.lastUsed, &a, {}});
+        for (auto& [step, e] : a.svgRasters)
+            if (e.lastUsed < frame) unused.push_back({e.lastUsed, &a, step});
     }
+    std::stable_sort(unused.begin(), unused.end(),
+                     [](const Unused& x, const Unused& y) { return x.lastUsed < y.lastUsed; });
+    bool lastPicture = false;
+    std::size_t let = 0;
+    for (const Unused& u : unused) {
+        if (held <= budget_) break;
+        Entry& e = u.step ? u.asset->svgRasters.at(*u.step) : u.asset->png;
+        held -= textureBytes(e.width, e.height);
+        lastPicture = lastPicture || e.lastUsed + 1 >= frame;
+        if (u.step) u.asset->svgRasters.erase(*u.step);
+        else e.texture.reset();
+        ++let;
+    }
+    if (let > 0) returnFreedMemory();
+    return lastPicture;
+}
+
+std::size_t ImageCache::bytes() const {
+    std::size_t n = 0;
+    for (auto& [name, a] : cache_) {
+        if (a.png.texture) n += textureBytes(a.png.width, a.png.height);
+        for (auto& [step, e] : a.svgRasters) n += textureBytes(e.width, e.height);
+    }
+    return n;
+}
+
+bool ImageCache::holds(const std::string& asset) const {
+    auto it = cache_.find(asset);
+    return it != cache_.end() && (it->second.png.texture || !it->second.svgRasters.empty());
 }
 
 void ImageCache::clear() { cache_.clear(); }

@@ -33,19 +33,34 @@ struct Raster {
 // Loads sprites on first use and keeps their textures. SVG is rasterised at
 // the size it is drawn, in steps of an eighth of an octave so that a pulsing
 // or pressed picture reuses a few rasters; PNG is decoded at its own size.
-// Textures left unused for a while are freed and made again when needed. A
-// missing or broken file is logged once and then draws nothing.
+// A missing or broken file is logged once and then draws nothing.
 //
-// Rasterising a whole-screen background takes tens of milliseconds. When
-// `progressive`, rasters are made on worker threads. A large one is drawn from
-// another size of it, or from a quick quarter-size preview, until it is ready,
-// so that neither the first frame nor a scene change waits for it. The small
-// ones and the previews are needed at once: `get` answers nothing for them
-// and notes them, and `makeNeeded` then makes all those noted side by side,
-// on the workers and the calling thread, and takes them, so that the caller
-// can ask again.
+// The rasters are kept under a budget of bytes: once over it, those the
+// picture being built does not draw are let go, oldest first, and made again
+// when drawn again. What the picture draws is always kept.
+//
+// `get` answers nothing for an SVG raster that is not made yet and notes it;
+// `makeNeeded` then makes all those noted side by side and takes them, so
+// that the caller can ask again. Rasterising a whole-screen background takes
+// tens of milliseconds: when `progressive`, rasters are made on worker
+// threads, and a large one is drawn from another size of it, or from a quick
+// quarter-size preview, until it is ready, so that neither the first frame
+// nor a scene change waits for it; only the small ones and the previews are
+// noted as needed at once.
+// Gives the memory of freed pictures back to the system.
+void returnFreedMemory();
+// The bytes a texture of this many pixels holds.
+std::size_t textureBytes(int width, int height);
+
 class ImageCache final {
 public:
+    // A whole-screen picture at 1600 x 1000 pixels takes 6.4 MB, a screen's
+    // buttons, panels and digits another 4 to 6. Twice the heaviest screen
+    // keeps the screen a child goes back to (the menu, the quiz after its
+    // results) ready to draw, while a walk through every screen, the sticker
+    // book's pages and the wardrobe's parts among them, cannot pile up.
+    static constexpr std::size_t kBudgetBytes = std::size_t{12} << 20;
+
     ImageCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,
                bool progressive = false);
     ~ImageCache();
@@ -56,10 +71,17 @@ public:
     std::optional<engine::Vec2> nativeSize(const std::string& asset);
     // A raster for drawing the picture about this many pixels wide and high.
     Raster get(const std::string& asset, float pixelWidth, float pixelHeight, std::uint64_t frame);
-    // Frees the rasters not used since `before`.
-    void purge(std::uint64_t before);
+    // Lets go of the rasters not drawn in the picture of `frame`, oldest
+    // first, while they hold more than the budget. True when one drawn in the
+    // picture before went: its texture's address may come back for another.
+    bool keepWithinBudget(std::uint64_t frame);
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
     void clear();
     std::size_t rasterCount() const;
+    // The bytes the kept rasters hold.
+    std::size_t bytes() const;
+    // Whether some raster of the picture is kept.
+    bool holds(const std::string& asset) const;
     // Takes the rasters the workers have finished; true when any arrived.
     bool collect(std::uint64_t frame);
     // Makes the rasters that `get` noted as needed at once, on the workers and
@@ -98,7 +120,6 @@ private:
 
     Asset* load(const std::string& asset);
     bool loadPng(Asset& a, const std::string& name);
-    Entry rasterise(const Asset& a, const std::string& name, int step);
     Entry toTexture(SurfaceHandle surface, const std::string& name);
     void fail(const std::string& asset, const std::string& why);
     void queue(Asset& a, const std::string& name, int step, bool needed);
@@ -114,6 +135,7 @@ private:
     engine::Log& log_;
     int maxTextureSize_ = 4096;
     bool progressive_;
+    std::size_t budget_ = kBudgetBytes;
     std::unordered_map<std::string, Asset> cache_;
 
     mutable std::mutex mutex_;
@@ -121,7 +143,8 @@ private:
     std::condition_variable neededDone_;
     std::deque<Job> neededJobs_;
     std::deque<Job> jobs_;
-    int neededLeft_ = 0;  // needed jobs queued or being made
+    int neededLeft_ = 0;        // needed jobs queued or being made
+    bool neededAsked_ = false;  // since the last `makeNeeded`
     std::vector<Job> done_;
     bool stopping_ = false;
     std::vector<std::thread> workers_;

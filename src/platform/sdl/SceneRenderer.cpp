@@ -14,7 +14,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr std::uint64_t kPurgeEvery = 600;
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr int kArcSegments = 6;
 
@@ -139,15 +138,13 @@ void SceneRenderer::reset() {
 
 bool SceneRenderer::build(const engine::World& world) {
     ++frame_;
-    if (frame_ % kPurgeEvery == 0) {
-        images_.purge(frame_ - kPurgeEvery);
-        texts_.purge(frame_ - kPurgeEvery);
-        // A freed texture's address may come back for another picture.
-        forceChanged_ = true;
-    }
     images_.collect(frame_);
     previous_.swap(commands_);
     buildCommands(world);
+    // What this picture does not draw makes room for what it needs, before
+    // that is made. A freed texture's address may come back for another picture.
+    const bool texts = texts_.keepWithinBudget(frame_);
+    if (images_.keepWithinBudget(frame_) || texts) forceChanged_ = true;
     // Pictures this frame cannot go without, made side by side: then again.
     if (images_.makeNeeded(frame_)) buildCommands(world);
 

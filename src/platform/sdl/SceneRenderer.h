@@ -51,6 +51,8 @@ public:
     std::size_t commandCount() const { return commands_.size(); }
     // Whether pictures are still being rasterised in the background.
     bool busy() const { return images_.busy(); }
+    ImageCache& images() { return images_; }
+    TextCache& texts() { return texts_; }
 
     struct PixelMap {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

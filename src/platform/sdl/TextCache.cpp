@@ -1,6 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -82,8 +83,36 @@ Raster TextCache::get(const std::string& text, int pixelSize, bool bold, int wra
     return {it->second.texture.get(), it->second.width, it->second.height};
 }
 
-void TextCache::purge(std::uint64_t before) {
-    std::erase_if(cache_, [&](const auto& kv) { return kv.second.lastUsed < before; });
+std::size_t TextCache::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [key, e] : cache_) n += textureBytes(e.width, e.height);
+    return n;
+}
+
+bool TextCache::holds(const std::string& text) const {
+    return std::any_of(cache_.begin(), cache_.end(),
+                       [&](const auto& kv) { return kv.first.text == text; });
+}
+
+bool TextCache::keepWithinBudget(std::uint64_t frame) {
+    std::size_t held = bytes();
+    if (held <= budget_) return false;
+    std::vector<std::map<Key, Entry>::iterator> unused;
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+        if (it->second.lastUsed < frame) unused.push_back(it);
+    std::stable_sort(unused.begin(), unused.end(),
+                     [](auto x, auto y) { return x->second.lastUsed < y->second.lastUsed; });
+    bool lastPicture = false;
+    std::size_t let = 0;
+    for (auto it : unused) {
+        if (held <= budget_) break;
+        held -= textureBytes(it->second.width, it->second.height);
+        lastPicture = lastPicture || it->second.lastUsed + 1 >= frame;
+        cache_.erase(it);
+        ++let;
+    }
+    if (let > 0) returnFreedMemory();
+    return lastPicture;
 }
 
 }  // namespace platform

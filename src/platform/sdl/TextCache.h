@@ -16,8 +16,15 @@ namespace platform {
 
 // Renders labels in the Andika font and keeps the results. Text is rendered
 // white and tinted when drawn, so a label that changes colour reuses its texture.
+// As with pictures, once the kept labels pass a budget of bytes, those the
+// picture being built does not draw are let go, oldest first.
 class TextCache final {
 public:
+    // A screen's labels at 1600 x 1000 take well under a megabyte; a counting
+    // score or a clock makes a new label every second. Four megabytes keep
+    // several screens' labels while a long quiz cannot pile up its sums.
+    static constexpr std::size_t kBudgetBytes = std::size_t{3} << 20;
+
     TextCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -28,8 +35,15 @@ public:
     // line breaks.
     Raster get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                engine::TextAlign align, std::uint64_t frame);
-    void purge(std::uint64_t before);
+    // Lets go of the labels not drawn in the picture of `frame`, oldest first,
+    // while over the budget. True when one drawn in the picture before went.
+    bool keepWithinBudget(std::uint64_t frame);
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
     void clear() { cache_.clear(); }
+    std::size_t bytes() const;
+    std::size_t labelCount() const { return cache_.size(); }
+    // Whether the text is kept at some size.
+    bool holds(const std::string& text) const;
 
 private:
     struct Key {
@@ -55,6 +69,7 @@ private:
     FontHandle bold_;
     bool started_ = false;
     bool toldMissing_ = false;
+    std::size_t budget_ = kBudgetBytes;
     std::map<Key, Entry> cache_;
 };
 
