@@ -12,18 +12,48 @@
 
 namespace game {
 
+namespace {
+
+// Every game class with class-wide fields: how they are read and how a fresh
+// run starts them. A class whose only such field is its kept instance has no
+// reset.
+struct ClassWide {
+    const char* className;
+    void (*describe)(engine::Describer&);
+    void (*reset)();
+};
+
+template <class C>
+constexpr ClassWide withReset() {
+    return {C::kClassName, &C::describeStatics, &C::resetStatics};
+}
+
+template <class C>
+constexpr ClassWide readOnly() {
+    return {C::kClassName, &C::describeStatics, nullptr};
+}
+
+constexpr ClassWide kClassWide[] = {
+    withReset<GameManager>(),
+    withReset<SceneManagerSystem>(),
+    withReset<dot>(),
+    withReset<starAchievementManager>(),
+    withReset<BonusStarManagerScript>(),
+    readOnly<AdsInitializer>(),
+    readOnly<AdManagerInterAds>(),
+    readOnly<AdManagerRewardedAds>(),
+    readOnly<AdManagerBannerAds>(),
+};
+
+}  // namespace
+
 void registerStatics(engine::World& world) {
-    world.registerStatics(GameManager::kClassName, &GameManager::describeStatics);
-    world.registerStatics(SceneManagerSystem::kClassName, &SceneManagerSystem::describeStatics);
-    world.registerStatics(dot::kClassName, &dot::describeStatics);
-    world.registerStatics(starAchievementManager::kClassName,
-                          &starAchievementManager::describeStatics);
-    world.registerStatics(BonusStarManagerScript::kClassName,
-                          &BonusStarManagerScript::describeStatics);
-    world.registerStatics(AdsInitializer::kClassName, &AdsInitializer::describeStatics);
-    world.registerStatics(AdManagerInterAds::kClassName, &AdManagerInterAds::describeStatics);
-    world.registerStatics(AdManagerRewardedAds::kClassName, &AdManagerRewardedAds::describeStatics);
-    world.registerStatics(AdManagerBannerAds::kClassName, &AdManagerBannerAds::describeStatics);
+    for (const ClassWide& c : kClassWide) world.registerStatics(c.className, c.describe);
+}
+
+void resetStatics() {
+    for (const ClassWide& c : kClassWide)
+        if (c.reset) c.reset();
 }
 
 }  // namespace game

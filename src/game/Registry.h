@@ -8,4 +8,9 @@ namespace game {
 // the inspector can read them whichever scene is loaded.
 void registerStatics(engine::World& world);
 
+// Puts the game's class-wide fields back to their values at program start, as
+// a fresh run of the game has them. The kept instances are not among them:
+// each clears its own when its object is destroyed.
+void resetStatics();
+
 }  // namespace game

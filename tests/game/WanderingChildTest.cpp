@@ -15,9 +15,9 @@
 #include "engine/Random.h"
 #include "engine/Ui.h"
 #include "game/quiz/GameManager.h"
-#include "game/shell/PlaySession.h"
+#include "support/GameWorld.h"
 
-using testing_support::PlaySession;
+using testing_support::GameWorld;
 
 namespace {
 
@@ -69,7 +69,7 @@ class WanderingChild : public testing::TestWithParam<Wander> {};
 
 TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
     const Wander& p = GetParam();
-    PlaySession game;
+    GameWorld game;
     engine::World& w = game.world();
     engine::Random dice(p.seed);
     game.run("seed " + std::to_string(p.seed));

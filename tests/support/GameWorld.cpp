@@ -2,32 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/Registry.h"
-#include "game/ads/AdsInitializer.h"
-#include "game/results/BonusStarManagerScript.h"
-#include "game/results/starAchievementManager.h"
-#include "game/shell/PlaySession.h"
 #include "scenes/BuildList.h"
-#include "scenes/Common.h"
 #include "scenes/StarParts.h"
 
 namespace testing_support {
 
 namespace {
-
-bool sceneHolds(engine::World& world, std::string_view className) {
-    bool found = false;
-    std::vector<engine::GameObject*> stack(world.sceneRoots().begin(), world.sceneRoots().end());
-    while (!stack.empty() && !found) {
-        engine::GameObject* o = stack.back();
-        stack.pop_back();
-        if (o->getComponent(className)) found = true;
-        for (engine::GameObject* c : o->children()) stack.push_back(c);
-    }
-    return found;
-}
 
 platform::HouseAdSettings houseAds() {
     const scenes::HouseAdContent c = scenes::houseAdContent();
@@ -46,59 +27,36 @@ platform::RatePromptSettings ratePromptSettings() {
     return s;
 }
 
-engine::Services servicesOf(engine::MemoryStore& store, platform::SettableClock& clock,
-                            engine::RecordingPlatform& platform, platform::HouseAdService& ads,
-                            platform::InGameRatePrompt& rate) {
-    resetAllGameStatics();
-    engine::Services s;
-    s.store = &store;
-    s.clock = &clock;
-    s.platform = &platform;
-    s.ads = &ads;
-    s.ratePrompt = &rate;
-    return s;
-}
-
 }  // namespace
 
-void resetAllGameStatics() {
-    resetGameStatics();
-    starAchievementManager::canPurchase = false;
-    BonusStarManagerScript::got5StarsBool = false;
-}
-
-engine::SceneList sceneListWithMenuParts() {
-    const engine::SceneList game = scenes::buildList();
-    engine::SceneList list;
-    for (int i = 0; i < game.size(); ++i) {
-        engine::SceneBuilder build = game.at(i)->build;
-        if (i == 0) {
-            build = [inner = build](engine::World& w) {
-                inner(w);
-                engine::GameObject* canvas = nullptr;
-                for (engine::GameObject* r : w.sceneRoots())
-                    if (r->getComponent<engine::Canvas>()) canvas = r;
-                if (!sceneHolds(w, "starAchievementManager") && canvas)
-                    scenes::addStarCounter(w, *canvas);
-                if (!sceneHolds(w, "BonusStarManagerScript") && canvas)
-                    scenes::addBonusStarPanel(w, *canvas);
-                if (!sceneHolds(w, "AdsInitializer")) scenes::addAdComponents(w);
-            };
-        }
-        list.add(game.at(i)->name, std::move(build));
-    }
-    return list;
-}
-
 GameWorld::GameWorld(engine::DateTime start, engine::PlatformKind kind)
+    : GameWorld(Options{.start = start, .kind = kind}) {}
+
+GameWorld::GameWorld(Options options)
     : ads_(houseAds()),
       ratePrompt_(rateStore_, ratePromptSettings()),
-      world_(sceneListWithMenuParts(), servicesOf(store_, clock_, platform_, ads_, ratePrompt_)),
+      world_(options.scenes ? std::move(*options.scenes) : scenes::buildList(), services(options)),
       driver_(world_, clock_, platform_) {
-    clock_.set(start);
-    platform_.setKind(kind);
+    clock_.set(options.start);
+    platform_.setKind(options.kind);
     game::registerStatics(world_);
-    world_.start(0);
+    if (options.seed) world_.random().Seed(*options.seed);
+    world_.start(options.firstScene);
+}
+
+// Runs before the world is made, so that its scene starts on the class-wide
+// fields of a fresh run.
+engine::Services GameWorld::services(const Options& options) {
+    game::resetStatics();
+    for (const auto& [key, value] : options.stored) store_.write(key, value);
+    engine::Services s;
+    s.store = &store_;
+    s.clock = &clock_;
+    s.platform = &platform_;
+    s.audio = options.audio;
+    s.ads = options.ads ? options.ads : &ads_;
+    s.ratePrompt = options.ratePrompt ? options.ratePrompt : &ratePrompt_;
+    return s;
 }
 
 std::string GameWorld::say(std::string_view command) {

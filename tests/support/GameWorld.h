@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/World.h"
@@ -12,23 +15,46 @@
 
 namespace testing_support {
 
-// The game's real scenes in a headless world, with the services the program
-// wires in: the house-ad service and the in-game rate prompt with its own
-// store. Played through the driver's commands. The main menu also holds the
-// star counter, the bonus-star panel and the ad components, as the game's
-// menu does. It starts like the game: build index 0 loaded, no frame run.
+// The game's real scenes in a headless world in this process, with the
+// services the program wires in (the house-ad service, the in-game rate
+// prompt with its own store), played through the driver's own commands. It
+// starts as the game does: the game's class-wide fields as at program start,
+// build index 0 loaded, its creation steps done, no frame run yet.
 class GameWorld final {
 public:
-    explicit GameWorld(engine::DateTime start = {2024, 11, 1, 10, 0, 0, 5},
+    // Named in this order; a pointer comes first so that a date in braces
+    // can only mean the date.
+    struct Options {
+        // Services a test brings instead of the game's own; a silent audio
+        // device unless one is given.
+        engine::AudioDevice* audio = nullptr;
+        engine::AdService* ads = nullptr;
+        engine::RatePrompt* ratePrompt = nullptr;
+        engine::DateTime start = {2024, 11, 1, 10, 0, 0, 5};
+        engine::PlatformKind kind = engine::PlatformKind::Other;
+        // A fixed sequence of draws; the driver's `seed` does the same later.
+        std::optional<std::uint64_t> seed = {};
+        // The scene loaded first, and scenes other than the game's own.
+        int firstScene = 0;
+        std::optional<engine::SceneList> scenes = {};
+        // What the store holds when the game starts.
+        std::vector<std::pair<std::string, engine::StoredValue>> stored = {};
+    };
+
+    GameWorld() : GameWorld(Options{}) {}
+    explicit GameWorld(engine::DateTime start,
                        engine::PlatformKind kind = engine::PlatformKind::Other);
+    explicit GameWorld(Options options);
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
+    // The answer line to one command.
     std::string say(std::string_view command);
     // The value of an `ok VALUE` answer; any other answer fails the test.
     std::string value(std::string_view command);
     // A command that must answer `ok`.
     void run(std::string_view command);
+    // The log lines and the sound names since the last call.
     std::vector<std::string> log();
     std::vector<std::string> sounds();
 
@@ -44,6 +70,8 @@ public:
     platform::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
 
 private:
+    engine::Services services(const Options& options);
+
     engine::MemoryStore store_;
     engine::MemoryStore rateStore_;
     platform::SettableClock clock_;
@@ -53,13 +81,5 @@ private:
     engine::World world_;
     platform::Driver driver_;
 };
-
-// The scene list of the game, with the star and ad parts on the main menu
-// for as long as the menu's own builder does not place them.
-engine::SceneList sceneListWithMenuParts();
-
-// Puts the class-wide fields of the results, stars and ads back to their
-// values at program start, with the quiz's and the shell's.
-void resetAllGameStatics();
 
 }  // namespace testing_support

@@ -2,9 +2,9 @@
 
 #include "engine/World.h"
 #include "game/quiz/dot.h"
-#include "game/shell/SceneManagerSystem.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 namespace {
 
@@ -34,13 +34,12 @@ void GameManager::onCreate() {
         show(theCaldendarButton, true);
         if (!store.hasKey(keys::TheNewFeaturesScreens))
             store.setInt(keys::TheNewFeaturesScreens, 1);
-        const int visits = store.getInt(keys::TheNewFeaturesScreens) + 1;
-        store.setInt(keys::TheNewFeaturesScreens, visits);
+        const int visits = addToStoredCount(world(), keys::TheNewFeaturesScreens, 1);
         if (visits == 10) show(theNewFeaturesScreens, true);
     }
     audioPlay = AudioManager::find(world());
     if (index == buildIndex::Quiz || index == buildIndex::Results)
-        setText(resultsStarsText, std::to_string(store.getInt(keys::StarAward)));
+        setText(resultsStarsText, std::to_string(storedCount(world(), keys::StarAward)));
     passedFirstTime = true;
     sumCounter = 0;
 
@@ -224,13 +223,11 @@ void GameManager::judge(int button) {
     // A tap before the next question is on screen would be judged against
     // the question already answered, and counted twice.
     if (revealing || newQuestion) return;
-    const bool soundOn = SceneManagerSystem::soundToggle;
     if (placeCorrectAnswer == button) {
         if (passedFirstTime) ++passedFirstTimeCounter;
         for (int i = 0; i < 4; ++i) paint(i, i == button ? kRight : kPlain);
         dot::questionCorrectAnimation = true;
-        if (soundOn)
-            if (AudioManager* a = audioPlay.get()) a->Play("Win");
+        if (AudioManager* a = audioPlay.get()) a->PlayEffect("Win");
         revealing = true;
         switch (button) {
             case 0:
@@ -248,8 +245,7 @@ void GameManager::judge(int button) {
         }
     } else {
         paint(button, kWrong);
-        if (soundOn)
-            if (AudioManager* a = audioPlay.get()) a->Play("Wrong");
+        if (AudioManager* a = audioPlay.get()) a->PlayEffect("Wrong");
         passedFirstTime = false;
     }
 }

@@ -80,6 +80,7 @@ public:
     void onFrame() override;
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
+    static void resetStatics() { passedFirstTimeCounter = totalQuestionsAsked = 0; }
 
     void QuestionLine();
     void PossibleAnswers();

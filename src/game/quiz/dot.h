@@ -18,6 +18,7 @@ public:
     void onFrame() override;
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
+    static void resetStatics() { questionCorrectAnimation = false; }
 
     // Ends the jump, unless a request came within the last second: every
     // frame with the request set calls this a second later, and only the

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/World.h"
-#include "game/results/StoredCount.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 void BonusStarManagerScript::onFirstFrame() {
     if (engine::GameObject* panel = got5StarsScreen.get()) panel->setActive(false);
@@ -51,7 +51,7 @@ void BonusStarManagerScript::callCollectCoins() { startRoutine(collectCoins()); 
 engine::Routine BonusStarManagerScript::collectCoins() {
     for (int k = 0; k < totalBonusCoins; ++k) {
         // The panel promises these stars, so each collected coin adds one.
-        addToStoredCount(world().store(), keys::StarAward, 1);
+        addToStoredCount(world(), keys::StarAward, 1);
         if (auto* counter = world().findComponent<starAchievementManager>())
             counter->increaseStarCount();
         co_await wait(kCoinSeconds);

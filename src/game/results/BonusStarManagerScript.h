@@ -36,4 +36,5 @@ public:
 
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
+    static void resetStatics() { got5StarsBool = false; }
 };

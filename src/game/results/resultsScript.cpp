@@ -5,10 +5,9 @@
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
 #include "game/quiz/GameManager.h"
-#include "game/results/StoredCount.h"
-#include "game/shell/SceneManagerSystem.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 int resultsScript::litStars(int passed, int asked) {
     const long long p = passed, q = asked;
@@ -56,11 +55,10 @@ void resultsScript::onFirstFrame() {
     const engine::DateTime today = world().clock().now();
     theDateNumerator = keys::numeratorKey(today);
     theDateDenominator = keys::denominatorKey(today);
-    engine::ProgressStore& store = world().store();
-    addToStoredCount(store, theDateNumerator, P);
-    addToStoredCount(store, theDateDenominator, Q);
-    addToStoredCount(store, keys::TotalCorrect, P);
-    addToStoredCount(store, keys::TotalQuestions, Q);
+    addToStoredCount(world(), theDateNumerator, P);
+    addToStoredCount(world(), theDateDenominator, Q);
+    addToStoredCount(world(), keys::TotalCorrect, P);
+    addToStoredCount(world(), keys::TotalQuestions, Q);
 }
 
 void resultsScript::onFrame() {
@@ -81,16 +79,14 @@ engine::Routine resultsScript::scoreCounter() {
         for (int s = 0; s < static_cast<int>(stars.size()); ++s)
             if (engine::Image* img = stars[static_cast<std::size_t>(s)].get())
                 img->sprite = s < lit ? star_bright : star_dull;
-        if (SceneManagerSystem::soundToggle)
-            if (AudioManager* a = audioPlay.get())
-                for (int s = 0; s < lit; ++s) a->Play("Stars");
-        addToStoredCount(world().store(), keys::StarAward, world().random().Range(1, 3));
+        if (AudioManager* a = audioPlay.get())
+            for (int s = 0; s < lit; ++s) a->PlayEffect("Stars");
+        addToStoredCount(world(), keys::StarAward, world().random().Range(1, 3));
         increaseStars();
         ++i;
     }
     if (engine::GameObject* panel = panelFor(gradeFor(P, Q))) panel->setActive(true);
-    if (world().store().getInt(keys::SoundFX) == 1)
-        if (AudioManager* a = audioPlay.get()) a->Play("FinalScore");
+    if (AudioManager* a = audioPlay.get()) a->PlayEffect("FinalScore");
     invoke("InvokeRateGame", kRatePromptDelay);
 }
 
@@ -103,7 +99,7 @@ void resultsScript::playIntnerstialVideo() {
 
 void resultsScript::increaseStars() {
     if (engine::Text* t = resultsStarsText.get())
-        t->text = std::to_string(world().store().getInt(keys::StarAward));
+        t->text = std::to_string(storedCount(world(), keys::StarAward));
 }
 
 void resultsScript::InvokeRateGame() { world().ratePrompt().requestShow(world()); }

@@ -7,6 +7,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 namespace {
 std::string starsText(int total) { return "X " + std::to_string(total); }
@@ -15,7 +16,7 @@ std::string starsText(int total) { return "X " + std::to_string(total); }
 void starAchievementManager::onCreate() {
     canPurchase = false;
     theAnim = gameObject().getComponent<engine::Animator>();
-    const std::string text = starsText(world().store().getInt(keys::StarAward));
+    const std::string text = starsText(storedCount(world(), keys::StarAward));
     // A label the scene left out ends the refresh; the ones after it keep their text.
     for (auto* label : {&_starCountBackground, &_starCountForeground, &_starCountBackground_2,
                         &_starCountForeground_2}) {
@@ -40,8 +41,8 @@ void starAchievementManager::showTotal(int total) {
 }
 
 void starAchievementManager::decreaseCoins(int StickerCost) {
-    engine::ProgressStore& store = world().store();
-    const long long left = static_cast<long long>(store.getInt(keys::StarAward)) - StickerCost;
+    const long long left =
+        static_cast<long long>(storedCount(world(), keys::StarAward)) - StickerCost;
     if (left < 0) {
         if (engine::GameObject* panel = lowCoinsScreen.get()) panel->setActive(true);
         return;
@@ -51,7 +52,7 @@ void starAchievementManager::decreaseCoins(int StickerCost) {
                                    ? std::numeric_limits<std::int32_t>::max()
                                    : static_cast<std::int32_t>(left);
     canPurchase = true;
-    store.setInt(keys::StarAward, total);
+    writeStoredCount(world(), keys::StarAward, total);
     showTotal(total);
 }
 
@@ -63,13 +64,13 @@ void starAchievementManager::increaseStarCount() {
     for (auto* label : {&_starCountBackground, &_starCountForeground, &_starCountBackground_2,
                         &_starCountForeground_2})
         if (engine::Text* t = label->get())
-            t->text = starsText(world().store().getInt(keys::StarAward));
+            t->text = starsText(storedCount(world(), keys::StarAward));
     startRoutine(playTheStarGrow());
 }
 
 engine::Routine starAchievementManager::playTheStarGrow() {
     if (world().sceneIndex() == buildIndex::MainMenu) co_return;
-    if (AudioManager* a = AudioManager::find(world())) a->Play("gotCoin");
+    if (AudioManager* a = AudioManager::find(world())) a->PlayEffect("gotCoin");
     if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("PlayStarTrigger");
     co_await wait(kGrowSeconds);
     if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("PlayStarTrigger");

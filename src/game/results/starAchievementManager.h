@@ -35,6 +35,7 @@ public:
 
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
+    static void resetStatics() { canPurchase = false; }
 
 private:
     void showTotal(int total);

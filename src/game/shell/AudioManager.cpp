@@ -1,6 +1,7 @@
 #include "game/shell/AudioManager.h"
 
 #include "engine/World.h"
+#include "game/shell/SceneManagerSystem.h"
 #include "game/shell/StoreKeys.h"
 
 AudioManager::~AudioManager() {
@@ -49,6 +50,10 @@ Sound* AudioManager::entry(const std::string& name) {
 void AudioManager::Play(std::string name) {
     if (Sound* s = entry(name))
         if (engine::AudioSource* source = s->source.get()) source->Play();
+}
+
+void AudioManager::PlayEffect(std::string name) {
+    if (SceneManagerSystem::soundToggle) Play(std::move(name));
 }
 
 void AudioManager::Stop(std::string name) {

@@ -29,6 +29,9 @@ public:
 
     // Starts the first sound of that name from its beginning.
     void Play(std::string name);
+    // Plays a sound effect when the player has the sound effects on: the one
+    // place that decides whether an effect may sound.
+    void PlayEffect(std::string name);
     void Stop(std::string name);
 
     // The kept sound player, or the scene's own while none is kept yet.

@@ -6,6 +6,7 @@
 #include "game/shell/SceneManagerSystem.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ void LevelManager::onFrame() {
 }
 
 void LevelManager::playButton() {
-    if (!SceneManagerSystem::soundToggle) return;
-    if (AudioManager* a = audioPlay.get()) a->Play("Button");
+    if (AudioManager* a = audioPlay.get()) a->PlayEffect("Button");
 }
 
 void LevelManager::questionButtonSelection(int questionSelected) {
@@ -129,8 +129,7 @@ void LevelManager::playGame() { stepWithButton(+1); }
 
 void LevelManager::NextLevel() {
     stepWithButton(+1);
-    engine::ProgressStore& store = world().store();
-    store.setInt(keys::NumberOfTimesPlayed, store.getInt(keys::NumberOfTimesPlayed) + 1);
+    addToStoredCount(world(), keys::NumberOfTimesPlayed, 1);
 }
 
 void LevelManager::previousLevel() { stepWithButton(-1); }

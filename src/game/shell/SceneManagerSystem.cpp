@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 
 SceneManagerSystem::~SceneManagerSystem() {
     if (instance == this) instance = nullptr;
@@ -20,10 +21,8 @@ void SceneManagerSystem::onFirstFrame() {
 
 void SceneManagerSystem::step(int by) {
     world().loadScene(world().sceneIndex() + by);
-    if (soundToggle)
-        if (AudioManager* a = audioPlay.get()) a->Play("Button");
-    engine::ProgressStore& store = world().store();
-    store.setInt(keys::NumberOfTimesPlayed, store.getInt(keys::NumberOfTimesPlayed) + 1);
+    if (AudioManager* a = audioPlay.get()) a->PlayEffect("Button");
+    addToStoredCount(world(), keys::NumberOfTimesPlayed, 1);
 }
 
 void SceneManagerSystem::PreviousLevel() { step(-1); }

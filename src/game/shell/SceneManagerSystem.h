@@ -24,6 +24,7 @@ public:
     void onFirstFrame() override;
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
+    static void resetStatics() { musicToggle = soundToggle = false; }
 
     void PreviousLevel();
     void NextLevel();

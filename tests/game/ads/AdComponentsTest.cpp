@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Registry.h"
 #include "game/ads/AdManagerInterAds.h"
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/AdsInitializer.h"
-#include "platform/headless/Driver.h"
-#include "platform/os/SystemClock.h"
-#include "scenes/BuildList.h"
 #include "support/GameWorld.h"
 #include "support/RecordingAdService.h"
 
@@ -26,23 +22,18 @@ class AdWorld {
 public:
     explicit AdWorld(engine::PlatformKind kind = engine::PlatformKind::Other,
                      bool autoAnswer = true)
-        : world_(scenes::buildList(), services(autoAnswer)), driver_(world_, clock_, platform_) {
-        clock_.set({2024, 11, 1, 10, 0, 0, 5});
-        platform_.setKind(kind);
-        game::registerStatics(world_);
-        world_.start(0);
+        : game_({.ads = &ads, .ratePrompt = &rate, .kind = kind}) {
+        // The service is first asked for once the menu has run a while.
+        ads.autoAnswer = autoAnswer;
     }
 
     RecordingAdService ads;
     testing_support::RecordingRatePrompt rate;
 
-    std::string say(std::string_view command) {
-        std::vector<std::string> extra;
-        return driver_.handle(command, extra).value_or("");
-    }
+    std::string say(std::string_view command) { return game_.say(command); }
     void run(std::string_view command) { EXPECT_EQ(say(command), "ok") << command; }
-    std::vector<std::string> log() { return world_.log().takeRecent(); }
-    engine::World& world() { return world_; }
+    std::vector<std::string> log() { return game_.log(); }
+    engine::World& world() { return game_.world(); }
     // Runs the menu until the ad service's start-up has been asked for and answered.
     void startUp() {
         run("wait 0.6");
@@ -56,23 +47,7 @@ public:
     }
 
 private:
-    engine::Services services(bool autoAnswer) {
-        testing_support::resetAllGameStatics();
-        ads.autoAnswer = autoAnswer;
-        engine::Services s;
-        s.store = &store_;
-        s.clock = &clock_;
-        s.platform = &platform_;
-        s.ads = &ads;
-        s.ratePrompt = &rate;
-        return s;
-    }
-
-    engine::MemoryStore store_;
-    platform::SettableClock clock_;
-    engine::RecordingPlatform platform_;
-    engine::World world_;
-    platform::Driver driver_;
+    testing_support::GameWorld game_;
 };
 
 std::vector<std::string> adLines(std::vector<std::string> lines) {

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "engine/ProgressStore.h"
-#include "engine/World.h"
-#include "game/Registry.h"
 #include "game/quiz/GameManager.h"
-#include "game/shell/PlaySession.h"
 #include "game/shell/StoreKeys.h"
-#include "scenes/BuildList.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -30,22 +27,17 @@ constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
 // The quiz scene, built straight away with the given settings, with its
 // first question made.
 struct QuizScene {
-    engine::MemoryStore store;
-    std::unique_ptr<engine::World> world;
+    testing_support::GameWorld host;
+    engine::MemoryStore& store = host.store();
     GameManager* game = nullptr;
 
-    QuizScene(int difficulty, int table, std::uint64_t seed) {
-        testing_support::resetGameStatics();
-        store.setInt(keys::Difficulty, difficulty);
-        store.setInt(keys::Table, table);
-        engine::Services services;
-        services.store = &store;
-        world = std::make_unique<engine::World>(scenes::buildList(), services);
-        game::registerStatics(*world);
-        world->random().Seed(seed);
-        world->start(3);
-        world->step();
-        game = world->findComponent<GameManager>();
+    QuizScene(int difficulty, int table, std::uint64_t seed)
+        : host({.seed = seed,
+                .firstScene = 3,
+                .stored = {{std::string(keys::Difficulty), difficulty},
+                           {std::string(keys::Table), table}}}) {
+        host.world().step();
+        game = host.world().findComponent<GameManager>();
     }
     void nextQuestion() {
         game->usedNumbersPlacement.clear();

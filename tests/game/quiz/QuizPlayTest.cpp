@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "game/shell/PlaySession.h"
+#include "support/GameWorld.h"
 
-using testing_support::PlaySession;
+using testing_support::GameWorld;
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kWhite = "1 1 1 1";
 // A quiz of the chosen length, entered from the main menu's first frame, as
 // the menus would leave it.
 struct Quiz {
-    PlaySession game;
+    GameWorld game;
 
     explicit Quiz(int lengthChoice, bool soundOn = true) {
         game.run("store set SelectedNumberOfQuestions int " + std::to_string(lengthChoice));
@@ -150,7 +150,7 @@ TEST(QuizPlay, TheFigureJumpsAfterARightAnswerForAboutASecond) {
 }
 
 TEST(QuizPlay, AFreshGameAsksFiveSumsToTenAndTheButtonsStepBack) {
-    PlaySession game;
+    GameWorld game;
     game.run("load ad_AddSub");
     game.run("frames 1");
     EXPECT_EQ(game.value("get GameManager.totalQuestionsAsked"), "5");
@@ -173,7 +173,7 @@ TEST(QuizPlay, AFreshGameAsksFiveSumsToTenAndTheButtonsStepBack) {
 }
 
 TEST(QuizPlay, TheQuizShowsTheStarTotal) {
-    PlaySession game;
+    GameWorld game;
     game.run("store set StarAward int 123");
     game.run("load ad_AddSub");
     game.run("frames 1");
@@ -181,7 +181,7 @@ TEST(QuizPlay, TheQuizShowsTheStarTotal) {
 }
 
 TEST(QuizPlay, MixedModeDrawsASignForEveryQuestion) {
-    PlaySession game;
+    GameWorld game;
     game.run("store set table int 3");
     game.run("store set Difficulty int 1");
     game.run("store set SelectedNumberOfQuestions int 3");

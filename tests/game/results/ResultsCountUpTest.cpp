@@ -173,15 +173,16 @@ struct SoundCase {
 class CountUpSounds : public ::testing::TestWithParam<SoundCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Settings, CountUpSounds,
-                         ::testing::Values(SoundCase{true, 1, 12, 1}, SoundCase{true, 0, 12, 0},
-                                           SoundCase{false, 1, 0, 1}, SoundCase{false, 0, 0, 0}),
+                         ::testing::Values(SoundCase{true, 1, 12, 1}, SoundCase{true, 0, 12, 1},
+                                           SoundCase{false, 1, 0, 0}, SoundCase{false, 0, 0, 0}),
                          [](const auto& info) {
                              return std::string(info.param.toggle ? "ToggleOn" : "ToggleOff") +
                                     "SoundFX" + std::to_string(info.param.soundFX);
                          });
 
-// "Stars" follows the sound switch; "FinalScore" follows the stored setting alone.
-TEST_P(CountUpSounds, StarsFollowTheSwitchAndFinalScoreTheStoredSetting) {
+// "Stars" and "FinalScore" both follow the sound switch, whatever the store
+// holds in the moment: a child who turned the effects off hears neither.
+TEST_P(CountUpSounds, StarsAndFinalScoreFollowTheSoundSwitch) {
     const SoundCase c = GetParam();
     GameWorld game;
     game.run("frames 1");

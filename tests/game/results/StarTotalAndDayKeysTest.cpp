@@ -7,12 +7,9 @@
 #include <algorithm>
 
 #include "engine/Animator.h"
-#include "game/Registry.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/AudioManager.h"
-#include "platform/headless/Driver.h"
-#include "scenes/BuildList.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
@@ -128,6 +125,100 @@ TEST(StarTotal, StaysAtTheLargestIntegerInsteadOfTurningNegative) {
     expectCounterShows(game, "X " + std::to_string(INT_MAX));
 }
 
+struct DamagedTotalCase {
+    const char* name;
+    const char* stored;  // the kind and value, as `store set` takes them
+    int shown;
+    bool readable;
+};
+
+class DamagedStarTotal : public ::testing::TestWithParam<DamagedTotalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DamagedStarTotal,
+    ::testing::Values(DamagedTotalCase{"Negative", "int -50", 0, true},
+                      DamagedTotalCase{"Text", "string 500", 500, true},
+                      DamagedTotalCase{"TextWithSpaces", "string  42 ", 42, true},
+                      DamagedTotalCase{"NegativeText", "string -7", 0, true},
+                      DamagedTotalCase{"DecimalText", "string 12.75", 12, true},
+                      DamagedTotalCase{"HugeText", "string 99999999999999999999999999", INT_MAX,
+                                       true},
+                      DamagedTotalCase{"HugeExponentText", "string 1e999", INT_MAX, true},
+                      DamagedTotalCase{"TinyExponentText", "string 1e-999", 0, true},
+                      DamagedTotalCase{"Float", "float 250", 250, true},
+                      DamagedTotalCase{"HugeFloat", "float 2.5e9", INT_MAX, true},
+                      DamagedTotalCase{"NegativeFloat", "float -3.5", 0, true},
+                      DamagedTotalCase{"NotANumber", "string abc", 0, false},
+                      DamagedTotalCase{"NumberAndWord", "string 12 stars", 0, false},
+                      DamagedTotalCase{"Infinity", "string inf", 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A total a damaged store holds as text, as a float, or below 0 shows as the
+// count it stands for; the menu makes no starting grant over it, and a quiz
+// adds to that count and keeps it as the integer the game writes.
+TEST_P(DamagedStarTotal, ShowsTheCountItHoldsAndAQuizAddsToIt) {
+    const DamagedTotalCase c = GetParam();
+    GameWorld game;
+    game.run(std::string("store set StarAward ") + c.stored);
+    const std::string stored = game.value("store get StarAward");
+    game.run("load 0");  // a menu that opens on this total
+    game.run("frames 1");
+    expectCounterShows(game, "X " + std::to_string(c.shown));
+    EXPECT_EQ(game.value("store get StarAward"), stored) << "the menu leaves the value as it is";
+    game.log();
+
+    finishAndCount(game, 4, 5);
+    const std::string after = game.value("store get StarAward");
+    ASSERT_EQ(after.rfind("int ", 0), 0u) << after;
+    const long long total = std::stoll(after.substr(4));
+    const long long steps = 5;
+    EXPECT_GE(total, std::min<long long>(c.shown + steps, INT_MAX));
+    EXPECT_LE(total, std::min<long long>(c.shown + 3 * steps, INT_MAX));
+    EXPECT_EQ(game.value("text resultsScript.resultsStarsText"), std::to_string(total));
+    const std::vector<std::string> log = game.log();
+    const bool said = std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("StarAward held a value that is not a number", 0) == 0;
+    });
+    EXPECT_EQ(said, !c.readable)
+        << "only a value that is no number is replaced, and never silently";
+
+    game.run("press LevelManager.homeScreen");
+    game.run("frames 2");
+    expectCounterShows(game, "X " + std::to_string(total));
+}
+
+// Spending reads the damaged total as the count it stands for.
+TEST(DamagedStarTotalSpending, SpendsFromTheCountATextTotalHolds) {
+    GameWorld game;
+    game.run("store set StarAward string 500");
+    game.run("load 0");
+    game.run("frames 1");
+    game.run("call starAchievementManager.decreaseCoins 120");
+    EXPECT_EQ(game.value("store get StarAward"), "int 380");
+    EXPECT_EQ(game.value("get starAchievementManager.canPurchase"), "true");
+    expectCounterShows(game, "X 380");
+
+    game.run("store set StarAward int -50");
+    game.run("call starAchievementManager.decreaseCoins 1");
+    EXPECT_EQ(game.value("shown starAchievementManager.lowCoinsScreen"), "true");
+    EXPECT_EQ(game.value("store get StarAward"), "int -50") << "nothing spent, nothing written";
+}
+
+// The day keys and running totals a damaged store holds as text, a float or
+// below 0 are added to as the counts they stand for.
+TEST(DamagedDayKeys, AreAddedToAsTheCountsTheyHold) {
+    GameWorld game;
+    game.run("store set N2024111 string 7");
+    game.run("store set D2024111 float 10");
+    game.run("store set TotalCorrect int -4");
+    game.run("store set TotalQuestions string 2.5e9");
+    game.finishQuiz(3, 5);
+    EXPECT_EQ(game.value("store get N2024111"), "int 10");
+    EXPECT_EQ(game.value("store get D2024111"), "int 15");
+    EXPECT_EQ(game.value("store get TotalCorrect"), "int 3");
+    EXPECT_EQ(game.value("store get TotalQuestions"), "int " + std::to_string(INT_MAX));
+}
+
 // First run of the game: the star counter grants 100 stars on its first frame.
 TEST(StarTotal, TheFirstStarCounterGrantsOneHundredStars) {
     GameWorld game;
@@ -215,16 +306,14 @@ void buildStarScene(engine::World& w) {
 // On the main menu a refresh only rewrites the labels; elsewhere it also
 // plays "gotCoin" and fires the star animation twice, 0.4 s apart.
 TEST(StarCounterRefresh, AnimatesEverywhereButOnTheMainMenu) {
-    testing_support::resetAllGameStatics();
     engine::SceneList list;
     list.add("aa_Main Menu", scenes::buildMainMenu);
     list.add("Stars", buildStarScene);
-    engine::MemoryStore store;
-    engine::Services services;
-    services.store = &store;
-    engine::World world(std::move(list), services);
-    world.start(0);
+    GameWorld game({.scenes = std::move(list)});
+    engine::World& world = game.world();
+    engine::MemoryStore& store = game.store();
     world.step();
+    game.run("set SceneManagerSystem.soundToggle true");
     store.setInt("StarAward", 250);
     auto* menuCounter = world.findComponent<starAchievementManager>();
     ASSERT_NE(menuCounter, nullptr);

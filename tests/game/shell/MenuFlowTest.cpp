@@ -10,9 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/PlaySession.h"
+#include "support/GameWorld.h"
 
-using testing_support::PlaySession;
+using testing_support::GameWorld;
 
 namespace {
 
@@ -27,13 +27,13 @@ int count(const std::vector<std::string>& names, const std::string& name) {
     return n;
 }
 
-LevelManager& levels(PlaySession& game) {
+LevelManager& levels(GameWorld& game) {
     LevelManager* lm = game.world().findComponent<LevelManager>();
     EXPECT_NE(lm, nullptr);
     return *lm;
 }
 
-bool musicPlays(PlaySession& game) {
+bool musicPlays(GameWorld& game) {
     AudioManager* player = AudioManager::find(game.world());
     if (!player) {
         ADD_FAILURE() << "no sound player";
@@ -48,7 +48,7 @@ bool musicPlays(PlaySession& game) {
 }  // namespace
 
 TEST(MenuFlow, AFirstStartStoresItsCountersAndTheFirstLengthIsLit) {
-    PlaySession game;
+    GameWorld game;
     EXPECT_EQ(game.value("store get SelectedNumberOfQuestions"), "absent");
     game.run("frames 1");
     EXPECT_EQ(game.value("store get SelectedNumberOfQuestions"), "int 0");
@@ -93,7 +93,7 @@ TEST(MenuFlow, AFirstStartStoresItsCountersAndTheFirstLengthIsLit) {
 TEST(MenuFlow, TheMusicSwitchPressedTwiceEndsWhereItBegan) {
     for (int first : {1, 0}) {
         SCOPED_TRACE("Musicing " + std::to_string(first));
-        PlaySession game;
+        GameWorld game;
         game.run("store set Musicing int " + std::to_string(first));
         game.run("frames 1");
         EXPECT_EQ(musicPlays(game), first == 1);
@@ -147,7 +147,7 @@ TEST(MenuFlow, SceneButtonsPlayButtonOnlyWhileTheEffectsAreOn) {
         {"MainMenu", "LevelManager.settings", "9 Settings", false},
     };
     for (bool effectsOn : {true, false}) {
-        PlaySession game;
+        GameWorld game;
         if (!effectsOn) game.run("store set soundFX int 0");
         game.run("frames 1");
         for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST(MenuFlow, SceneButtonsPlayButtonOnlyWhileTheEffectsAreOn) {
     }
 
     // The switch turns the effects back on at once.
-    PlaySession game;
+    GameWorld game;
     game.run("store set soundFX int 0");
     game.run("frames 1");
     EXPECT_EQ(game.value("sprite LevelManager.sound"), kSoundOff);
@@ -193,7 +193,7 @@ TEST(MenuFlow, OddSettingsAreRepairedAndTheirSwitchesWaitForIt) {
     for (const Case c : {Case{7, 1}, Case{1, -1}, Case{2, 2}, Case{0, 5}}) {
         SCOPED_TRACE("Musicing " + std::to_string(c.musicing) + ", soundFX " +
                      std::to_string(c.soundFx));
-        PlaySession game;
+        GameWorld game;
         game.run("store set Musicing int " + std::to_string(c.musicing));
         game.run("store set soundFX int " + std::to_string(c.soundFx));
         game.run("frames 1");
@@ -213,7 +213,7 @@ TEST(MenuFlow, OddSettingsAreRepairedAndTheirSwitchesWaitForIt) {
         EXPECT_EQ(musicPlays(game), c.musicing != 0);
     }
 
-    PlaySession game;
+    GameWorld game;
     game.run("frames 1");
     game.run("press LevelManager.settingsMenu");
     game.run("store set Musicing int 4");
@@ -238,7 +238,7 @@ TEST(MenuFlow, OddSettingsAreRepairedAndTheirSwitchesWaitForIt) {
 // and never again; its button, like page 5 of the tutorial, closes it and
 // every tutorial page with it.
 TEST(MenuFlow, TheNewFeaturesPanelShowsOnTheNinthVisitOnly) {
-    PlaySession game;
+    GameWorld game;
     for (int visit = 1; visit <= 12; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         if (visit > 1) game.run("load aa_Main Menu");
@@ -266,7 +266,7 @@ TEST(MenuFlow, TheNewFeaturesPanelShowsOnTheNinthVisitOnly) {
 }
 
 TEST(MenuFlow, TheTutorialTurnsItsPagesOneAtATime) {
-    PlaySession game;
+    GameWorld game;
     game.run("frames 1");
     game.run("press LevelManager.tutorialDetails");
     EXPECT_EQ(game.value("shown LevelManager.tutorialObj"), "true");
@@ -293,7 +293,7 @@ TEST(MenuFlow, TheTutorialTurnsItsPagesOneAtATime) {
 // The calendar button opens the statistics panel with its two page
 // buttons; a second call closes it with both pages.
 TEST(MenuFlow, TheCalendarButtonTwiceOpensAndClosesTheStatistics) {
-    PlaySession game;
+    GameWorld game;
     game.run("frames 1");
     const char* const all[] = {"calandarScreen", "overResultsButton", "trackRecordButton",
                                "trackRecordScreen", "OverallResultsScreen"};
@@ -324,16 +324,17 @@ TEST(MenuFlow, TheCalendarButtonTwiceOpensAndClosesTheStatistics) {
         << "the menu is usable again";
 }
 
-TEST(MenuFlow, TheMarketingPanelOpensClosesAndNeedsAStoreAddress) {
-    PlaySession game;
+TEST(MenuFlow, TheMarketingPanelOpensAndCloses) {
+    GameWorld game;
     game.run("frames 1");
     game.run("press LevelManager.settingsMenu");
     game.run("press marketingManager.openMarket");
     EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
-    game.say("log");
     game.run("press marketingManager.showOtherGame");
-    EXPECT_TRUE(game.platform().lastUrl().empty()) << "no address is set for the other title";
-    EXPECT_NE(game.say("log"), "ok 0") << "the missing address is logged";
+    EXPECT_EQ(game.value("shown name:Grown-up Check"), "true") << "the link waits behind it";
+    game.run("press GrownUpCheck.close");
+    game.run("frames 1");
+    EXPECT_TRUE(game.platform().lastUrl().empty());
     game.run("press marketingManager.closeMarket");
     EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "false");
     EXPECT_EQ(game.value("shown LevelManager.settingsMenuObj"), "true")
@@ -343,7 +344,7 @@ TEST(MenuFlow, TheMarketingPanelOpensClosesAndNeedsAStoreAddress) {
 // The twinkling star swaps its look at the scene's calm pace; the winking
 // one changes once within its moment and then returns to its first look.
 TEST(MenuFlow, TheMenuImagesBlinkAndWink) {
-    PlaySession game;
+    GameWorld game;
     game.run("frames 1");
     EXPECT_EQ(game.value("sprite name:TwinkleStar"), "ui/star_bright.svg");
     EXPECT_EQ(game.value("sprite name:WinkStar"), "ui/star_bright.svg");
@@ -367,7 +368,7 @@ TEST(MenuFlow, TheMenuImagesBlinkAndWink) {
 // Every control of the quiz road's screens, panels included, is at least 96
 // canvas units in both directions, so small fingers find it.
 TEST(MenuFlow, EveryControlIsBigEnoughForAChild) {
-    PlaySession game;
+    GameWorld game;
     for (const char* scene :
          {"aa_Main Menu", "ab_TypeTable", "ac_diffuculty", "ad_AddSub", "MainMenu", "Settings"}) {
         SCOPED_TRACE(scene);

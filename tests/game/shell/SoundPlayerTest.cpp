@@ -9,11 +9,11 @@
 
 #include "engine/AudioDevice.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/PlaySession.h"
 #include "game/shell/SceneManagerSystem.h"
 #include "game/shell/musicPlaying.h"
+#include "support/GameWorld.h"
 
-using testing_support::PlaySession;
+using testing_support::GameWorld;
 
 namespace {
 
@@ -51,7 +51,7 @@ std::size_t alive(engine::World& w) {
 
 TEST(SoundPlayer, TheTableHoldsTheNineSoundsAndOnlyTheMusicLoops) {
     HeldVoices audio;
-    PlaySession game(&audio);
+    GameWorld game({.audio = &audio});
     game.run("frames 1");
     AudioManager* player = AudioManager::instance;
     ASSERT_NE(player, nullptr);
@@ -79,7 +79,7 @@ TEST(SoundPlayer, TheTableHoldsTheNineSoundsAndOnlyTheMusicLoops) {
 
 TEST(SoundPlayer, FourStarsInOneFrameAreHeardAsOne) {
     HeldVoices audio;
-    PlaySession game(&audio);
+    GameWorld game({.audio = &audio});
     game.run("frames 1");
     game.sounds();
     for (int i = 0; i < 4; ++i) game.run("call AudioManager.Play Stars");
@@ -95,7 +95,7 @@ TEST(SoundPlayer, FourStarsInOneFrameAreHeardAsOne) {
 // plays through the first player.
 TEST(SoundPlayer, LoadingTheMainMenuAgainKeepsTheFirstHolders) {
     HeldVoices audio;
-    PlaySession game(&audio);
+    GameWorld game({.audio = &audio});
     game.run("frames 1");
     AudioManager* const player = AudioManager::instance;
     SceneManagerSystem* const switches = SceneManagerSystem::instance;
@@ -125,10 +125,9 @@ TEST(SoundPlayer, LoadingTheMainMenuAgainKeepsTheFirstHolders) {
         << "the menu's buttons reach the kept player";
 }
 
-// With the effects off only "gotCoin", "FinalScore" and the music may sound;
-// those are played by the results and star parts, which check for themselves.
+// With the effects off only the music sounds on the quiz road.
 TEST(SoundPlayer, WithTheEffectsOffTheQuizRoadIsSilentButForTheMusic) {
-    PlaySession game;
+    GameWorld game;
     game.run("store set soundFX int 0");
     game.run("frames 1");
     EXPECT_EQ(game.sounds(), std::vector<std::string>{"BackGroundMusic"});
