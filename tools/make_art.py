@@ -1114,6 +1114,76 @@ PAGE_THEMES = ["meadow", "beach", "sea", "space", "farm", "snow", "forest", "tow
 # --------------------------------------------------------------- the list --
 
 
+
+# ----------------------------------------------------------- house ads --
+
+RING = 128
+RING_SEGMENTS = 5
+
+
+def countdown_ring(lit):
+    """The ring in the place of a card's close control: `lit` of five arcs, clockwise from the
+    top, stay bright while the seconds run out."""
+    c, r = RING / 2, 44
+    gap = 14
+    parts = [circle(c, c, RING / 2 - OUTLINE / 2 - 1, **inked(fill="#FFFFFF"))]
+    for i in range(RING_SEGMENTS):
+        a0 = 90 - 360 * i / RING_SEGMENTS - gap / 2
+        a1 = 90 - 360 * (i + 1) / RING_SEGMENTS + gap / 2
+        x0, y0 = c + r * math.cos(math.radians(a0)), c - r * math.sin(math.radians(a0))
+        x1, y1 = c + r * math.cos(math.radians(a1)), c - r * math.sin(math.radians(a1))
+        d = "M%s %s A%s %s 0 0 1 %s %s" % (n(x0), n(y0), n(r), n(r), n(x1), n(y1))
+        on = i < lit
+        parts.append(path(d, fill="none", stroke=COL["blue"] if on else COL["grey"],
+                          stroke_width=16 if on else 10, stroke_linecap="round"))
+    return svg(RING, RING, parts)
+
+
+def lantern(cx, top, colour, letter_d):
+    """A round paper lantern hanging from `top`, with a letter drawn on it in white."""
+    cy = top + 96
+    return [
+        path("M%s %s L%s %s" % (n(cx), n(top), n(cx), n(cy - 62)), fill="none", stroke=INK,
+             stroke_width=5, stroke_linecap="round"),
+        rect(cx - 26, cy - 70, 52, 16, 6, **inked(fill=COL["yellow"], stroke_width=5)),
+        ellipse(cx, cy, 58, 56, **inked(fill=colour)),
+        path("M%s %s Q%s %s %s %s" % (n(cx - 30), n(cy - 50), n(cx - 46), n(cy), n(cx - 30),
+                                      n(cy + 50)),
+             fill="none", stroke=SHADE_OF.get(colour, INK), stroke_width=4, stroke_linecap="round"),
+        path("M%s %s Q%s %s %s %s" % (n(cx + 30), n(cy - 50), n(cx + 46), n(cy), n(cx + 30),
+                                      n(cy + 50)),
+             fill="none", stroke=SHADE_OF.get(colour, INK), stroke_width=4, stroke_linecap="round"),
+        duo(letter_d, "#FFFFFF", 12, 5),
+        rect(cx - 22, cy + 50, 44, 14, 6, **inked(fill=COL["yellow"], stroke_width=5)),
+        path("M%s %s L%s %s" % (n(cx), n(cy + 64), n(cx), n(cy + 84)), fill="none",
+             stroke=COL["red"], stroke_width=8, stroke_linecap="round"),
+    ]
+
+
+def letter_lanterns():
+    """The other title of ours: two lanterns with letters on them under a night sky."""
+    s = 300
+    body = [
+        rect(6, 6, s - 12, s - 12, 56, **inked(fill=COL["purple"], stroke_width=8)),
+        rect(22, 22, s - 44, 60, 30, fill="#FFFFFF", fill_opacity=0.18),
+        path("M236 38 A26 26 0 1 0 262 72 A20 20 0 1 1 236 38Z", fill=COL["yellow"]),
+        sparkle(60, 56, 10, "#FFFFFF", edge=0),
+        sparkle(186, 40, 8, "#FFFFFF", edge=0),
+        path("M20 74 Q150 110 280 74", fill="none", stroke=INK, stroke_width=6,
+             stroke_linecap="round"),
+    ]
+    # An "A" and a "b", as a child's first letters.
+    a_d = "M68 214 L92 150 L116 214 M77 190 L107 190"
+    b_d = ("M196 142 L196 208 M196 184 Q204 168 220 170 Q236 174 236 190 Q236 208 218 210 "
+           "Q204 210 196 200")
+    body += lantern(92, 86, COL["orange"], a_d)
+    body += lantern(214, 80, COL["pink"], b_d)
+    return svg(s, s, body)
+
+
+SHADE_OF = {COL[k]: SHADE[k] for k in COL}
+
+
 def all_art():
     art = {}
     for name in ("green", "blue", "orange", "pink", "purple", "white"):
@@ -1171,6 +1241,9 @@ def all_art():
     art["bg_wardrobe.svg"] = bg_wardrobe()
     for i, theme in enumerate(PAGE_THEMES):
         art["page_%02d.svg" % i] = page(theme)
+    for lit in range(RING_SEGMENTS + 1):
+        art["countdown_ring_%d.svg" % lit] = countdown_ring(lit)
+    art["letter_lanterns.svg"] = letter_lanterns()
     return art
 
 

@@ -98,12 +98,23 @@ $(results 10)"
 shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
 # The grown-ups' check: its two factors, read in one play of the five quizzes.
 product="$(drive "$FIVE
-get RatePromptDialog.first
-get RatePromptDialog.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
-keys="$(echo "$product" | sed 's/./press RatePromptDialog.digit &\n/g')"
+get GrownUpCheck.first
+get GrownUpCheck.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
+keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')"
 shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
 $keys
-press RatePromptDialog.confirm"
+press GrownUpCheck.confirm"
+# The other-game panel of the settings, and the grown-ups' check its link waits behind.
+shoot "aa_Main_Menu-other_game" "aa_Main Menu" "frames 1
+press LevelManager.settingsMenu
+press marketingManager.openMarket"
+shoot "aa_Main_Menu-other_game_check" "aa_Main Menu" "frames 1
+press LevelManager.settingsMenu
+press marketingManager.openMarket
+press marketingManager.showOtherGame"
+# A house ad's first seconds: a ring counts down where the close control will be.
+SETTLE="wait 2" shoot "ae_Results-house_ad_countdown" "aa_Main Menu" "$(results 7)
+press resultsScript.playIntnerstialVideo"
 shoot "af_competitionMode" "af_competitionMode" "press LevelManager.CompetitionLevel"
 shoot "MainMenu" "MainMenu" "load MainMenu"
 shoot "Settings" "Settings" "load MainMenu

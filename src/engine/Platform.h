@@ -14,7 +14,9 @@ public:
     virtual PlatformKind kind() const = 0;
     // Asks the application to end after the current frame.
     virtual void quit() = 0;
-    virtual void openUrl(std::string_view url) = 0;
+    // Opens an address in the system's browser or store app; false when the
+    // device could not, so that nothing counts it as done.
+    virtual bool openUrl(std::string_view url) = 0;
 };
 
 // A platform that only records what was asked: headless runs and tests.
@@ -22,15 +24,22 @@ class RecordingPlatform final : public Platform {
 public:
     PlatformKind kind() const override { return kind_; }
     void quit() override { quitRequested_ = true; }
-    void openUrl(std::string_view url) override { lastUrl_ = std::string(url); }
+    bool openUrl(std::string_view url) override {
+        lastUrl_ = std::string(url);
+        return !linksFail_;
+    }
 
     void setKind(PlatformKind k) { kind_ = k; }
     bool quitRequested() const { return quitRequested_; }
+    // The last address asked for, whether or not it opened.
     const std::string& lastUrl() const { return lastUrl_; }
+    // Makes every open fail, as on a device with no browser or store app.
+    void setLinksFail(bool fail) { linksFail_ = fail; }
 
 private:
     PlatformKind kind_ = PlatformKind::Other;
     bool quitRequested_ = false;
+    bool linksFail_ = false;
     std::string lastUrl_;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Camera.h"
+#include "engine/Closable.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
@@ -150,8 +151,16 @@ engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std:
                             {0, cardSize.y / 2 - 80}, {cardSize.x - 200, 110});
     t.bold = true;
     root.tag = std::string(BackKey::kPanelTag);
+    root.addComponent<engine::Closable>();
     root.setActive(false);
     return root;
+}
+
+engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std::string name,
+                           engine::Vec2 at) {
+    engine::Button& b = button(world, panel, std::move(name), art::ui("close"), at, kIconButton);
+    if (engine::Closable* c = panel.getComponent<engine::Closable>()) c->closeControl = &b;
+    return b;
 }
 
 void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManager& levels,

@@ -77,6 +77,10 @@ void background(engine::World& world, engine::GameObject& canvas, std::string_vi
 // Its content goes under the returned root, placed relative to the centre.
 engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
                           std::string_view cardAsset, engine::Vec2 cardSize, std::string title);
+// A panel's close control, which the back key also uses to close the panel;
+// the caller binds what closing does.
+engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std::string name,
+                           engine::Vec2 at);
 
 // The three sign-mode tiles (add, take away, mix) in a row centred at `at`,
 // each `tile` big with its word below, bound to `mathSignSelection` 1 to 3.

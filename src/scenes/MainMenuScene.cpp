@@ -16,11 +16,6 @@ namespace scenes {
 
 namespace {
 
-// The store pages of the other title are product settings; until they are
-// filled in, the panel's button only writes a log line.
-constexpr const char* kOtherGameIos = "";
-constexpr const char* kOtherGameAndroid = "";
-
 constexpr float kTwinkleSeconds = 0.8f;
 
 // The second music holder, kept across loads like the sound player. The
@@ -114,8 +109,7 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
         page.setActive(k == 0);
         levels.Tutorial_Pages.push_back(&page);
     }
-    button(w, root, "TutorialClose", art::ui("close"), {630, 340}, kIconButton)
-        .bind(levels, "tutorialClose");
+    panelClose(w, root, "TutorialClose", {630, 340}).bind(levels, "tutorialClose");
 }
 
 void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager& levels,
@@ -127,8 +121,7 @@ void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager
     wordButton(w, root, "MoreGamesButton", art::ui("button_purple"), "More games", {0, -250},
                {330, 120}, engine::textSize::body)
         .bind(market, "openMarket");
-    button(w, root, "SettingsClose", art::ui("close"), {440, 290}, kIconButton)
-        .bind(levels, "closeSettings");
+    panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
 }
 
 // The statistics panel is a frame: the calendar and the two results pages
@@ -137,8 +130,7 @@ void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& l
     engine::GameObject& frame =
         panel(w, canvas, "StatisticsPanel", art::ui("panel_wide"), {1400, 820}, "My progress");
     levels.calandarScreen = &frame;
-    button(w, frame, "StatisticsClose", art::ui("close"), {630, 340}, kIconButton)
-        .bind(levels, "closeStatsScreens");
+    panelClose(w, frame, "StatisticsClose", {630, 340}).bind(levels, "closeStatsScreens");
 
     engine::GameObject& results =
         picture(w, canvas, "OverallResultsTile", art::ui("tile_green"), {-560, 250}, {160, 160});
@@ -178,23 +170,30 @@ engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
     dayWords.align = engine::TextAlign::Left;
     wordButton(w, root, "NewFeaturesOk", art::ui("button_green"), "OK", {0, -260}, {330, 120})
         .bind(levels, "TutorialPageFlipper", 5);
-    button(w, root, "NewFeaturesClose", art::ui("close"), {440, 290}, kIconButton)
-        .bind(levels, "TutorialPageFlipper", 5);
+    panelClose(w, root, "NewFeaturesClose", {440, 290}).bind(levels, "TutorialPageFlipper", 5);
     levels.AdditionalFeaturesPage = &root;
     return root;
 }
 
 void addMarketing(engine::World& w, engine::GameObject& canvas, marketingManager& market) {
+    const HouseAdContent other = houseAdContent();
     engine::GameObject& root =
         panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700}, "Another game");
-    picture(w, root, "MarketingMascot", art::ui("mascot"), {0, 70}, {240, 240});
-    label(w, root, "MarketingWords", "Ask a grown-up to get it.", engine::textSize::body, {0, -110},
-          {800, 80});
-    wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -240}, {330, 120})
+    picture(w, root, "MarketingArt", other.art, {-250, 30}, {280, 280});
+    engine::Text& name = label(w, root, "MarketingTitle", other.title, engine::textSize::large,
+                               {150, 90}, {560, 100});
+    name.bold = true;
+    label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {150, -10},
+          {560, 80});
+    label(w, root, "MarketingWords", "Ask a grown-up to get it.", engine::textSize::body, {0, -140},
+          {800, 70});
+    wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -250}, {330, 110})
         .bind(market, "showOtherGame");
-    button(w, root, "MarketingClose", art::ui("close"), {440, 290}, kIconButton)
-        .bind(market, "closeMarket");
+    panelClose(w, root, "MarketingClose", {440, 290}).bind(market, "closeMarket");
     market.downloadGameScreen = &root;
+    market.iosStoreAddress = other.storeUrl;
+    market.androidStoreAddress = other.storeUrl;
+    market.checkLook = grownUpCheckLook();
 }
 
 }  // namespace
@@ -207,8 +206,6 @@ void buildMainMenu(engine::World& w) {
     LevelManager& levels = addLevelManager(w);
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
     marketingManager& market = w.createObject("marketingManager").addComponent<marketingManager>();
-    market.iosStoreAddress = kOtherGameIos;
-    market.androidStoreAddress = kOtherGameAndroid;
 
     engine::GameObject& canvas = addCanvas(w);
     background(w, canvas, art::ui("bg_menu"));

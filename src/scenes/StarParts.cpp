@@ -71,8 +71,7 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
                    stars._starCountBackground_2, stars._starCountForeground_2);
     wordButton(w, low, "LowCoinsOk", art::ui("button_green"), "OK", {0, -230}, {330, 120})
         .bind(stars, "closeLowCoinScreen");
-    button(w, low, "LowCoinsClose", art::ui("close"), {440, 290}, kIconButton)
-        .bind(stars, "closeLowCoinScreen");
+    panelClose(w, low, "LowCoinsClose", {440, 290}).bind(stars, "closeLowCoinScreen");
     stars.lowCoinsScreen = &low;
     return stars;
 }
@@ -102,8 +101,7 @@ BonusStarManagerScript& addBonusStarPanel(engine::World& w, engine::GameObject& 
     }
     wordButton(w, root, "BonusStarsOk", art::ui("button_green"), "OK", {0, -290}, {330, 120})
         .bind(bonus, "bonusStarScreen");
-    button(w, root, "BonusStarsClose", art::ui("close"), {630, 340}, kIconButton)
-        .bind(bonus, "bonusStarScreen");
+    panelClose(w, root, "BonusStarsClose", {630, 340}).bind(bonus, "bonusStarScreen");
     return bonus;
 }
 
@@ -123,12 +121,23 @@ AdsInitializer& addAdComponents(engine::World& w) {
 
 HouseAdContent houseAdContent() {
     HouseAdContent c;
-    c.art = art::ui("book");
+    c.art = art::ui("letter_lanterns");
     c.title = "Letter Lanterns";
     c.tagline = "Read your first words!";
     c.storeUrl = "https://sumstars.app/letter-lanterns";
     c.rewardedUnits = {"Rewarded_Video_Android", "Rewarded_Video_IOS"};
     return c;
+}
+
+engine::GrownUpCheckLook grownUpCheckLook() {
+    engine::GrownUpCheckLook look;
+    look.backdrop = art::ui("backdrop");
+    look.panel = art::ui("panel_wide");
+    look.closeIcon = art::ui("close");
+    look.key = art::ui("tile_white");
+    look.eraseIcon = art::ui("arrow_left");
+    look.okButton = art::ui("button_green");
+    return look;
 }
 
 std::string rateStoreAddress() { return "https://sumstars.app/rate"; }

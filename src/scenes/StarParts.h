@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GrownUpCheck.h"
 #include "engine/Math.h"
 #include "engine/World.h"
 
@@ -37,6 +38,9 @@ struct HouseAdContent {
     std::vector<std::string> rewardedUnits;
 };
 HouseAdContent houseAdContent();
+
+// The grown-ups' check in the game's art, wherever a link waits behind it.
+engine::GrownUpCheckLook grownUpCheckLook();
 
 // Where a grown-up rates the game.
 std::string rateStoreAddress();

@@ -1,5 +1,6 @@
 #include "game/shell/BackKey.h"
 
+#include "engine/Closable.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -9,9 +10,8 @@ void BackKey::onFrame() {
 }
 
 void BackKey::goBack() {
-    const std::vector<engine::GameObject*> open = world().findWithTag(kPanelTag);
-    if (!open.empty()) {
-        open.back()->setActive(false);  // the last in hierarchy order is drawn on top
+    if (engine::GameObject* top = engine::topClosable(world(), kPanelTag)) {
+        engine::closeObject(*top);
         return;
     }
     if (world().sceneIndex() != 0) world().loadScene(0);

@@ -11,13 +11,24 @@ void marketingManager::closeMarket() {
 }
 
 void marketingManager::showOtherGame() {
+    engine::Ref<marketingManager> self(this);
+    engine::openGrownUpCheck(world(), checkLook, checksAsked_++,
+                             [self](engine::GrownUpAnswer answer) {
+                                 marketingManager* m = self.get();
+                                 if (m && answer == engine::GrownUpAnswer::Passed)
+                                     m->openStorePage();
+                             });
+}
+
+void marketingManager::openStorePage() {
     const bool ios = world().platform().kind() == engine::PlatformKind::IOS;
     const std::string& address = ios ? iosStoreAddress : androidStoreAddress;
     if (address.empty()) {
         world().log().write("marketingManager: no store address for this platform");
         return;
     }
-    world().platform().openUrl(address);
+    if (!world().platform().openUrl(address))
+        world().log().write("marketingManager: the store page could not be opened");
 }
 
 void marketingManager::describe(engine::Describer& d) {

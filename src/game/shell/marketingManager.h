@@ -4,9 +4,10 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/GrownUpCheck.h"
 
 // The panel that tells of another game by the same makers, with a link to
-// its store page.
+// its store page behind the grown-ups' check.
 class marketingManager final : public engine::Behaviour<marketingManager> {
 public:
     static constexpr const char* kClassName = "marketingManager";
@@ -15,10 +16,17 @@ public:
     // Store pages of the other title, set by the scene; other platforms use the Android page.
     std::string iosStoreAddress;
     std::string androidStoreAddress;
+    // How the grown-ups' check looks, set by the scene.
+    engine::GrownUpCheckLook checkLook;
 
     void describe(engine::Describer& d) override;
 
     void openMarket();
     void closeMarket();
+    // Asks for the grown-ups' check; a grown-up who passes it reaches the store page.
     void showOtherGame();
+
+private:
+    void openStorePage();
+    int checksAsked_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/houseads/HouseAdCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
@@ -15,9 +16,32 @@ HouseAdCard::~HouseAdCard() {
     if (onGone) onGone();
 }
 
-int HouseAdCard::secondsLeft() const {
-    const double left = static_cast<double>(countdown) - elapsed_;
+namespace {
+int wholeSecondsLeft(double left) {
     return left <= kSlack ? 0 : static_cast<int>(std::ceil(left - kSlack));
+}
+}  // namespace
+
+int HouseAdCard::secondsLeft() const {
+    return wholeSecondsLeft(static_cast<double>(countdown) - elapsed_);
+}
+
+int HouseAdCard::closeSecondsLeft() const {
+    return wholeSecondsLeft(static_cast<double>(closeAfter) - elapsed_);
+}
+
+void HouseAdCard::showCloseRing() {
+    engine::GameObject* ring = closeRing.get();
+    if (!ring || !ring->activeSelf()) return;
+    const int left = closeSecondsLeft();
+    if (engine::Text* t = closeRingText.get()) t->text = std::to_string(left);
+    engine::Image* image = closeRingImage.get();
+    if (!image || ringSprites.empty() || closeAfter <= 0) return;
+    // The ring empties with the time left, a step at a time.
+    const double share = std::clamp((closeAfter - elapsed_) / closeAfter, 0.0, 1.0);
+    const auto steps = static_cast<double>(ringSprites.size() - 1);
+    const auto k = static_cast<std::size_t>(std::ceil(share * steps - kSlack));
+    image->sprite.asset = ringSprites[std::min(k, ringSprites.size() - 1)];
 }
 
 void HouseAdCard::onFrame() {
@@ -26,8 +50,11 @@ void HouseAdCard::onFrame() {
     const double dt = world().unscaledDeltaTime();
     elapsed_ += dt;
     if (engine::GameObject* c = closeButton.get();
-        c && !c->activeSelf() && elapsed_ + kSlack >= closeAfter)
+        c && !c->activeSelf() && elapsed_ + kSlack >= closeAfter) {
         c->setActive(true);
+        if (engine::GameObject* ring = closeRing.get()) ring->setActive(false);
+    }
+    showCloseRing();
     if (rewarded) {
         if (secondsLeft() == 0) {
             finish(engine::AdCompletion::Completed);
@@ -35,17 +62,30 @@ void HouseAdCard::onFrame() {
         }
         if (engine::Text* t = countdownText.get()) t->text = std::to_string(secondsLeft());
     }
-    engine::Button* b = grownUpButton.get();
-    if (b && b->pressed && !storeOpened_) {
-        held_ += dt;
-        if (held_ + kSlack >= holdSeconds) {
-            storeOpened_ = true;
-            if (!storeUrl.empty()) world().platform().openUrl(storeUrl);
-            if (onStoreOpened) onStoreOpened();
-        }
-    } else {
-        held_ = 0;
+}
+
+void HouseAdCard::askGrownUp() {
+    if (finished_ || check_) return;
+    engine::Ref<HouseAdCard> self(this);
+    engine::GrownUpCheck& check = engine::openGrownUpCheck(
+        world(), checkLook, checksAsked_++, [self](engine::GrownUpAnswer answer) {
+            HouseAdCard* card = self.get();
+            if (card && !card->finished_ && answer == engine::GrownUpAnswer::Passed)
+                card->openStorePage();
+        });
+    // The card stays over a change of scene, and so does its check.
+    world().keepAcrossLoads(check.gameObject());
+    check_ = &check.gameObject();
+}
+
+void HouseAdCard::openStorePage() {
+    if (storeUrl.empty()) return;
+    // A click counts only when the store page opened.
+    if (!world().platform().openUrl(storeUrl)) {
+        world().log().write("house ad: the store page could not be opened");
+        return;
     }
+    if (onStoreOpened) onStoreOpened();
 }
 
 void HouseAdCard::close() {
@@ -55,12 +95,14 @@ void HouseAdCard::close() {
 
 void HouseAdCard::finish(engine::AdCompletion completion) {
     finished_ = true;
+    if (engine::GameObject* c = check_.get()) world().destroy(*c);
     world().destroy(gameObject());
     if (onFinish) onFinish(completion);
 }
 
 void HouseAdCard::describe(engine::Describer& d) {
     d.op("close", &HouseAdCard::close);
+    d.op("askGrownUp", &HouseAdCard::askGrownUp);
     d.field("unitId", unitId);
     d.field("rewarded", rewarded);
     d.field("closeAfter", closeAfter);
@@ -68,6 +110,8 @@ void HouseAdCard::describe(engine::Describer& d) {
     d.field("closeButton", closeButton);
     d.field("countdownText", countdownText);
     d.field("grownUpButton", grownUpButton);
+    d.field("closeRing", closeRing);
+    d.field("closeRingText", closeRingText);
 }
 
 }  // namespace platform

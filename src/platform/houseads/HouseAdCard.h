@@ -2,17 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/AdService.h"
 #include "engine/Component.h"
+#include "engine/GrownUpCheck.h"
 #include "engine/Ui.h"
 
 namespace platform {
 
 // The full-screen card of a house ad while it is shown. The close control
-// appears after a few seconds; a rewarded card counts down in big digits and
-// completes by itself at zero, and closing it before then skips it. A grown-up
-// who holds the store button long enough opens the store page of the title.
+// appears after a few seconds; until then a ring in its place shows how long
+// is left. A rewarded card counts down in big digits and completes by itself
+// at zero, and closing it before then skips it. The store button asks for the
+// grown-ups' check; a grown-up who passes it reaches the title's store page.
 class HouseAdCard final : public engine::Behaviour<HouseAdCard> {
 public:
     static constexpr const char* kClassName = "HouseAdCard";
@@ -21,11 +24,16 @@ public:
     bool rewarded = false;
     float closeAfter = 5;
     float countdown = 10;
-    float holdSeconds = 2;
     std::string storeUrl;
+    engine::GrownUpCheckLook checkLook;
+    // The ring's pictures from empty to full; the one shown matches the time left.
+    std::vector<std::string> ringSprites;
     engine::Ref<engine::GameObject> closeButton;
     engine::Ref<engine::Text> countdownText;
     engine::Ref<engine::Button> grownUpButton;
+    engine::Ref<engine::GameObject> closeRing;
+    engine::Ref<engine::Image> closeRingImage;
+    engine::Ref<engine::Text> closeRingText;
 
     // Set by the service that opened the card.
     std::function<void(engine::AdCompletion)> onFinish;
@@ -40,26 +48,33 @@ public:
           rewarded(o.rewarded),
           closeAfter(o.closeAfter),
           countdown(o.countdown),
-          holdSeconds(o.holdSeconds),
-          storeUrl(o.storeUrl) {}
+          storeUrl(o.storeUrl),
+          checkLook(o.checkLook),
+          ringSprites(o.ringSprites) {}
     ~HouseAdCard() override;
 
     void onFrame() override;
     void close();
+    // Opens the grown-ups' check in front of the store page.
+    void askGrownUp();
 
     double elapsed() const { return elapsed_; }
     bool finished() const { return finished_; }
     int secondsLeft() const;
+    // Whole seconds until the close control shows.
+    int closeSecondsLeft() const;
 
     void describe(engine::Describer& d) override;
 
 private:
     void finish(engine::AdCompletion completion);
+    void showCloseRing();
+    void openStorePage();
 
     double elapsed_ = 0;
-    double held_ = 0;
-    bool storeOpened_ = false;
     bool finished_ = false;
+    int checksAsked_ = 0;
+    engine::Ref<engine::GameObject> check_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Closable.h"
 #include "engine/World.h"
 #include "platform/houseads/HouseAdCard.h"
 #include "platform/houseads/Overlay.h"
@@ -125,7 +126,8 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
         grownUps = &element(world, card, "Grown-ups", {120, -170}, {400, 145});
         picture(*grownUps, s.grownUpButton);
         grownUps->addComponent<engine::Button>();
-        label(world, *grownUps, "Label", "Grown-ups: hold", {0, 0}, engine::textSize::small);
+        label(world, *grownUps, "Label", "For grown-ups", {0, 0}, engine::textSize::body).bold =
+            true;
     }
 
     if (testMode_) {
@@ -144,22 +146,42 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
         countdown->bold = true;
     }
 
-    engine::GameObject& close = element(world, card, "Close", {560, 310}, {128, 128});
+    constexpr engine::Vec2 kCloseAt{560, 310};
+    engine::GameObject& close = element(world, card, "Close", kCloseAt, {128, 128});
     picture(close, s.closeIcon);
     close.setActive(false);
+    // Where the close control will appear, a ring and the seconds until it does.
+    engine::GameObject& ring = element(world, card, "Close Countdown", kCloseAt, {128, 128});
+    engine::Image& ringImage =
+        picture(ring, s.closeRing.empty() ? std::string() : s.closeRing.back());
+    ringImage.catchesPointer = false;
+    engine::Text& ringText = label(world, ring, "Seconds", "", {0, 0}, engine::textSize::body);
+    ringText.bold = true;
+    ringText.gameObject().getComponent<engine::RectTransform>()->size = {90, 70};
 
     auto& cardScript = root.addComponent<HouseAdCard>();
     cardScript.unitId = show.unitId;
     cardScript.rewarded = rewarded;
     cardScript.closeAfter = s.closeAfterSeconds;
     cardScript.countdown = s.rewardedSeconds;
-    cardScript.holdSeconds = s.holdSeconds;
     cardScript.storeUrl = s.storeUrl;
+    cardScript.checkLook = s.check;
+    cardScript.ringSprites = s.closeRing;
     cardScript.closeButton = &close;
+    cardScript.closeRing = &ring;
+    cardScript.closeRingImage = &ringImage;
+    cardScript.closeRingText = &ringText;
     cardScript.countdownText = countdown;
-    if (grownUps) cardScript.grownUpButton = grownUps->getComponent<engine::Button>();
-    close.addComponent<engine::Button>().bind(cardScript, "close");
+    if (grownUps) {
+        engine::Button* b = grownUps->getComponent<engine::Button>();
+        b->bind(cardScript, "askGrownUp");
+        cardScript.grownUpButton = b;
+    }
+    engine::Button& closeButton = close.addComponent<engine::Button>();
+    closeButton.bind(cardScript, "close");
+    root.addComponent<engine::Closable>().closeControl = &closeButton;
     if (countdown) countdown->text = std::to_string(cardScript.secondsLeft());
+    ringText.text = std::to_string(cardScript.closeSecondsLeft());
 
     std::weak_ptr<bool> token = alive_;
     const std::string id = show.unitId;

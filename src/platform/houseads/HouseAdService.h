@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/AdService.h"
+#include "engine/GrownUpCheck.h"
+#include "platform/houseads/Overlay.h"
 
 namespace platform {
 
@@ -30,12 +32,15 @@ struct HouseAdSettings {
     std::string badge = "ui/button_orange.svg";
     std::string grownUpButton = "ui/button_white.svg";
     std::string countdownDisc = "ui/card.svg";
+    // The ring in the close control's place, from empty to full.
+    std::vector<std::string> closeRing = {"ui/countdown_ring_0.svg", "ui/countdown_ring_1.svg",
+                                          "ui/countdown_ring_2.svg", "ui/countdown_ring_3.svg",
+                                          "ui/countdown_ring_4.svg", "ui/countdown_ring_5.svg"};
+    engine::GrownUpCheckLook check = overlay::checkLook();
     int sortOrder = 1000;
 
     float closeAfterSeconds = 5;
     float rewardedSeconds = 10;
-    // How long a grown-up holds the store button before the store opens.
-    float holdSeconds = 2;
 
     // Make every start-up, load or show fail, so that the game's failure paths run.
     bool failStartUp = false;

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "engine/GrownUpCheck.h"
 #include "engine/Math.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 
 // The pieces of a full-screen card that a platform service lays over the
-// game: the house-ad card and the rate prompt's dialog.
+// game: the house-ad card, the rate prompt's dialog and their grown-ups' check.
 namespace platform::overlay {
 
 // A canvas of its own over the whole screen, drawn above the game's.
@@ -16,6 +17,8 @@ engine::GameObject& root(engine::World& world, std::string name, int sortOrder);
 engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
                             engine::Vec2 at, engine::Vec2 size);
 engine::Image& picture(engine::GameObject& object, const std::string& sprite);
+// The grown-ups' check in the game's art.
+engine::GrownUpCheckLook checkLook();
 // A label in a box `ems` text sizes wide and one line high.
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size, float ems);

@@ -1,8 +1,8 @@
 #include "platform/rateprompt/InGameRatePrompt.h"
 
-#include <array>
 #include <limits>
 
+#include "engine/Closable.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "platform/houseads/Overlay.h"
@@ -11,13 +11,6 @@
 namespace platform {
 
 namespace {
-
-// Sums a parent does in their head and a child of four to eight does not.
-// Products, not sums: the game teaches children sums up to 200, so a sum
-// would be no check at all; a child of four to eight does not multiply
-// two-digit numbers.
-constexpr std::array<std::array<int, 2>, 5> kGateSums = {
-    {{14, 6}, {23, 4}, {17, 8}, {26, 7}, {19, 5}}};
 
 using overlay::element;
 
@@ -103,14 +96,18 @@ void InGameRatePrompt::requestShow(engine::World& world) {
     log.write(said + "shown (day " + std::to_string(dayOfUse) + " of use, " +
               std::to_string(quizzes) + " quizzes)");
     store_.setInt(kLastShownDay, today);
-    openDialog(world);
+    openCheck(world);
     store_.setInt(kTimesShown, addOne(store_.getInt(kTimesShown)));
 }
 
 void InGameRatePrompt::rated(engine::World& world) {
+    // Only a store page that opened counts as rated; otherwise it asks again another time.
+    if (!world.platform().openUrl(settings_.storeUrl)) {
+        world.log().write("rate prompt: the store page could not be opened; it will ask again");
+        return;
+    }
     store_.setInt(kAnswer, static_cast<std::int32_t>(Answer::Rated));
     world.log().write("rate prompt: rated; the store page was opened");
-    world.platform().openUrl(settings_.storeUrl);
 }
 
 void InGameRatePrompt::declined(engine::World& world) {
@@ -122,52 +119,49 @@ void InGameRatePrompt::dismissed(engine::World& world, std::string_view why) {
     world.log().write("rate prompt: closed (" + std::string(why) + ")");
 }
 
+void InGameRatePrompt::openCheck(engine::World& world) {
+    dialogOpen_ = true;
+    std::weak_ptr<bool> token = alive_;
+    engine::World* w = &world;
+    auto& check =
+        engine::openGrownUpCheck(world, settings_.check, store_.getInt(kTimesShown),
+                                 [this, token, w](engine::GrownUpAnswer a) {
+                                     if (token.expired()) return;
+                                     switch (a) {
+                                         case engine::GrownUpAnswer::Passed:
+                                             return openDialog(*w);
+                                         case engine::GrownUpAnswer::Failed:
+                                             dismissed(*w, "the grown-up check was not passed");
+                                             break;
+                                         case engine::GrownUpAnswer::Closed:
+                                             dismissed(*w, "not now");
+                                             break;
+                                     }
+                                     dialogGone();
+                                 });
+    check.onDropped = [this, token] {
+        if (!token.expired()) dialogGone();
+    };
+}
+
 void InGameRatePrompt::openDialog(engine::World& world) {
     const RatePromptSettings& s = settings_;
-    const auto& sum =
-        kGateSums[static_cast<std::size_t>(store_.getInt(kTimesShown)) % kGateSums.size()];
-
     engine::GameObject& root = overlay::root(world, "Rate Prompt", s.sortOrder);
     auto& dialog = root.addComponent<RatePromptDialog>();
-    dialog.first = sum[0];
-    dialog.second = sum[1];
     dialog.attach(*this, alive_);
     dialogOpen_ = true;
 
     overlay::picture(element(world, root, "Backdrop", {0, 0}, {1600, 1000}), s.backdrop);
     engine::GameObject& panel = element(world, root, "Panel", {0, 0}, {1100, 644});
     overlay::picture(panel, s.panel);
-    button(world, panel, "Close", s.closeIcon, {500, 270}, {128, 128}, dialog, "later");
+    engine::GameObject& close =
+        button(world, panel, "Close", s.closeIcon, {500, 270}, {128, 128}, dialog, "later");
+    root.addComponent<engine::Closable>().closeControl = close.getComponent<engine::Button>();
 
-    engine::GameObject& gate = element(world, panel, "Grown-up Check", {0, 0}, {1100, 644});
-    label(world, gate, "Title", "For grown-ups", {0, 230}, engine::textSize::large).bold = true;
-    dialog.sumText =
-        &label(world, gate, "Sum",
-               std::to_string(dialog.first) + " × " + std::to_string(dialog.second) + " = ",
-               {-90, 120}, engine::textSize::large);
-    engine::Text& entry = label(world, gate, "Entry", "?", {190, 120}, engine::textSize::huge);
-    entry.bold = true;
-    dialog.entryText = &entry;
-    for (int k = 0; k < 10; ++k) {
-        const int d = (k + 1) % 10;  // 1 to 9, then 0
-        const engine::Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5),
-                              k < 5 ? -60.0f : -190.0f};
-        engine::GameObject& key = button(world, gate, "Key " + std::to_string(d), s.key, at,
-                                         {120, 120}, dialog, "digit", d);
-        label(world, key, "Digit", std::to_string(d), {0, 0}, engine::textSize::large).bold = true;
-    }
-    button(world, gate, "Erase", s.key, {300, -60}, {120, 120}, dialog, "erase");
-    overlay::picture(element(world, *gate.findChild("Erase"), "Icon", {0, 0}, {90, 90}),
-                     s.eraseIcon);
-    engine::GameObject& ok =
-        button(world, gate, "OK", s.okButton, {350, -190}, {260, 120}, dialog, "confirm");
-    label(world, ok, "Label", "OK", {0, 0}, engine::textSize::body).bold = true;
-
-    engine::GameObject& ask = element(world, panel, "Question", {0, 0}, {1100, 644});
-    label(world, ask, "Title", "Do you enjoy Sum Stars?", {0, 190}, engine::textSize::large).bold =
-        true;
+    label(world, panel, "Title", "Do you enjoy Sum Stars?", {0, 190}, engine::textSize::large)
+        .bold = true;
     engine::Text& why =
-        label(world, ask, "Why", "A rating in the store helps other families find it.", {0, 50},
+        label(world, panel, "Why", "A rating in the store helps other families find it.", {0, 50},
               engine::textSize::small);
     why.gameObject().getComponent<engine::RectTransform>()->size = {900,
                                                                     engine::textSize::small * 3};
@@ -182,12 +176,9 @@ void InGameRatePrompt::openDialog(engine::World& world) {
                             Choice{"Not Now", "Not now", &s.laterButton, "later", 0},
                             Choice{"No Thanks", "No, thanks", &s.neverButton, "never", 340}}) {
         engine::GameObject& b =
-            button(world, ask, c.name, *c.sprite, {c.x, -130}, {300, 109}, dialog, c.op);
+            button(world, panel, c.name, *c.sprite, {c.x, -130}, {300, 109}, dialog, c.op);
         label(world, b, "Label", c.text, {0, 0}, engine::textSize::body).bold = true;
     }
-    ask.setActive(false);
-    dialog.gatePage = &gate;
-    dialog.askPage = &ask;
 }
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/Clock.h"
+#include "engine/GrownUpCheck.h"
 #include "engine/ProgressStore.h"
 #include "engine/RatePrompt.h"
+#include "platform/houseads/Overlay.h"
 
 namespace platform {
 
@@ -21,9 +23,7 @@ struct RatePromptSettings {
     std::string backdrop = "ui/backdrop.svg";
     std::string panel = "ui/panel_wide.svg";
     std::string closeIcon = "ui/close.svg";
-    std::string key = "ui/tile_white.svg";
-    std::string eraseIcon = "ui/arrow_left.svg";
-    std::string okButton = "ui/button_green.svg";
+    engine::GrownUpCheckLook check = overlay::checkLook();
     std::string rateButton = "ui/button_green.svg";
     std::string laterButton = "ui/button_blue.svg";
     std::string neverButton = "ui/button_grey.svg";
@@ -32,8 +32,8 @@ struct RatePromptSettings {
 
 class RatePromptDialog;
 
-// The rate prompt as a dialog inside the game, for parents: it opens behind a
-// grown-up check (a sum a young child cannot do), and only after the third day
+// The rate prompt as a dialog inside the game, for parents: it opens behind
+// the grown-ups' check (a product a young child cannot work out), and only after the third day
 // of use and the fifth finished quiz, at most once in 30 days, and never again
 // once the parent has rated the game or said no. Its state lives in a store of
 // its own, apart from the player's progress. It must outlive the worlds it serves.
@@ -70,6 +70,7 @@ private:
     void dismissed(engine::World& world, std::string_view why);
     void dialogGone() { dialogOpen_ = false; }
 
+    void openCheck(engine::World& world);
     void openDialog(engine::World& world);
 
     engine::ProgressStore& store_;

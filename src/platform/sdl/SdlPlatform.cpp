@@ -21,10 +21,11 @@ void SdlPlatform::quit() {
     SDL_PushEvent(&e);
 }
 
-void SdlPlatform::openUrl(std::string_view url) {
+bool SdlPlatform::openUrl(std::string_view url) {
     const std::string text(url);
-    if (text.empty() || SDL_OpenURL(text.c_str()) != 0)
-        log_.write("cannot open " + text + ": " + (text.empty() ? "no address" : SDL_GetError()));
+    if (!text.empty() && SDL_OpenURL(text.c_str()) == 0) return true;
+    log_.write("cannot open " + text + ": " + (text.empty() ? "no address" : SDL_GetError()));
+    return false;
 }
 
 }  // namespace platform

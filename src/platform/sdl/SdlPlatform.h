@@ -15,7 +15,7 @@ public:
 
     engine::PlatformKind kind() const override;
     void quit() override;
-    void openUrl(std::string_view url) override;
+    bool openUrl(std::string_view url) override;
 
     bool quitRequested() const { return quitRequested_; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/houseads/HouseAdCard.h"
 #include "platform/houseads/HouseAdService.h"
 #include "support/GameWorld.h"
+#include "support/GrownUpCheck.h"
 
 using testing_support::GameWorld;
 
@@ -260,43 +262,111 @@ TEST(HouseAdService, NotifiesOnTheMainThreadOnALaterFrame) {
 
 }  // namespace
 
-// The card's store button opens the title's store page only for a finger held
-// on it for two whole seconds: a tap, or a hold let go too early, does nothing,
-// and a new hold counts from zero again.
-TEST(HouseAdCard, OnlyAHoldOfTwoSecondsOpensTheStore) {
-    GameWorld game;
+namespace {
+
+// Opens the interstitial card on the way home from the results.
+void openInterstitial(GameWorld& game) {
     toResults(game);
     game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 1");
     ASSERT_TRUE(cardShown(game));
-    engine::World& world = game.world();
-    engine::GameObject* button = world.find("Grown-ups");
-    ASSERT_NE(button, nullptr);
-    const engine::Vec3 centre = button->worldPosition();
-    engine::InputEvent down;
-    down.kind = engine::InputEvent::Kind::PointerDown;
-    down.position = world.canvasToScreen({centre.x, centre.y});
-    engine::InputEvent up = down;
-    up.kind = engine::InputEvent::Kind::PointerUp;
-    auto hold = [&](int frames) {
-        world.queueInput(down);
-        for (int f = 0; f < frames; ++f) world.step();
-    };
-    auto release = [&] {
-        world.queueInput(up);
-        world.step();
-    };
+}
 
-    hold(1);
-    release();
-    EXPECT_EQ(game.platform().lastUrl(), "") << "a tap";
-    hold(110);
-    release();
-    EXPECT_EQ(game.platform().lastUrl(), "") << "let go after 1.8 s";
-    hold(119);
-    EXPECT_EQ(game.platform().lastUrl(), "") << "a new hold starts from zero";
-    world.step();
-    EXPECT_EQ(game.platform().lastUrl(), "https://sumstars.app/letter-lanterns") << "two seconds";
-    release();
+// Notes the clicks a showing reports.
+class ClickProbe final : public engine::Behaviour<ClickProbe>,
+                         public engine::AdLoadListener,
+                         public engine::AdShowListener {
+public:
+    static constexpr const char* kClassName = "ClickProbe";
+    int clicks = 0;
+    void OnAdLoaded(std::string) override {}
+    void OnAdFailedToLoad(std::string, engine::AdError, std::string) override {}
+    void OnShowFailure(std::string, engine::AdError, std::string) override {}
+    void OnShowStart(std::string) override {}
+    void OnShowClick(std::string) override { ++clicks; }
+    void OnShowComplete(std::string, engine::AdCompletion) override {}
+    void describe(engine::Describer&) override {}
+};
+
+}  // namespace
+
+// Until the close control shows, a ring in its place empties with the
+// seconds left, and the seconds are written in it, so no one waits blind.
+TEST(HouseAdCard, ACountdownRingStandsWhereTheCloseControlWillBe) {
+    GameWorld game;
+    openInterstitial(game);
+    EXPECT_EQ(game.value("world name:Close Countdown"), game.value("world name:House Ad/1/5"))
+        << "in the close control's place";
+    struct Moment {
+        double at;
+        const char* seconds;
+        const char* ring;
+    };
+    double now = 1.0 / 60;
+    for (const Moment& m :
+         {Moment{0, "5", "ui/countdown_ring_5.svg"}, Moment{1.1, "4", "ui/countdown_ring_4.svg"},
+          Moment{2.6, "3", "ui/countdown_ring_3.svg"},
+          Moment{4.5, "1", "ui/countdown_ring_1.svg"}}) {
+        SCOPED_TRACE(m.at);
+        if (m.at > now) game.run("wait " + std::to_string(m.at - now));
+        now = std::max(now, m.at);
+        EXPECT_EQ(game.value("shown HouseAdCard.closeRing"), "true");
+        EXPECT_EQ(game.value("text HouseAdCard.closeRingText"), m.seconds);
+        EXPECT_EQ(game.value("sprite HouseAdCard.closeRing"), m.ring);
+        EXPECT_EQ(game.value("shown HouseAdCard.closeButton"), "false");
+    }
+    game.run("wait 0.6");
+    EXPECT_EQ(game.value("shown HouseAdCard.closeRing"), "false");
+    EXPECT_EQ(game.value("shown HouseAdCard.closeButton"), "true");
+}
+
+// The card's store button asks for the grown-ups' check: a tap alone, a
+// wrong answer or closing the check opens nothing; the right answer opens the
+// title's store page, and the card stays until it is closed.
+TEST(HouseAdCard, TheStorePageWaitsBehindTheGrownUpsCheck) {
+    GameWorld game;
+    openInterstitial(game);
+    EXPECT_EQ(game.value("text name:Grown-ups"), "For grown-ups");
+    for (const char* way : {"close", "wrong"}) {
+        SCOPED_TRACE(way);
+        game.run("press HouseAdCard.askGrownUp");
+        ASSERT_EQ(game.value("shown name:Grown-up Check"), "true");
+        EXPECT_EQ(game.platform().lastUrl(), "") << "a tap opens only the check";
+        if (std::string(way) == "close") game.run("press GrownUpCheck.close");
+        else testing_support::answerGrownUpCheck(game, false);
+        game.run("frames 1");
+        EXPECT_EQ(game.say("shown name:Grown-up Check"),
+                  "error no active object named Grown-up Check");
+        EXPECT_EQ(game.platform().lastUrl(), "");
+        EXPECT_TRUE(cardShown(game));
+    }
+    game.run("press HouseAdCard.askGrownUp");
+    testing_support::answerGrownUpCheck(game, true);
+    EXPECT_EQ(game.platform().lastUrl(), "https://sumstars.app/letter-lanterns");
+    game.run("frames 1");
     EXPECT_TRUE(cardShown(game)) << "the card stays until it is closed";
+}
+
+// A click is reported only for a store page that opened.
+TEST(HouseAdCard, AStorePageThatDidNotOpenIsNoClick) {
+    for (bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "fails" : "opens");
+        GameWorld game;
+        toResults(game);
+        auto& probe = game.world().createObject("Probe").addComponent<ClickProbe>();
+        game.ads().load("Probe", engine::AdListener<engine::AdLoadListener>(probe));
+        game.run("frames 1");
+        game.ads().show("Probe", engine::AdListener<engine::AdShowListener>(probe));
+        game.run("frames 1");
+        ASSERT_TRUE(cardShown(game));
+        game.platform().setLinksFail(fails);
+        game.log();
+        game.run("press HouseAdCard.askGrownUp");
+        testing_support::answerGrownUpCheck(game, true);
+        game.run("frames 2");
+        EXPECT_EQ(probe.clicks, fails ? 0 : 1);
+        EXPECT_EQ(game.log(), fails ? std::vector<std::string>{"house ad: the store page could "
+                                                               "not be opened"}
+                                    : std::vector<std::string>{});
+    }
 }

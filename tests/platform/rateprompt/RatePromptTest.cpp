@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/GrownUpCheck.h"
 #include "platform/rateprompt/InGameRatePrompt.h"
 #include "platform/rateprompt/RatePromptDialog.h"
 #include "support/GameWorld.h"
+#include "support/GrownUpCheck.h"
 
 using platform::InGameRatePrompt;
 using testing_support::GameWorld;
@@ -32,13 +34,9 @@ std::string lastLine(GameWorld& game) {
     return lines.empty() ? "" : lines.back();
 }
 
-// Types the answer of the dialog's sum, or a wrong one, and confirms.
 void answerTheGrownUpCheck(GameWorld& game, bool right) {
-    const int product = std::stoi(game.value("get RatePromptDialog.first")) *
-                        std::stoi(game.value("get RatePromptDialog.second"));
-    for (char d : std::to_string(right ? product : product + 1))
-        game.run(std::string("press RatePromptDialog.digit ") + d);
-    game.run("press RatePromptDialog.confirm");
+    testing_support::answerGrownUpCheck(game, right);
+    game.run("frames 1");
 }
 
 struct UseCase {
@@ -67,28 +65,33 @@ TEST_P(RatePromptConditions, OpensOnlyFromTheThirdDayAndTheFifthQuiz) {
     for (std::size_t k = 0; k < c.days.size(); ++k)
         if (finishedQuizOn(game, c.days[k]) && shownAt < 0) shownAt = static_cast<int>(k);
     EXPECT_EQ(shownAt, c.shownAt);
-    EXPECT_EQ(game.say("shown name:Rate Prompt") == "ok true", c.shownAt >= 0);
+    EXPECT_EQ(game.say("shown name:Grown-up Check") == "ok true", c.shownAt >= 0);
 }
 
 // Opens the dialog the first time it may: five quizzes, the third on day 3.
 void openFirstTime(GameWorld& game) {
     for (int day : {0, 0, 1, 2, 2}) finishedQuizOn(game, day);
     ASSERT_TRUE(game.ratePrompt().showing());
-    EXPECT_EQ(game.value("shown RatePromptDialog.gatePage"), "true");
-    EXPECT_EQ(game.value("shown RatePromptDialog.askPage"), "false");
+    EXPECT_EQ(game.value("shown name:Grown-up Check"), "true") << "the check comes first";
+    EXPECT_EQ(game.say("shown name:Rate Prompt"), "error no active object named Rate Prompt");
     game.log();
 }
 
-// "Not now", the close control and a failed grown-up check all wait 30 days.
+// "Not now", the close controls and a failed grown-up check all wait 30 days.
 TEST(RatePrompt, AsksAtMostOnceInThirtyDays) {
-    for (const char* way : {"later", "wrong answer"}) {
+    for (const char* way : {"close the check", "wrong answer", "not now"}) {
         SCOPED_TRACE(way);
         GameWorld game;
         openFirstTime(game);
-        if (std::string(way) == "later") {
-            game.run("press RatePromptDialog.later");
-        } else {
+        const std::string w = way;
+        if (w == "close the check") {
+            game.run("press GrownUpCheck.close");
+        } else if (w == "wrong answer") {
             answerTheGrownUpCheck(game, false);
+        } else {
+            answerTheGrownUpCheck(game, true);
+            game.run("frames 1");
+            game.run("press RatePromptDialog.later");
         }
         game.run("frames 1");
         EXPECT_FALSE(game.ratePrompt().showing());
@@ -120,7 +123,7 @@ TEST(RatePrompt, NeverAsksAgainAfterARatingOrANo) {
         EXPECT_NE(game.say(std::string("press RatePromptDialog.") + c.op), "ok")
             << "the question waits behind the grown-up check";
         answerTheGrownUpCheck(game, true);
-        EXPECT_EQ(game.value("shown RatePromptDialog.askPage"), "true");
+        EXPECT_EQ(game.value("shown name:Rate Prompt"), "true");
         game.run(std::string("press RatePromptDialog.") + c.op);
         game.run("frames 1");
         EXPECT_FALSE(game.ratePrompt().showing());
@@ -133,13 +136,31 @@ TEST(RatePrompt, NeverAsksAgainAfterARatingOrANo) {
     }
 }
 
+// A store page that does not open is no rating: the answer stays open, the
+// log says so, and the prompt asks again after its usual wait.
+TEST(RatePrompt, AStorePageThatDidNotOpenIsNoRating) {
+    GameWorld game;
+    openFirstTime(game);
+    game.platform().setLinksFail(true);
+    answerTheGrownUpCheck(game, true);
+    game.run("press RatePromptDialog.rate");
+    game.run("frames 1");
+    EXPECT_EQ(game.platform().lastUrl(), "https://sumstars.app/rate") << "it was asked for";
+    EXPECT_EQ(game.ratePrompt().answer(), InGameRatePrompt::Answer::None);
+    EXPECT_EQ(lastLine(game), "rate prompt: the store page could not be opened; it will ask again");
+    EXPECT_FALSE(game.ratePrompt().showing());
+    EXPECT_FALSE(finishedQuizOn(game, 2 + 29));
+    game.platform().setLinksFail(false);
+    EXPECT_TRUE(finishedQuizOn(game, 2 + 30));
+}
+
 // The prompt keeps its state in its own store; the game's key table gets none of it.
 TEST(RatePrompt, KeepsItsStateApartFromTheGamesKeys) {
     GameWorld game;
     game.run("frames 2");  // the menu writes its settings
     const std::size_t gameKeys = game.store().size();
     openFirstTime(game);
-    game.run("press RatePromptDialog.later");
+    game.run("press GrownUpCheck.close");
     EXPECT_EQ(game.store().size(), gameKeys);
     for (std::string_view key : {InGameRatePrompt::kFirstDay, InGameRatePrompt::kFinishedQuizzes,
                                  InGameRatePrompt::kLastShownDay, InGameRatePrompt::kTimesShown}) {
@@ -180,10 +201,13 @@ TEST(RatePrompt, OpensTheStoreAddressOfItsSettings) {
             continue;
         }
         ASSERT_TRUE(prompt.showing());
+        auto* check = world.findComponent<engine::GrownUpCheck>();
+        ASSERT_NE(check, nullptr);
+        for (char d : std::to_string(check->first * check->second)) check->digit(d - '0');
+        check->confirm();
+        world.step();
         auto* dialog = world.findComponent<platform::RatePromptDialog>();
         ASSERT_NE(dialog, nullptr);
-        for (char d : std::to_string(dialog->first * dialog->second)) dialog->digit(d - '0');
-        dialog->confirm();
         dialog->rate();
         world.step();
         EXPECT_EQ(device.lastUrl(), url);

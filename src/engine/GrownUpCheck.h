@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ui.h"
+
+namespace engine {
+
+// What the grown-ups' check is drawn with; whoever opens it supplies the art.
+struct GrownUpCheckLook {
+    std::string backdrop;
+    std::string panel;
+    std::string closeIcon;
+    std::string key;
+    std::string eraseIcon;
+    std::string okButton;
+    // Above the game and above the overlays it guards.
+    int sortOrder = 1100;
+};
+
+enum class GrownUpAnswer { Passed, Failed, Closed };
+
+// The check that keeps links, purchases and prompts for grown-ups away from a
+// child: the product of two numbers, typed on big number keys. A product, not
+// a sum: the game teaches children sums, and a child of four to eight does not
+// multiply two-digit numbers. It ends at the first answer, right or wrong, or
+// at its close control, and then reports once and goes.
+class GrownUpCheck final : public Behaviour<GrownUpCheck> {
+public:
+    static constexpr const char* kClassName = "GrownUpCheck";
+    static constexpr std::size_t kMaxDigits = 3;
+
+    int first = 14;
+    int second = 6;
+    std::string entry;
+    Ref<Text> sumText;
+    Ref<Text> entryText;
+    std::function<void(GrownUpAnswer)> onAnswer;
+    // Runs if the check goes unanswered, with the scene it belongs to.
+    std::function<void()> onDropped;
+
+    GrownUpCheck() = default;
+    // A copy answers to no one.
+    GrownUpCheck(const GrownUpCheck& o)
+        : Behaviour<GrownUpCheck>(o), first(o.first), second(o.second) {}
+    ~GrownUpCheck() override;
+
+    void digit(int d);
+    void erase();
+    void confirm();
+    void close();
+    bool ended() const { return ended_; }
+
+    void describe(Describer& d) override;
+
+private:
+    void end(GrownUpAnswer answer);
+    void showEntry();
+
+    bool ended_ = false;
+};
+
+// Opens a check over the whole screen, on a canvas of its own; `question`
+// picks the product (any number: the check cycles through its few). Back
+// closes it like its close control. `onAnswer` runs once, when it ends.
+GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look, int question,
+                               std::function<void(GrownUpAnswer)> onAnswer);
+
+}  // namespace engine

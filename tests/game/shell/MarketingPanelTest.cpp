@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenes/StarParts.h"
+#include "support/GameWorld.h"
+#include "support/GrownUpCheck.h"
+
+using testing_support::GameWorld;
+
+namespace {
+
+void openPanel(GameWorld& game) {
+    game.run("frames 1");
+    game.run("press LevelManager.settingsMenu");
+    game.run("press marketingManager.openMarket");
+    ASSERT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
+}
+
+}  // namespace
+
+// The panel shows the other title itself, in its own art, not the mascot of
+// this game.
+TEST(MarketingPanel, ShowsTheOtherTitle) {
+    GameWorld game;
+    openPanel(game);
+    const scenes::HouseAdContent other = scenes::houseAdContent();
+    EXPECT_EQ(game.value("sprite name:MarketingArt"), other.art);
+    EXPECT_EQ(other.art, "ui/letter_lanterns.svg");
+    EXPECT_EQ(game.value("text name:MarketingTitle"), other.title);
+}
+
+// "Get it" opens only the grown-ups' check; the store page opens for the right
+// answer alone, and a page that could not open is logged, not passed over.
+TEST(MarketingPanel, TheStoreLinkWaitsBehindTheGrownUpsCheck) {
+    struct Case {
+        const char* name;
+        bool right;
+        bool linksFail;
+        const char* url;
+        std::vector<std::string> log;
+    };
+    for (const Case& c :
+         {Case{"wrong answer", false, false, "", {}},
+          Case{"right answer", true, false, "https://sumstars.app/letter-lanterns", {}},
+          Case{"link fails",
+               true,
+               true,
+               "https://sumstars.app/letter-lanterns",
+               {"marketingManager: the store page could not be opened"}}}) {
+        SCOPED_TRACE(c.name);
+        GameWorld game;
+        openPanel(game);
+        game.platform().setLinksFail(c.linksFail);
+        game.log();
+        game.run("press marketingManager.showOtherGame");
+        EXPECT_EQ(game.platform().lastUrl(), "") << "the tap opens only the check";
+        EXPECT_NE(game.say("press LevelManager.closeSettings"), "ok") << "the check covers all";
+        testing_support::answerGrownUpCheck(game, c.right);
+        game.run("frames 1");
+        EXPECT_EQ(game.platform().lastUrl(), c.url);
+        EXPECT_EQ(game.log(), c.log);
+        EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
+    }
+}
