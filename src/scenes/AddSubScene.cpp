@@ -31,16 +31,20 @@ void buildAddSub(engine::World& w) {
     button(w, canvas, "HomeButton", art::ui("home"), {-570, 420}, kIconButton)
         .bind(levels, "homeScreen");
 
+    // The counters along the top, each in a box that holds "20 / 20" on one
+    // line; the star total shrinks to its box when it grows long.
     engine::Text& asked =
-        label(w, canvas, "QuestionCounter", "", engine::textSize::large, {0, 420}, {400, 100});
+        label(w, canvas, "QuestionCounter", "", engine::textSize::large, {-210, 420}, {320, 110});
     asked.bold = true;
     game.questionCounter = &asked;
-    picture(w, canvas, "FirstTryTick", art::ui("check"), {225, 420}, {96, 96});
+    picture(w, canvas, "FirstTryTick", art::ui("check"), {10, 420}, {96, 96});
     game.questionPassedCounter =
-        &label(w, canvas, "FirstTryCounter", "", engine::textSize::large, {390, 420}, {200, 100});
-    picture(w, canvas, "StarIcon", art::ui("star_bright"), {560, 420}, {96, 96});
-    game.resultsStarsText =
-        &label(w, canvas, "StarTotal", "", engine::textSize::large, {690, 420}, {180, 100});
+        &label(w, canvas, "FirstTryCounter", "", engine::textSize::large, {230, 420}, {320, 110});
+    picture(w, canvas, "StarIcon", art::ui("star_bright"), {450, 420}, {96, 96});
+    engine::Text& stars =
+        label(w, canvas, "StarTotal", "", engine::textSize::large, {650, 420}, {280, 110});
+    stars.align = engine::TextAlign::Left;
+    game.resultsStarsText = &stars;
 
     // Slots 0 to 2 sit left of the sign, 3 to 5 right of it.
     for (int s = 0; s < 6; ++s) {

@@ -36,7 +36,7 @@ engine::GameObject& addGradePanel(engine::World& w, engine::GameObject& canvas,
     engine::GameObject& panel =
         picture(w, canvas, look.object, art::ui("panel_wide"), {0, -160}, kGradePanelSize);
     engine::Text& grade = label(w, panel, std::string(look.object) + "Grade", look.grade,
-                                engine::textSize::huge * 1.2f, {-140, 62}, {260, 170});
+                                engine::textSize::huge * 1.2f, {-140, 62}, {260, 190});
     grade.bold = true;
     grade.color = look.ink;
     grade.shadow = true;
@@ -83,12 +83,12 @@ void buildResults(engine::World& w) {
     results.resultsStarsText = &total;
 
     engine::Text& score =
-        label(w, canvas, "Score", "0", engine::textSize::huge * 1.3f, {-110, 300}, {220, 180});
+        label(w, canvas, "Score", "0", engine::textSize::huge * 1.3f, {-110, 300}, {220, 210});
     score.align = engine::TextAlign::Right;
     score.bold = true;
     results.resultsText = &score;
     engine::Text& outOf =
-        label(w, canvas, "OutOf", "/ 0", engine::textSize::huge * 1.3f, {190, 300}, {340, 180});
+        label(w, canvas, "OutOf", "/ 0", engine::textSize::huge * 1.3f, {190, 300}, {340, 210});
     outOf.align = engine::TextAlign::Left;
     outOf.bold = true;
     results.resultsStarsCollectedText = &outOf;
@@ -110,14 +110,12 @@ void buildResults(engine::World& w) {
 
     engine::Button& again = wordButton(w, canvas, "PlayAgainButton", art::ui("button_green"),
                                        "Play again", {-300, -415}, kBigButton);
-    again.gameObject().getComponentInChildren<engine::Text>()->color = kOnButton;
     again.bind(results, "restart");
 
     // The one place an ad may come: on the way home, after the quiz is over.
     engine::Button& home = wordButton(w, canvas, "HomeButton", art::ui("button_blue"), "Home",
                                       {300, -415}, kBigButton);
     engine::Text& homeWord = *home.gameObject().getComponentInChildren<engine::Text>();
-    homeWord.color = kOnButton;
     homeWord.gameObject().transform.localPosition.x = 45;
     picture(w, home.gameObject(), "HomeIcon", art::ui("home"), {-120, 6}, {110, 110});
     home.bind(results, "playIntnerstialVideo");

@@ -20,20 +20,26 @@ constexpr bool kAdTestMode = false;
 constexpr float kAdStartSeconds = 0.5f;
 
 constexpr engine::Color kStarShadow{0.17f, 0.18f, 0.26f, 0.55f};
-constexpr engine::Color kStarFace{1, 1, 1, 1};
+// Dark words on the orange counter, lifted by a light edge.
+constexpr engine::Color kStarGlow{1, 1, 1, 0.6f};
 constexpr engine::Vec2 kShadowOffset{4, -4};
+constexpr engine::Vec2 kCounterSize{300, 110};  // the shape of button_orange
+// Right of the coin, inside the counter's face: the largest total shrinks to it.
+constexpr float kCountLeft = -52;
+constexpr float kCountRight = 140;
 
-// One display of the star total: the shadow under the face.
-void addStarDisplay(engine::World& w, engine::GameObject& parent, const std::string& name,
-                    engine::Vec2 at, float size, engine::Ref<engine::Text>& shadow,
+// One display of the star total on a counter: the light edge under the face.
+void addStarDisplay(engine::World& w, engine::GameObject& counter, const std::string& name,
+                    float size, engine::Ref<engine::Text>& shadow,
                     engine::Ref<engine::Text>& face) {
-    const engine::Vec2 box{300, size * 1.5f};
-    engine::Text& back = label(w, parent, name + "Shadow", "X 0", size, at + kShadowOffset, box);
-    back.color = kStarShadow;
+    const engine::Vec2 at{(kCountLeft + kCountRight) / 2, 4};
+    const engine::Vec2 box{kCountRight - kCountLeft, 80};
+    engine::Text& back = label(w, counter, name + "Shadow", "X 0", size, at + kShadowOffset, box);
+    back.color = kStarGlow;
     back.bold = true;
     back.align = engine::TextAlign::Left;
-    engine::Text& front = label(w, parent, name + "Face", "X 0", size, at, box);
-    front.color = kStarFace;
+    engine::Text& front = label(w, counter, name + "Face", "X 0", size, at, box);
+    front.color = wordsOn("button_orange");
     front.bold = true;
     front.align = engine::TextAlign::Left;
     shadow = &back;
@@ -44,7 +50,7 @@ void addStarDisplay(engine::World& w, engine::GameObject& parent, const std::str
 
 starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& canvas,
                                        engine::Vec2 at) {
-    engine::GameObject& counter = element(w, canvas, "StarCounter", at, {300, 110});
+    engine::GameObject& counter = element(w, canvas, "StarCounter", at, kCounterSize);
     counter.addComponent<engine::Image>().sprite.asset = art::ui("button_orange");
     counter.getComponent<engine::Image>()->preserveAspect = true;
     counter.getComponent<engine::Image>()->catchesPointer = false;
@@ -56,8 +62,8 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
                           {0, 1}});
     auto& stars = counter.addComponent<starAchievementManager>();
     picture(w, counter, "StarCounterCoin", art::ui("coin"), {-100, 4}, {86, 86});
-    addStarDisplay(w, counter, "StarCount", {110, 4}, engine::textSize::body,
-                   stars._starCountBackground, stars._starCountForeground);
+    addStarDisplay(w, counter, "StarCount", engine::textSize::body, stars._starCountBackground,
+                   stars._starCountForeground);
 
     engine::GameObject& low =
         panel(w, canvas, "LowCoinsPanel", art::ui("panel"), {1000, 700}, "Not enough stars");
@@ -65,10 +71,10 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
     label(w, low, "LowCoinsWords", "Play a quiz to win more stars!", engine::textSize::body,
           {110, 130}, {560, 160});
     engine::GameObject& have =
-        picture(w, low, "LowCoinsTotal", art::ui("button_orange"), {110, -50}, {300, 110});
+        picture(w, low, "LowCoinsTotal", art::ui("button_orange"), {110, -50}, kCounterSize);
     picture(w, have, "LowCoinsCoin", art::ui("coin"), {-100, 4}, {86, 86});
-    addStarDisplay(w, have, "LowCoinsCount", {110, 4}, engine::textSize::body,
-                   stars._starCountBackground_2, stars._starCountForeground_2);
+    addStarDisplay(w, have, "LowCoinsCount", engine::textSize::body, stars._starCountBackground_2,
+                   stars._starCountForeground_2);
     wordButton(w, low, "LowCoinsOk", art::ui("button_green"), "OK", {0, -230}, {330, 120})
         .bind(stars, "closeLowCoinScreen");
     panelClose(w, low, "LowCoinsClose", {440, 290}).bind(stars, "closeLowCoinScreen");

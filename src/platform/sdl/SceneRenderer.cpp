@@ -16,6 +16,11 @@ using engine::GameObject;
 
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr int kArcSegments = 6;
+// Andika's line box is 1.62 times its size; its letters keep 0.43 of the size
+// clear at the top (room for accents) and 0.16 at the bottom. A label fits its
+// box when its letters do: the line box, centred in the box, less 0.16 of the
+// size at each end.
+constexpr float kLetterGap = 0.16f;
 
 Uint8 to8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -385,6 +390,72 @@ void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, 
     emitQuad(raster.texture, src, map, cx, cy, w, h, color);
 }
 
+SceneRenderer::TextLayout SceneRenderer::renderText(const engine::Text& label, float units,
+                                                    float boxWidth, bool wrapped, float sx,
+                                                    float sy) {
+    const float want = units * sy;
+    if (want < 1) return {};
+    // Sizes in steps of a twelfth of an octave, drawn at the exact size, so that
+    // a pulsing or pressed label does not render anew every frame.
+    const float step =
+        want <= 16 ? std::round(want) : std::exp2(std::round(std::log2(want) * 12) / 12);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(step)));
+    const float k = want / static_cast<float>(pixelSize);
+    const int wrap = wrapped && boxWidth > 0 ? static_cast<int>(boxWidth * sx / k) : 0;
+    TextLayout t;
+    t.raster = texts_.get(label.text, pixelSize, label.bold, wrap, label.align, frame_);
+    if (!t.raster) return {};
+    t.width = static_cast<float>(t.raster.width) * k / sx;
+    t.height = static_cast<float>(t.raster.height) * k / sy;
+    t.size = units;
+    t.letterHeight = t.height - 2 * kLetterGap * units;
+    return t;
+}
+
+SceneRenderer::TextLayout SceneRenderer::layoutText(const engine::Text& label, engine::Vec2 box,
+                                                    float sx, float sy) {
+    if (label.text.empty() || sx <= 0 || sy <= 0) return {};
+    const float boxWidth = std::fabs(box.x);
+    const float boxHeight = std::fabs(box.y);
+    // How much a layout must shrink to fit the box (1: it fits).
+    auto shrink = [&](const TextLayout& t) {
+        float f = 1;
+        if (boxWidth > 0 && t.width > boxWidth) f = std::min(f, boxWidth / t.width);
+        if (boxHeight > 0 && t.letterHeight > boxHeight)
+            f = std::min(f, boxHeight / t.letterHeight);
+        return f;
+    };
+    // Broken into lines at the box's width first; when those lines are too
+    // tall for the box, one line may shrink less ("10 / 20" in a counter).
+    bool wrapped = true;
+    TextLayout t = renderText(label, label.size, boxWidth, true, sx, sy);
+    if (!t.raster) return {};
+    float f = shrink(t);
+    if (f < 1 && label.text.find(' ') != std::string::npos) {
+        const TextLayout line = renderText(label, label.size, boxWidth, false, sx, sy);
+        if (line.raster && shrink(line) > f) {
+            t = line;
+            f = shrink(line);
+            wrapped = false;
+        }
+    }
+    if (f < 1) {
+        // Rendered again at the smaller size, where wrapped lines may hold
+        // more words; what is still too big is scaled down to the box.
+        if (TextLayout smaller = renderText(label, label.size * f, boxWidth, wrapped, sx, sy);
+            smaller.raster)
+            t = smaller;
+        const float rest = shrink(t);
+        t.width *= rest;
+        t.height *= rest;
+        t.size *= rest;
+        t.letterHeight *= rest;
+    }
+    if (boxWidth > 0 && label.align == engine::TextAlign::Left) t.x = -boxWidth / 2 + t.width / 2;
+    if (boxWidth > 0 && label.align == engine::TextAlign::Right) t.x = boxWidth / 2 - t.width / 2;
+    return t;
+}
+
 void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint tint) {
     const auto* label = node.getComponent<engine::Text>();
     if (label->text.empty()) return;
@@ -394,39 +465,19 @@ void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint t
     if (color.a == 0) return;
     const float sx = std::hypot(map.a, map.b);
     const float sy = std::hypot(map.c, map.d);
-    const float want = label->size * sy;
-    if (want < 1 || sx <= 0) return;
-    // Sizes in steps of a twelfth of an octave, drawn at the exact size, so that
-    // a pulsing or pressed label does not render anew every frame.
-    const float step =
-        want <= 16 ? std::round(want) : std::exp2(std::round(std::log2(want) * 12) / 12);
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(step)));
-    const float k = want / static_cast<float>(pixelSize);
     const auto* rect = node.getComponent<engine::RectTransform>();
-    const float boxWidth = rect ? std::fabs(rect->size.x) : 0;
-    const int wrap = boxWidth > 0 ? static_cast<int>(boxWidth * sx / k) : 0;
-    const Raster raster =
-        texts_.get(label->text, pixelSize, label->bold, wrap, label->align, frame_);
-    if (!raster) return;
-    float w = static_cast<float>(raster.width) * k / sx;
-    float h = static_cast<float>(raster.height) * k / sy;
-    if (boxWidth > 0 && w > boxWidth) {  // a word too long for its box
-        h *= boxWidth / w;
-        w = boxWidth;
-    }
-    float x = 0;
-    if (boxWidth > 0 && label->align == engine::TextAlign::Left) x = -boxWidth / 2 + w / 2;
-    if (boxWidth > 0 && label->align == engine::TextAlign::Right) x = boxWidth / 2 - w / 2;
-    const SDL_Rect src{0, 0, raster.width, raster.height};
+    const TextLayout t = layoutText(*label, rect ? rect->size : engine::Vec2{0, 0}, sx, sy);
+    if (!t.raster) return;
+    const SDL_Rect src{0, 0, t.raster.width, t.raster.height};
     if (label->shadow) {
         PixelMap shadow = map;
-        const float offset = std::max(1.0f, want * 0.05f);
+        const float offset = std::max(1.0f, label->size * sy * 0.05f);
         shadow.tx += offset;
         shadow.ty += offset;
-        emitQuad(raster.texture, src, shadow, x, 0, w, h,
+        emitQuad(t.raster.texture, src, shadow, t.x, 0, t.width, t.height,
                  {0, 0, 0, static_cast<Uint8>(color.a * 0.4f)});
     }
-    emitQuad(raster.texture, src, map, x, 0, w, h, color);
+    emitQuad(t.raster.texture, src, map, t.x, 0, t.width, t.height, color);
 }
 
 void SceneRenderer::emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx,

@@ -49,6 +49,21 @@ public:
     void reset();
 
     std::size_t commandCount() const { return commands_.size(); }
+
+    // How a label sits in its box: the picture it is drawn from, its size and
+    // horizontal offset from the box's centre in the label's own units, the
+    // text size it is drawn at, and the height of its letters (the lines less
+    // the font's empty space above and below them).
+    struct TextLayout {
+        Raster raster;
+        float width = 0, height = 0, x = 0;
+        float size = 0, letterHeight = 0;
+    };
+    // Lays a label out in a box of `box` units, drawn at `sx` by `sy` pixels
+    // per unit. A text too big for the box (a long word, or more lines than it
+    // has room for) shrinks until it fits; lines are broken at spaces only
+    // when that lets it stay larger than on one line.
+    TextLayout layoutText(const engine::Text& label, engine::Vec2 box, float sx, float sy);
     // Whether pictures are still being rasterised in the background.
     bool busy() const { return images_.busy(); }
     ImageCache& images() { return images_; }
@@ -101,6 +116,10 @@ private:
                      float h, SDL_Color color, engine::Fill fill, float fillAmount,
                      bool preserveAspect);
     void emitText(const engine::GameObject& node, const PixelMap& map, Tint tint);
+    // The label rendered at `units` canvas units, broken into lines at
+    // `boxWidth` when `wrapped`.
+    TextLayout renderText(const engine::Text& label, float units, float boxWidth, bool wrapped,
+                          float sx, float sy);
     void emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx, float cy,
                   float w, float h, SDL_Color color);
 

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "SdlScreen.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "support/GameWorld.h"
+
+// Every label of the real scenes, laid out in the Andika font as the window
+// draws it at 1600 x 1000, against its box and the picture it sits on, with
+// the counters at the largest values they can hold.
+
+namespace {
+
+using testing_support::GameWorld;
+
+constexpr float kSlack = 0.5f;  // half a pixel of rounding
+
+struct Fault {
+    std::string where;
+    std::string text;
+    std::string what;
+};
+
+std::string pathOf(const engine::GameObject& o) {
+    std::string path = o.name;
+    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdl_test::useOffscreenDrivers();
+        platform::WindowOptions options;
+        options.width = 1600;
+        options.height = 1000;
+        window_ = platform::SdlWindow::open(options, game_.world().log());
+        ASSERT_TRUE(window_);
+        assets_ = std::make_unique<platform::AssetLocator>(sdl_test::testAssets());
+        renderer_ = std::make_unique<platform::SceneRenderer>(window_->renderer(), *assets_,
+                                                              game_.world().log());
+        game_.world().setScreenSize(1600, 1000);
+    }
+
+    // The labels of the scene, shown and hidden alike, that leave their box
+    // or the picture they are drawn on.
+    std::vector<Fault> faults() {
+        std::vector<Fault> found;
+        std::vector<const engine::GameObject*> stack;
+        for (const auto* roots : {&game_.world().sceneRoots(), &game_.world().keptRoots()})
+            for (const engine::GameObject* r : *roots) stack.push_back(r);
+        while (!stack.empty()) {
+            const engine::GameObject* o = stack.back();
+            stack.pop_back();
+            for (const engine::GameObject* c : o->children()) stack.push_back(c);
+            const auto* text = o->getComponent<engine::Text>();
+            const auto* rect = o->getComponent<engine::RectTransform>();
+            if (!text || !rect || text->text.empty() || text->color.a <= 0) continue;
+            check(*o, *text, rect->size, found);
+        }
+        return found;
+    }
+
+    void check(const engine::GameObject& o, const engine::Text& text, engine::Vec2 box,
+               std::vector<Fault>& found) {
+        const platform::SceneRenderer::TextLayout t = renderer_->layoutText(text, box, 1, 1);
+        auto fault = [&](std::string what) { found.push_back({pathOf(o), text.text, what}); };
+        if (!t.raster) return fault("not drawn");
+        if (t.width > box.x + kSlack || t.letterHeight > box.y + kSlack) {
+            std::ostringstream s;
+            s << t.width << " x " << t.letterHeight << " in a box of " << box.x << " x " << box.y;
+            fault(s.str());
+        }
+        // A label on a picture (a button, a counter) keeps to that picture.
+        const engine::GameObject* parent = o.parent();
+        const auto* image = parent ? parent->getComponent<engine::Image>() : nullptr;
+        const auto* frame = parent ? parent->getComponent<engine::RectTransform>() : nullptr;
+        if (!image || !frame || image->sprite.asset.empty() || parent->parent() == nullptr ||
+            frame->size.x >= engine::Canvas::kDesignWidth)
+            return;
+        const engine::Vec3 at = o.transform.localPosition;
+        const float left = at.x + t.x - t.width / 2;
+        const float right = at.x + t.x + t.width / 2;
+        const float bottom = at.y - t.letterHeight / 2;
+        const float top = at.y + t.letterHeight / 2;
+        const engine::Vec2 half{frame->size.x / 2 + kSlack, frame->size.y / 2 + kSlack};
+        if (left < -half.x || right > half.x || bottom < -half.y || top > half.y) {
+            std::ostringstream s;
+            s << "drawn from x " << left << " to " << right << ", y " << bottom << " to " << top
+              << " on " << parent->name << " of " << frame->size.x << " x " << frame->size.y;
+            fault(s.str());
+        }
+    }
+
+    void expectAllFit(const std::string& moment) {
+        for (const Fault& f : faults())
+            ADD_FAILURE() << moment << ": " << f.where << " \"" << f.text << "\" " << f.what;
+    }
+
+    // Answers right `count` times in the quiz on screen.
+    void answerRight(int count) {
+        static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
+                                               "answer_four"};
+        for (int i = 0; i < count; ++i) {
+            const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+            game_.run(std::string("press GameManager.") + kOps[place]);
+            game_.run("wait 0.5");
+        }
+    }
+
+    GameWorld game_;
+    std::unique_ptr<platform::SdlWindow> window_;
+    std::unique_ptr<platform::AssetLocator> assets_;
+    std::unique_ptr<platform::SceneRenderer> renderer_;
+};
+
+TEST_F(TextFit, EveryLabelOfEverySceneFitsItsBox) {
+    for (int index = 0; index < 10; ++index) {
+        game_.run("load " + std::to_string(index));
+        game_.run("frames 2");
+        expectAllFit(game_.value("scene"));
+    }
+}
+
+TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
+    for (const char* total : {"2147483647", "-2147483648"}) {
+        game_.run(std::string("store set StarAward int ") + total);
+        game_.run("load aa_Main Menu");
+        game_.run("frames 2");
+        ASSERT_EQ(game_.value("text starAchievementManager._starCountForeground").rfind("X ", 0),
+                  0u);
+        expectAllFit(std::string("main menu, ") + total + " stars");
+
+        game_.run("set BonusStarManagerScript.got5StarsBool true");
+        game_.run("frames 2");
+        ASSERT_EQ(game_.value("shown name:BonusStarsPanel"), "true");
+        expectAllFit(std::string("bonus stars, ") + total + " stars");
+
+        game_.finishQuiz(20, 20);
+        game_.run("wait 8");
+        ASSERT_EQ(game_.value("text resultsScript.resultsText"), "20");
+        expectAllFit(std::string("results of 20 / 20, ") + total + " stars");
+    }
+}
+
+TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
+    game_.run("store set StarAward int -2147483648");
+    game_.run("press LevelManager.mathSignSelection 1");
+    game_.run("frames 2");
+    game_.run("press LevelManager.questionButtonSelection 3");
+    game_.run("press LevelManager.DifficultySetting 4");
+    game_.run("frames 2");
+    answerRight(19);
+    ASSERT_EQ(game_.value("text GameManager.questionPassedCounter"), "19 / 20");
+    ASSERT_EQ(game_.value("text GameManager.questionCounter"), "20 / 20");
+    expectAllFit("a quiz of 20 at 19 / 20");
+
+    // One line, at the size of a single line of "20" in the same box.
+    const engine::GameObject& counter = *game_.world().find("FirstTryCounter");
+    const auto* text = counter.getComponent<engine::Text>();
+    const engine::Vec2 box = counter.getComponent<engine::RectTransform>()->size;
+    engine::Text digits = *text;
+    digits.text = "20";
+    const auto counterLayout = renderer_->layoutText(*text, box, 1, 1);
+    const auto digitsLayout = renderer_->layoutText(digits, box, 1, 1);
+    EXPECT_LE(counterLayout.height, digitsLayout.height + kSlack);
+    EXPECT_EQ(counterLayout.size, text->size);
+}
+
+}  // namespace
