@@ -1,5 +1,6 @@
 #include "scenes/Common.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Camera.h"
@@ -7,6 +8,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
+#include "game/shell/ComingSoonCard.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneManagerSystem.h"
 
@@ -16,6 +18,12 @@ namespace art {
 std::string ui(std::string_view name) { return "ui/" + std::string(name) + ".svg"; }
 std::string digit(int d) { return ui("digit" + std::to_string(d)); }
 }  // namespace art
+
+engine::Color wordsOn(std::string_view asset) {
+    for (std::string_view deep : {"blue", "purple"})
+        if (asset.find(deep) != std::string_view::npos) return kOnDark;
+    return kInk;
+}
 
 engine::GameObject& addMainCamera(engine::World& world) {
     engine::GameObject& cam = world.createObject("Main Camera");
@@ -131,7 +139,7 @@ engine::Button& wordButton(engine::World& world, engine::GameObject& parent, std
     engine::Text& t = label(world, b.gameObject(), name + "Label", std::move(word), textSize,
                             {0, 6}, {size.x - 40, size.y - 20});
     t.bold = true;
-    t.color = kOnButton;
+    t.color = wordsOn(asset);
     return b;
 }
 
@@ -161,6 +169,45 @@ engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std:
     engine::Button& b = button(world, panel, std::move(name), art::ui("close"), at, kIconButton);
     if (engine::Closable* c = panel.getComponent<engine::Closable>()) c->closeControl = &b;
     return b;
+}
+
+ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& canvas,
+                                   std::initializer_list<Soon> screens) {
+    struct Card {
+        Soon screen;
+        const char* name;
+        const char* tile;  // the control's own look, so that a child knows it again
+        const char* icon;
+        const char* words;
+    };
+    static constexpr Card kCards[] = {
+        {Soon::Race, "RaceSoon", "tile_orange", "flag", "Car races are on their way!"},
+        {Soon::Progress, "ProgressSoon", "tile_blue", "calendar",
+         "Your star calendar is on its way!"},
+    };
+    ComingSoonCard& soon = world.createObject("ComingSoonCard").addComponent<ComingSoonCard>();
+    for (const Card& c : kCards) {
+        if (std::find(screens.begin(), screens.end(), c.screen) == screens.end()) continue;
+        const std::string name = c.name;
+        engine::GameObject& root =
+            panel(world, canvas, name + "Card", art::ui("panel"), {1000, 700}, "Coming soon!");
+        picture(world, root, name + "Mascot", art::ui("mascot"), {-200, 70}, {240, 240});
+        engine::GameObject& tile =
+            picture(world, root, name + "Tile", art::ui(c.tile), {180, 70}, kTile);
+        picture(world, tile, name + "Icon", art::ui(c.icon), {0, 6}, {150, 150});
+        label(world, root, name + "Words", c.words, engine::textSize::body, {0, -110}, {860, 80});
+        wordButton(world, root, name + "Ok", art::ui("button_green"), "OK", {0, -240}, {330, 120})
+            .bind(soon, "close");
+        panelClose(world, root, name + "Close", {440, 290}).bind(soon, "close");
+        const std::size_t at = static_cast<std::size_t>(c.screen);
+        if (soon.cards.size() <= at) soon.cards.resize(at + 1);
+        soon.cards[at] = &root;
+    }
+    return soon;
+}
+
+void leadsToCard(engine::Button& control, ComingSoonCard& cards, Soon screen) {
+    control.bind(cards, "open", static_cast<int>(screen));
 }
 
 void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManager& levels,

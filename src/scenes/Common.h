@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "engine/World.h"
 
 class AudioManager;
+class ComingSoonCard;
 class LevelManager;
 class SceneManagerSystem;
 
@@ -28,7 +30,12 @@ inline constexpr engine::Vec2 kTile{200, 200};
 inline constexpr engine::Vec2 kCanvasSize{engine::Canvas::kDesignWidth,
                                           engine::Canvas::kDesignHeight};
 inline constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
-inline constexpr engine::Color kOnButton{1, 1, 1, 1};  // words on coloured buttons
+inline constexpr engine::Color kOnDark{1, 1, 1, 1};  // words on the blue and purple art
+
+// The colour of words on a picture: ink on the bright fills (green, orange,
+// pink, yellow, white, cream), white on the deep ones (blue, purple), so that
+// every word stands out from what is behind it by at least 3 to 1.
+engine::Color wordsOn(std::string_view asset);
 
 // The camera every scene draws its world through, fitted to 16:10.
 engine::GameObject& addMainCamera(engine::World& world);
@@ -66,7 +73,7 @@ engine::Text& label(engine::World& world, engine::GameObject& parent, std::strin
 // A control with its picture; the caller binds its calls.
 engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
                        std::string_view asset, engine::Vec2 at, engine::Vec2 size);
-// A control with a picture and a word on it, in white for a coloured picture.
+// A control with a picture and a word on it, in the colour that reads on the picture.
 engine::Button& wordButton(engine::World& world, engine::GameObject& parent, std::string name,
                            std::string_view asset, std::string word, engine::Vec2 at,
                            engine::Vec2 size, float textSize = engine::textSize::large);
@@ -81,6 +88,16 @@ engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std:
 // the caller binds what closing does.
 engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std::string name,
                            engine::Vec2 at);
+
+// Screens whose controls are there before the screens are built. Each has a
+// friendly card until it lands; then its control leads to it and its card goes.
+enum class Soon { Race = 0, Progress = 1 };
+// The hidden coming-soon cards of these screens on the canvas: panels that
+// the back key closes.
+ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& canvas,
+                                   std::initializer_list<Soon> screens);
+// The control opens the card of a screen still to come.
+void leadsToCard(engine::Button& control, ComingSoonCard& cards, Soon screen);
 
 // The three sign-mode tiles (add, take away, mix) in a row centred at `at`,
 // each `tile` big with its word below, bound to `mathSignSelection` 1 to 3.

@@ -3,6 +3,7 @@
 #include "engine/AudioSource.h"
 #include "game/quiz/GameManager.h"
 #include "game/results/starAchievementManager.h"
+#include "game/shell/ComingSoonCard.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
@@ -35,9 +36,14 @@ struct TutorialPage {
     void (*draw)(engine::World&, engine::GameObject&);
 };
 
+// The pictures are the menu's own tiles, so that a child finds them again.
 void drawSigns(engine::World& w, engine::GameObject& page) {
-    picture(w, page, "PlusPicture", art::ui("plus"), {-130, 60}, {160, 220});
-    picture(w, page, "MinusPicture", art::ui("minus"), {130, 60}, {160, 220});
+    engine::GameObject& add =
+        picture(w, page, "AddPicture", art::ui("tile_green"), {-130, 60}, kTile);
+    picture(w, add, "PlusPicture", art::ui("plus"), {0, 7}, {107, 147});
+    engine::GameObject& takeAway =
+        picture(w, page, "TakeAwayPicture", art::ui("tile_orange"), {130, 60}, kTile);
+    picture(w, takeAway, "MinusPicture", art::ui("minus"), {0, 7}, {107, 147});
 }
 
 void drawMixed(engine::World& w, engine::GameObject& page) {
@@ -50,12 +56,13 @@ void drawMixed(engine::World& w, engine::GameObject& page) {
 void drawChoices(engine::World& w, engine::GameObject& page) {
     engine::GameObject& length =
         picture(w, page, "LengthPicture", art::ui("tile_orange"), {-130, 60}, kTile);
-    label(w, length, "LengthWord", "10", engine::textSize::huge, {0, 6}, {180, 160}).color =
-        kOnButton;
+    label(w, length, "LengthWord", "10", engine::textSize::huge, {0, 6}, {180, 160}).bold = true;
     engine::GameObject& range =
-        picture(w, page, "RangePicture", art::ui("tile_blue"), {130, 60}, kTile);
-    label(w, range, "RangeWord", "0-10", engine::textSize::large, {0, 6}, {180, 160}).color =
-        kOnButton;
+        picture(w, page, "RangePicture", art::ui("tile_green"), {130, 60}, kTile);
+    engine::Text& rangeWord =
+        label(w, range, "RangeWord", "0-10", engine::textSize::large, {0, 6}, {180, 160});
+    rangeWord.color = wordsOn("tile_green");
+    rangeWord.bold = true;
 }
 
 void drawAnswer(engine::World& w, engine::GameObject& page) {
@@ -72,7 +79,7 @@ void drawStars(engine::World& w, engine::GameObject& page) {
 
 constexpr std::array<TutorialPage, 5> kTutorial = {{
     {"Tap + to add, or - to take away.", drawSigns},
-    {"Tap both to mix them.", drawMixed},
+    {"Tap Mix for both kinds of sums.", drawMixed},
     {"Pick how many sums, and how big.", drawChoices},
     {"Tap the right answer.", drawAnswer},
     {"Right answers win stars!", drawStars},
@@ -155,18 +162,18 @@ void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& l
 engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
                                    LevelManager& levels) {
     engine::GameObject& root =
-        panel(w, canvas, "NewFeaturesPanel", art::ui("panel"), {1000, 700}, "New!");
+        panel(w, canvas, "NewFeaturesPanel", art::ui("panel"), {1000, 700}, "Coming soon!");
     engine::GameObject& race =
         picture(w, root, "NewRaceTile", art::ui("tile_orange"), {-300, 100}, {160, 160});
     picture(w, race, "NewRaceIcon", art::ui("flag"), {0, 0}, {120, 120});
     engine::Text& raceWords = label(w, root, "NewRaceWords", "Race a car with sums",
-                                    engine::textSize::body, {100, 100}, {560, 80});
+                                    engine::textSize::body, {100, 100}, {560, 140});
     raceWords.align = engine::TextAlign::Left;
     engine::GameObject& days =
         picture(w, root, "NewCalendarTile", art::ui("tile_blue"), {-300, -90}, {160, 160});
     picture(w, days, "NewCalendarIcon", art::ui("calendar"), {0, 0}, {120, 120});
     engine::Text& dayWords = label(w, root, "NewCalendarWords", "See your stars each day",
-                                   engine::textSize::body, {100, -90}, {560, 80});
+                                   engine::textSize::body, {100, -90}, {560, 140});
     dayWords.align = engine::TextAlign::Left;
     wordButton(w, root, "NewFeaturesOk", art::ui("button_green"), "OK", {0, -260}, {330, 120})
         .bind(levels, "TutorialPageFlipper", 5);
@@ -214,9 +221,8 @@ void buildMainMenu(engine::World& w) {
         picture(w, canvas, "TitleRibbon", art::ui("ribbon"), {0, 350}, {800, 180});
     engine::Text& title =
         label(w, ribbon, "Title", "Sum Stars", engine::textSize::huge, {0, 14}, {640, 150});
-    title.color = kOnButton;
+    title.color = wordsOn("ribbon");
     title.bold = true;
-    title.shadow = true;
 
     engine::GameObject& twinkle =
         picture(w, canvas, "TwinkleStar", art::ui("star_bright"), {-520, 360}, {150, 150});
@@ -246,14 +252,12 @@ void buildMainMenu(engine::World& w) {
     engine::Button& calendar =
         button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);
     picture(w, calendar.gameObject(), "CalendarIcon", art::ui("calendar"), {0, 6}, {150, 150});
-    calendar.bind(levels, "calendarScreen");
     calendar.gameObject().setActive(false);
     game.theCaldendarButton = &calendar.gameObject();
 
     engine::Button& race =
         button(w, canvas, "RaceButton", art::ui("tile_orange"), {640, -340}, kTile);
     picture(w, race.gameObject(), "RaceIcon", art::ui("flag"), {0, 6}, {150, 150});
-    race.bind(levels, "CompetitionLevel");
     race.gameObject().setActive(false);
     game.theCompetitionButton = &race.gameObject();
 
@@ -268,6 +272,9 @@ void buildMainMenu(engine::World& w) {
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
     addMarketing(w, canvas, market);
+    ComingSoonCard& soon = addComingSoonCards(w, canvas, {Soon::Race, Soon::Progress});
+    leadsToCard(race, soon, Soon::Race);
+    leadsToCard(calendar, soon, Soon::Progress);
 
     // Stars and ads, built by StarParts: the star counter (four labels, the
     // not-enough-stars panel, the star animation), the hidden bonus-star

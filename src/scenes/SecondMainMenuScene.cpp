@@ -7,7 +7,7 @@ namespace scenes {
 // A plain play menu: straight to the three kinds of sums, or the race.
 void buildSecondMainMenu(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
-    label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 150}).bold =
+    label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 170}).bold =
         true;
 
     struct Choice {
@@ -28,13 +28,14 @@ void buildSecondMainMenu(engine::World& w) {
     }
     engine::Button& race =
         wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150}, kBigButton);
-    race.bind(levels, "CompetitionLevel");
     picture(w, canvas, "Mascot", art::ui("mascot"), {320, -160}, {300, 300});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
         .bind(levels, "homeScreen");
     button(w, canvas, "SettingsButton", art::ui("settings"), {680, 400}, kIconButton)
         .bind(levels, "settings");
+    // Last, so that the card opens over everything else.
+    leadsToCard(race, addComingSoonCards(w, canvas, {Soon::Race}), Soon::Race);
 }
 
 }  // namespace scenes

@@ -293,11 +293,12 @@ TEST(MenuFlow, TheTutorialTurnsItsPagesOneAtATime) {
 // The calendar button opens the statistics panel with its two page
 // buttons; a second call closes it with both pages.
 TEST(MenuFlow, TheCalendarButtonTwiceOpensAndClosesTheStatistics) {
+    // Called, not pressed: until the calendar lands its button opens a coming-soon card.
     GameWorld game;
     game.run("frames 1");
     const char* const all[] = {"calandarScreen", "overResultsButton", "trackRecordButton",
                                "trackRecordScreen", "OverallResultsScreen"};
-    game.run("press LevelManager.calendarScreen");
+    game.run("call LevelManager.calendarScreen");
     for (const char* f : all) {
         const std::string name = f;
         const bool opened =
@@ -313,13 +314,13 @@ TEST(MenuFlow, TheCalendarButtonTwiceOpensAndClosesTheStatistics) {
         EXPECT_EQ(game.value(std::string("shown LevelManager.") + f), "false") << f;
 
     // The panel's own close button also takes the dimming background away.
-    game.run("press LevelManager.calendarScreen");
+    game.run("call LevelManager.calendarScreen");
     lm.theBlackBackGround->setActive(true);
     game.run("press LevelManager.closeStatsScreens");
     for (const char* f : all)
         EXPECT_EQ(game.value(std::string("shown LevelManager.") + f), "false") << f;
     EXPECT_EQ(game.value("shown LevelManager.theBlackBackGround"), "false");
-    game.run("press LevelManager.calendarScreen");
+    game.run("call LevelManager.calendarScreen");
     EXPECT_EQ(game.value("shown LevelManager.calandarScreen"), "true")
         << "the menu is usable again";
 }

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ui.h"
+#include "support/GameWorld.h"
+
+// Every label of every scene against what is drawn behind it, by the
+// relative luminance of their colours: at least 3 to 1 for words of 24 units
+// and more (1600 x 1000), 4.5 to 1 below. What lies behind a label is each
+// picture drawn before it whose box holds the label's centre, with its tint,
+// and the see-through ones laid over what lies below them. A picture stands
+// for the main fills of its art, from the table below; text must read on
+// every one of them.
+
+namespace {
+
+using engine::Color;
+using testing_support::GameWorld;
+
+constexpr float kLargeText = 24;
+
+Color hex(const char* h) {
+    const long v = std::strtol(h + 1, nullptr, 16);
+    return {static_cast<float>((v >> 16) & 0xFF) / 255, static_cast<float>((v >> 8) & 0xFF) / 255,
+            static_cast<float>(v & 0xFF) / 255, 1};
+}
+
+struct Art {
+    std::vector<Color> fills;  // the colours a label may sit on
+    float alpha = 1;
+};
+
+// The main fills of the art (assets/ui, made by tools/make_art.py): the face
+// of a button or tile, the cream of a panel, the sky and hills of a background.
+std::map<std::string, Art> artFills() {
+    std::map<std::string, Art> art;
+    const std::pair<const char*, const char*> kMain[] = {
+        {"green", "#4CC764"},  {"blue", "#3A8DFF"},  {"orange", "#FF9F1C"}, {"pink", "#FF5FA2"},
+        {"purple", "#9B5DE5"}, {"white", "#FFFFFF"}, {"grey", "#C9CED9"},
+    };
+    for (const auto& [name, colour] : kMain)
+        for (const char* shape : {"button_", "tile_"})
+            art["ui/" + std::string(shape) + name + ".svg"] = {{hex(colour)}};
+    for (const char* panel : {"panel", "panel_wide", "panel_tall"})
+        art["ui/" + std::string(panel) + ".svg"] = {{hex("#FFF8E7")}};
+    art["ui/card.svg"] = {{hex("#FFFFFF")}};
+    art["ui/ribbon.svg"] = {{hex("#FF5FA2")}};
+    art["ui/coin.svg"] = {{hex("#FFD23F")}};
+    art["ui/calendar_cell.svg"] = {{hex("#FFFFFF")}};
+    art["ui/backdrop.svg"] = {{hex("#2B2D42")}, 0.6f};
+    art["ui/bg_menu.svg"] = {{hex("#7FCBFF"), hex("#DDF4FF"), hex("#A8E6A3"), hex("#6DCC74")}};
+    art["ui/bg_quiz.svg"] = {{hex("#8CD3FF"), hex("#EAF8FF"), hex("#A8E6A3"), hex("#6DCC74")}};
+    art["ui/bg_results.svg"] = {{hex("#FFF4CC"), hex("#FFC98B")}};
+    art["ui/bg_race.svg"] = {{hex("#74C9FF"), hex("#E3F6FF")}};
+    art["ui/bg_wardrobe.svg"] = {{hex("#C9A7F5"), hex("#F1E6FF")}};
+    return art;
+}
+
+float luminance(const Color& c) {
+    auto channel = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float contrast(const Color& a, const Color& b) {
+    const float x = luminance(a);
+    const float y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+Color over(const Color& below, const Color& above, float alpha) {
+    return {below.r * (1 - alpha) + above.r * alpha, below.g * (1 - alpha) + above.g * alpha,
+            below.b * (1 - alpha) + above.b * alpha, 1};
+}
+
+std::string pathOf(const engine::GameObject& o) {
+    std::string path = o.name;
+    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+bool holds(const engine::GameObject& o, engine::Vec3 point) {
+    const auto* rect = o.getComponent<engine::RectTransform>();
+    if (!rect) return false;
+    const engine::Vec3 at = o.worldPosition();
+    return std::fabs(point.x - at.x) <= std::fabs(rect->size.x) / 2 &&
+           std::fabs(point.y - at.y) <= std::fabs(rect->size.y) / 2;
+}
+
+// A copy of a label drawn just under it, a little offset: part of its look.
+bool isShadow(const engine::GameObject& o, const engine::Text& text) {
+    if (text.color.a >= 1 || !o.parent()) return false;
+    const auto& siblings = o.parent()->children();
+    const auto me = std::find(siblings.begin(), siblings.end(), &o);
+    return me != siblings.end() && me + 1 != siblings.end() &&
+           (*(me + 1))->getComponent<engine::Text>() &&
+           (*(me + 1))->getComponent<engine::Text>()->text == text.text;
+}
+
+class Contrast : public ::testing::Test {
+protected:
+    // The shown objects in drawing order: the canvases by their sort order,
+    // each object before its children, siblings in order.
+    std::vector<const engine::GameObject*> drawingOrder() {
+        std::vector<const engine::GameObject*> canvases;
+        for (const auto* roots : {&game_.world().sceneRoots(), &game_.world().keptRoots()})
+            for (const engine::GameObject* r : *roots)
+                if (r->getComponent<engine::Canvas>()) canvases.push_back(r);
+        std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) {
+            return a->template getComponent<engine::Canvas>()->sortOrder <
+                   b->template getComponent<engine::Canvas>()->sortOrder;
+        });
+        std::vector<const engine::GameObject*> order;
+        std::vector<const engine::GameObject*> stack(canvases.rbegin(), canvases.rend());
+        while (!stack.empty()) {
+            const engine::GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            order.push_back(o);
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+                stack.push_back(*it);
+        }
+        return order;
+    }
+
+    // The colours behind the label at `centre` that the objects drawn before
+    // it (order[0 .. last]) leave there; empty after a failure.
+    std::vector<Color> behind(const std::vector<const engine::GameObject*>& order, std::size_t last,
+                              engine::Vec3 centre, const std::string& where) {
+        // From the top down to the first picture that hides all below it.
+        std::vector<std::pair<const Art*, Color>> layers;
+        for (std::size_t j = last + 1; j-- > 0;) {
+            const engine::GameObject& b = *order[j];
+            const auto* image = b.getComponent<engine::Image>();
+            if (!image || image->color.a <= 0 || !holds(b, centre)) continue;
+            const Art* art = &flat_;
+            if (!image->sprite.asset.empty()) {
+                const auto found = fills_.find(image->sprite.asset);
+                if (found == fills_.end()) {
+                    ADD_FAILURE() << where << ": no main fill known for " << image->sprite.asset;
+                    return {};
+                }
+                art = &found->second;
+            }
+            layers.push_back({art, image->color});
+            if (art->alpha * image->color.a >= 1) break;
+        }
+        std::vector<Color> colours;
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+            const auto& [art, tint] = *it;
+            const float alpha = art->alpha * tint.a;
+            std::vector<Color> next;
+            for (const Color& f : art->fills) {
+                const Color tinted{f.r * tint.r, f.g * tint.g, f.b * tint.b, 1};
+                if (colours.empty()) next.push_back(tinted);
+                for (const Color& c : colours) next.push_back(over(c, tinted, alpha));
+            }
+            colours = next;
+        }
+        if (colours.empty()) ADD_FAILURE() << where << ": nothing drawn behind it";
+        return colours;
+    }
+
+    // Checks every shown label of the moment and notes it as seen.
+    void expectReadable(const std::string& moment) {
+        const std::vector<const engine::GameObject*> order = drawingOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const engine::GameObject& o = *order[i];
+            const auto* text = o.getComponent<engine::Text>();
+            if (!text || text->color.a <= 0 || isShadow(o, *text)) continue;
+            const std::string where = moment + ": " + pathOf(o) + " \"" + text->text + "\"";
+            seen_.push_back(pathOf(o));
+            const float need = text->size >= kLargeText ? 3.0f : 4.5f;
+            for (const Color& c : behind(order, i, o.worldPosition(), where))
+                EXPECT_GE(contrast(over(c, text->color, text->color.a), c), need)
+                    << where << " on (" << c.r << ", " << c.g << ", " << c.b << ")";
+        }
+    }
+
+    // Every label of the scene was checked in one of the moments played.
+    void expectAllSeen(const std::string& scene) {
+        std::vector<const engine::GameObject*> stack(game_.world().sceneRoots().begin(),
+                                                     game_.world().sceneRoots().end());
+        while (!stack.empty()) {
+            const engine::GameObject* o = stack.back();
+            stack.pop_back();
+            for (const engine::GameObject* c : o->children()) stack.push_back(c);
+            const auto* text = o->getComponent<engine::Text>();
+            if (!text || text->color.a <= 0 || isShadow(*o, *text)) continue;
+            EXPECT_NE(std::find(seen_.begin(), seen_.end(), pathOf(*o)), seen_.end())
+                << scene << ": " << pathOf(*o) << " is never shown in this test";
+        }
+        seen_.clear();
+    }
+
+    GameWorld game_;
+    std::map<std::string, Art> fills_ = artFills();
+    const Art flat_{{{1, 1, 1, 1}}};  // a box with no art: its tint alone
+    std::vector<std::string> seen_;
+};
+
+struct Moment {
+    const char* name;
+    std::vector<std::string> commands;  // played on the freshly loaded scene
+};
+
+struct SceneMoments {
+    const char* scene;
+    std::vector<Moment> moments;
+};
+
+std::vector<std::string> quizResults(int passed) {
+    return {"set GameManager.passedFirstTimeCounter " + std::to_string(passed),
+            "set GameManager.totalQuestionsAsked 10", "load ae_Results", "wait 6"};
+}
+
+// The tutorial turned to `page` with its arrows.
+std::vector<std::string> tutorialPage(int page) {
+    std::vector<std::string> c = {"press LevelManager.tutorialDetails"};
+    for (int k = 1; k <= page; ++k)
+        c.push_back("press LevelManager.TutorialPageFlipper " + std::to_string(k));
+    return c;
+}
+
+// Every scene, and on it every panel and page a child or a parent can open.
+const std::vector<SceneMoments> kScenes = {
+    {"aa_Main Menu",
+     {{"as built", {}},
+      {"settings", {"press LevelManager.settingsMenu"}},
+      {"tutorial page 1", tutorialPage(0)},
+      {"tutorial page 2", tutorialPage(1)},
+      {"tutorial page 3", tutorialPage(2)},
+      {"tutorial page 4", tutorialPage(3)},
+      {"tutorial page 5", tutorialPage(4)},
+      {"statistics", {"call LevelManager.calendarScreen"}},
+      {"another game", {"press LevelManager.settingsMenu", "press marketingManager.openMarket"}},
+      {"race coming soon", {"press ComingSoonCard.open 0"}},
+      {"progress coming soon", {"press ComingSoonCard.open 1"}},
+      {"not enough stars", {"call starAchievementManager.decreaseCoins 1000000", "frames 1"}},
+      {"bonus stars", {"set BonusStarManagerScript.got5StarsBool true", "frames 2"}},
+      {"new features",
+       {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}}}},
+    {"ab_TypeTable", {{"as built", {}}}},
+    {"ac_diffuculty", {{"as built", {}}}},
+    {"ad_AddSub", {{"as built", {}}}},
+    {"ae_Results",
+     {{"A+", quizResults(10)},
+      {"A", quizResults(9)},
+      {"B+", quizResults(7)},
+      {"B", quizResults(5)}}},
+    {"af_competitionMode", {{"as built", {}}}},
+    {"TableSelection", {{"as built", {}}}},
+    {"Results", {{"as built", {}}}},
+    {"MainMenu", {{"as built", {}}, {"race coming soon", {"press ComingSoonCard.open 0"}}}},
+    {"Settings", {{"as built", {}}}},
+};
+
+TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {
+    for (const SceneMoments& s : kScenes) {
+        for (const Moment& m : s.moments) {
+            game_.run(std::string("load ") + s.scene);
+            game_.run("frames 2");
+            for (const std::string& c : m.commands) game_.run(c);
+            ASSERT_EQ(game_.value("scene").substr(game_.value("scene").find(' ') + 1), s.scene)
+                << m.name;
+            expectReadable(std::string(s.scene) + ", " + m.name);
+        }
+        expectAllSeen(s.scene);
+    }
+}
+
+TEST_F(Contrast, TheQuizsMarkedAnswersStayReadable) {
+    static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
+                                           "answer_four"};
+    game_.run("load ad_AddSub");
+    game_.run("frames 2");
+    const int right = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+    game_.run(std::string("press GameManager.") + kOps[(right + 1) % 4]);
+    expectReadable("a wrong answer");
+    game_.run(std::string("press GameManager.") + kOps[right]);
+    expectReadable("a right answer");
+}
+
+}  // namespace
