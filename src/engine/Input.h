@@ -38,7 +38,7 @@ public:
     Vec2 pointerPosition() const { return pointer_; }
 
 private:
-    friend class World;
+    friend class InputRouter;
     std::array<bool, static_cast<int>(Key::Count)> down_{};
     Vec2 pointer_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
+#include "engine/HitTest.h"
 #include "engine/TriggerBody.h"
 #include "engine/Ui.h"
 
@@ -10,7 +12,6 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
-constexpr float kDragThresholdPixels = 12;
 }  // namespace
 
 bool isAlive(const World* world, ObjectId id) { return world && world->alive(id); }
@@ -28,6 +29,7 @@ World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
     audio_ = services.audio ? services.audio : ownAudio_.get();
     ads_ = services.ads ? services.ads : ownAds_.get();
     ratePrompt_ = services.ratePrompt ? services.ratePrompt : ownRatePrompt_.get();
+    addFrameStartHook([](World& w) { w.ads().update(w); });
 }
 
 World::~World() {
@@ -40,6 +42,10 @@ bool World::alive(ObjectId id) const {
     if (id.index >= slots_.size()) return false;
     const Slot& s = slots_[id.index];
     return s.object && s.generation == id.generation;
+}
+
+GameObject* World::object(ObjectId id) const {
+    return alive(id) ? slots_[id.index].object.get() : nullptr;
 }
 
 void World::start(int index) {
@@ -247,11 +253,16 @@ void World::sweepDestroyed() {
         firstFramePending_.end());
     frameOrderDirty_ = true;
     frameOrder_.clear();
+    std::unordered_set<std::uint64_t> gone;
     for (GameObject* d : dying) {
-        for (auto& c : d->components_) bySerial_.erase(c->serial());
+        for (auto& c : d->components_) {
+            bySerial_.erase(c->serial());
+            gone.insert(c->serial());
+        }
         Slot& s = slots_[d->id_.index];
         ++s.generation;
     }
+    timers_.dropOwners(gone);
     // Components' destructors may still look at their own object.
     std::vector<std::unique_ptr<GameObject>> graveyard;
     for (GameObject* d : dying) {
@@ -335,12 +346,11 @@ Vec2 World::screenToCanvas(Vec2 p) const {
 }
 
 void World::scheduleResume(std::uint64_t owner, float seconds, std::coroutine_handle<> h) {
-    timers_.push_back({time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, h, {}});
+    timers_.add(owner, time_ + std::max(0.0f, seconds), h);
 }
 
 void World::scheduleCall(std::uint64_t owner, float seconds, std::function<void()> fn) {
-    timers_.push_back(
-        {time_ + std::max(0.0f, seconds), nextTimerSequence_++, owner, {}, std::move(fn)});
+    timers_.add(owner, time_ + std::max(0.0f, seconds), std::move(fn));
 }
 
 void World::step() {
@@ -353,7 +363,7 @@ void World::step() {
         if (c->typeId() == typeIdOf<Canvas>()) static_cast<Canvas*>(c)->scaleFactor = scale;
 
     observe(Phase::SceneChange);
-    ads_->update(*this);
+    for (std::size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i](*this);
     if (requestedScene_ >= 0) {
         const int index = requestedScene_;
         requestedScene_ = -1;
@@ -378,7 +388,7 @@ void World::step() {
     }
 
     observe(Phase::Input);
-    processInput();
+    input_.route();
 
     if (timeScale_ > 0) {
         observe(Phase::Triggers);
@@ -414,17 +424,8 @@ void World::runFrameSteps() {
 }
 
 void World::runTimers() {
-    if (timers_.empty()) return;
-    const double now = time_ + kTimeEpsilon;
-    std::vector<Timer> due;
-    auto split =
-        std::partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > now; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
-    timers_.erase(split, timers_.end());
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-    });
-    for (Timer& t : due) {
+    for (TimerQueue::Timer& t : timers_.takeDue(time_ + kTimeEpsilon)) {
+        // An owner destroyed earlier in this frame, even by an earlier timer, gets nothing.
         Component* owner = componentBySerial(t.owner);
         if (!owner || owner->gameObject().markedForDestroy()) continue;
         if (t.routine) owner->resumeRoutine(t.routine);
@@ -432,156 +433,9 @@ void World::runTimers() {
     }
 }
 
-Button* World::buttonFor(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->parent()) {
-        if (Button* b = o->getComponent<Button>()) {
-            if (!b->interactable) return nullptr;
-            for (GameObject* g = o; g; g = g->parent())
-                if (CanvasGroup* cg = g->getComponent<CanvasGroup>(); cg && !cg->interactable)
-                    return nullptr;
-            return b;
-        }
-    }
-    return nullptr;
-}
+Button* World::buttonFor(GameObject* hit) { return engine::buttonFor(hit); }
 
-namespace {
-
-GameObject* dragHandlerFor(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->parent())
-        for (auto& c : o->components())
-            if (c->handlesDrag()) return o;
-    return nullptr;
-}
-
-template <class F>
-void forDragHandlers(GameObject* o, F&& f) {
-    if (!o || !o->activeInHierarchy()) return;
-    std::vector<Component*> list;
-    for (auto& c : o->components())
-        if (c->handlesDrag() && c->created()) list.push_back(c.get());
-    for (Component* c : list) f(*c);
-}
-
-}  // namespace
-
-void World::processInput() {
-    input_.down_.fill(false);
-    std::vector<InputEvent> events;
-    events.swap(pendingInput_);
-    for (const InputEvent& e : events) {
-        using K = InputEvent::Kind;
-        switch (e.kind) {
-            case K::PointerDown: {
-                pointerDown_ = true;
-                pointerDownAt_ = e.position;
-                input_.pointer_ = e.position;
-                GameObject* hit = hitTest(e.position);
-                Button* b = buttonFor(hit);
-                pressedButton_ = b ? &b->gameObject() : nullptr;
-                if (b) b->pressed = true;
-                dragCandidate_ = dragHandlerFor(hit);
-                break;
-            }
-            case K::PointerMove: {
-                const Vec2 delta = e.position - input_.pointer_;
-                input_.pointer_ = e.position;
-                if (!pointerDown_) break;
-                if (GameObject* d = dragging_.get()) {
-                    forDragHandlers(d, [&](Component& c) { c.onDrag({e.position, delta}); });
-                } else if (GameObject* cand = dragCandidate_.get()) {
-                    const Vec2 moved = e.position - pointerDownAt_;
-                    if (std::hypot(moved.x, moved.y) > kDragThresholdPixels) {
-                        dragging_ = cand;
-                        if (GameObject* pb = pressedButton_.get())
-                            if (Button* b = pb->getComponent<Button>()) b->pressed = false;
-                        pressedButton_ = nullptr;
-                        forDragHandlers(cand, [&](Component& c) {
-                            c.onBeginDrag({pointerDownAt_, {}});
-                        });
-                        forDragHandlers(cand, [&](Component& c) { c.onDrag({e.position, moved}); });
-                    }
-                }
-                break;
-            }
-            case K::PointerUp: {
-                input_.pointer_ = e.position;
-                pointerDown_ = false;
-                if (GameObject* d = dragging_.get()) {
-                    forDragHandlers(d, [&](Component& c) { c.onEndDrag({e.position, {}}); });
-                    dragging_ = nullptr;
-                } else if (GameObject* pb = pressedButton_.get()) {
-                    Button* b = pb->getComponent<Button>();
-                    if (b) b->pressed = false;
-                    Button* under = buttonFor(hitTest(e.position));
-                    if (b && under == b && pb->activeInHierarchy()) deliverClick(*b);
-                }
-                pressedButton_ = nullptr;
-                dragCandidate_ = nullptr;
-                break;
-            }
-            case K::DragBegin: {
-                GameObject* target = nullptr;
-                if (e.hasTarget && alive(e.target))
-                    target = dragHandlerFor(slots_[e.target.index].object.get());
-                else target = dragHandlerFor(hitTest(e.position));
-                dragging_ = target;
-                input_.pointer_ = e.position;
-                forDragHandlers(target, [&](Component& c) { c.onBeginDrag({e.position, {}}); });
-                break;
-            }
-            case K::DragMove:
-                input_.pointer_ = input_.pointer_ + e.delta;
-                forDragHandlers(dragging_.get(), [&](Component& c) {
-                    c.onDrag({input_.pointer_, e.delta});
-                });
-                break;
-            case K::DragEnd:
-                forDragHandlers(dragging_.get(), [&](Component& c) {
-                    c.onEndDrag({input_.pointer_, {}});
-                });
-                dragging_ = nullptr;
-                break;
-            case K::KeyDown:
-                input_.down_[static_cast<int>(e.key)] = true;
-                break;
-        }
-    }
-}
-
-void World::deliverClick(Button& b) { b.click(); }
-
-GameObject* World::hitTestCanvas(GameObject& node, Vec2 p) const {
-    if (!node.activeInHierarchy() || node.markedForDestroy()) return nullptr;
-    if (CanvasGroup* g = node.getComponent<CanvasGroup>(); g && !g->blocksPointer) return nullptr;
-    const auto& kids = node.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* h = hitTestCanvas(**it, p)) return h;
-    Image* img = node.getComponent<Image>();
-    RectTransform* rt = node.getComponent<RectTransform>();
-    if (img && img->catchesPointer && rt) {
-        const Vec3 local = node.worldMatrix().applyInverse({p.x, p.y, 0});
-        if (std::fabs(local.x) <= rt->size.x / 2 && std::fabs(local.y) <= rt->size.y / 2)
-            return &node;
-    }
-    return nullptr;
-}
-
-GameObject* World::hitTest(Vec2 screenPoint) const {
-    const Vec2 p = screenToCanvas(screenPoint);
-    std::vector<GameObject*> canvases;
-    for (GameObject* r : roots_)
-        if (r->getComponent<Canvas>()) canvases.push_back(r);
-    for (GameObject* r : keptRoots_)
-        if (r->getComponent<Canvas>()) canvases.push_back(r);
-    // Drawn last is hit first: higher sort order, then later in the hierarchy.
-    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-        return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
-    });
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (GameObject* h = hitTestCanvas(**it, p)) return h;
-    return nullptr;
-}
+GameObject* World::hitTest(Vec2 screenPoint) const { return engine::hitTest(*this, screenPoint); }
 
 void World::processTriggers() {
     struct Body {

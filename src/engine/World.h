@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputRouter.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/ProgressStore.h"
@@ -22,6 +23,7 @@
 #include "engine/RatePrompt.h"
 #include "engine/RecentLines.h"
 #include "engine/Scene.h"
+#include "engine/TimerQueue.h"
 
 namespace engine {
 
@@ -39,8 +41,9 @@ struct Services {
 // The phases of one frame, in the order they run. This order is the engine's
 // contract with the game; tests record it.
 enum class Phase {
-    SceneChange,  // 0: the ad service delivers what it queued in earlier frames; then a
-                  //    requested load replaces the scene; new components' onCreate
+    SceneChange,  // 0: the services' start-of-frame hooks (the ad service delivers what it
+                  //    queued in earlier frames); then a requested load replaces the
+                  //    scene; new components' onCreate
     FirstFrame,   // 1: onFirstFrame of components that have not had it
     Input,        // 2: presses reach buttons, drags reach handlers, key flags
     Triggers,     // 3: onTrigger for overlapping trigger bodies (time scale above 0)
@@ -94,6 +97,8 @@ public:
     void keepAcrossLoads(GameObject& object);
 
     bool alive(ObjectId id) const;
+    // The live object with this id, or nullptr once it is destroyed.
+    GameObject* object(ObjectId id) const;
     // The first active object with this name, in hierarchy order.
     GameObject* find(std::string_view name) const;
     // Active objects with this tag, in hierarchy order.
@@ -116,7 +121,14 @@ public:
     RatePrompt& ratePrompt() { return *ratePrompt_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
-    const Input& input() const { return input_; }
+    const Input& input() const { return input_.state(); }
+
+    // Work a service does at the start of every frame, in phase 0 before a
+    // requested scene load: delivering what it queued, opening its own screens.
+    // Hooks run in the order they were added; the ad service's is the first.
+    void addFrameStartHook(std::function<void(World&)> hook) {
+        frameStartHooks_.push_back(std::move(hook));
+    }
 
     // The screen in pixels; the canvas is fitted into it with bars to keep 16:10.
     void setScreenSize(int width, int height);
@@ -126,10 +138,11 @@ public:
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
     Vec2 screenToCanvas(Vec2 screenPoint) const;
 
-    void queueInput(const InputEvent& event) { pendingInput_.push_back(event); }
-    // The topmost object that catches the pointer at a screen point, or nullptr.
+    // Input for the next frame's input phase (see InputRouter).
+    void queueInput(const InputEvent& event) { input_.queue(event); }
+    // The topmost object that catches the pointer at a screen point (see HitTest.h).
     GameObject* hitTest(Vec2 screenPoint) const;
-    // The button a tap on this object reaches: its own or its nearest parent's.
+    // The button a tap on this object reaches, if it answers taps.
     static class Button* buttonFor(GameObject* hit);
 
     // Sound names played, for the driver and tests; the newest ones only, so
@@ -166,13 +179,6 @@ private:
         std::unique_ptr<GameObject> object;
         std::uint32_t generation = 0;
     };
-    struct Timer {
-        double due = 0;
-        std::uint64_t sequence = 0;
-        std::uint64_t owner = 0;
-        std::coroutine_handle<> routine;
-        std::function<void()> call;
-    };
 
     void observe(Phase p) {
         if (phaseObserver_) phaseObserver_(p);
@@ -184,12 +190,9 @@ private:
     void createIfActive(Component& c);
     void destroyNow(GameObject& object);
     void sweepDestroyed();
-    void processInput();
     void processTriggers();
     void runFrameSteps();
     void runTimers();
-    void deliverClick(Button& b);
-    GameObject* hitTestCanvas(GameObject& node, Vec2 canvasPoint) const;
 
     SceneList scenes_;
     std::unique_ptr<ProgressStore> ownStore_;
@@ -206,7 +209,8 @@ private:
     RatePrompt* ratePrompt_;
     Log log_;
     Random random_;
-    Input input_;
+    InputRouter input_{*this};
+    std::vector<std::function<void(World&)>> frameStartHooks_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -232,17 +236,10 @@ private:
     float timeScale_ = 1;
     std::uint64_t frameCount_ = 0;
 
-    std::vector<Timer> timers_;
-    std::uint64_t nextTimerSequence_ = 0;
+    TimerQueue timers_;
 
     int screenWidth_ = 1600;
     int screenHeight_ = 1000;
-    std::vector<InputEvent> pendingInput_;
-    bool pointerDown_ = false;
-    Vec2 pointerDownAt_;
-    Ref<GameObject> pressedButton_;
-    Ref<GameObject> dragCandidate_;
-    Ref<GameObject> dragging_;
 
     RecentLines soundsPlayed_{kSoundsKept};
     std::vector<std::pair<std::string, std::function<void(Describer&)>>> statics_;
