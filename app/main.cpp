@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,8 +41,43 @@ namespace {
 
 const auto kMainEntered = std::chrono::steady_clock::now();
 
+// The rate prompt's own store sits beside the progress file and is named after it, so that
+// two progress files in one folder never share one. The game once used one fixed name for
+// it; beside the game's own progress file, that file becomes the new one.
+std::string ratePromptPath(const std::string& progressPath) {
+    if (progressPath.empty() || progressPath == ":memory:") return ":memory:";
+    namespace fs = std::filesystem;
+    const fs::path progress(progressPath);
+    fs::path own = progress;
+    own.replace_extension();
+    own += ".rate-prompt.db";
+    const fs::path old = progress.parent_path() / "rate_prompt.db";
+    std::error_code ec;
+    if (progress.filename() == "progress.db" && !fs::exists(own, ec) && fs::exists(old, ec)) {
+        fs::rename(old, own, ec);
+        for (const char* companion : {"-wal", "-shm"})
+            if (!ec && fs::exists(old.string() + companion, ec))
+                fs::rename(old.string() + companion, own.string() + companion, ec);
+    }
+    return own.string();
+}
+
+// Seeds the game's generator afresh for every launch, from the clock and the system's
+// entropy, so that every game asks other sums.
+std::uint64_t freshSeed() {
+    std::uint64_t seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    try {
+        std::random_device entropy;
+        seed ^= (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    } catch (...) {
+        // The clock alone still differs from launch to launch.
+    }
+    return seed;
+}
+
 // The ad service and the rate prompt. The prompt keeps its state in a store of
-// its own beside the player's progress ("rate_prompt.db"), never in it.
+// its own beside the player's progress, never in it.
 struct AdsAndRating {
     platform::HouseAdService ads;
     std::unique_ptr<platform::SqliteStore> rateStore;
@@ -53,14 +90,7 @@ struct AdsAndRating {
         ads.settings.tagline = card.tagline;
         ads.settings.storeUrl = card.storeUrl;
         ads.settings.rewardedUnits = card.rewardedUnits;
-        std::string ratePath = ":memory:";
-        if (!progressPath.empty() && progressPath != ":memory:") {
-            const auto slash = progressPath.find_last_of('/');
-            ratePath =
-                (slash == std::string::npos ? std::string() : progressPath.substr(0, slash + 1)) +
-                "rate_prompt.db";
-        }
-        rateStore = platform::SqliteStore::open(ratePath, log);
+        rateStore = platform::SqliteStore::open(ratePromptPath(progressPath), log);
         platform::RatePromptSettings rate;
         rate.storeUrl = scenes::rateStoreAddress();
         ratePrompt = std::make_unique<platform::InGameRatePrompt>(*rateStore, rate);
@@ -96,7 +126,7 @@ struct Options {
 void usage() {
     std::fprintf(
         stderr,
-        "usage: sumstars [--store PATH|:memory:] [--size WxH] [--timings]\n"
+        "usage: sumstars [--store PATH|:memory:] [--size WxH] [--seed N] [--timings]\n"
         "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
         "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n");
 }
@@ -209,7 +239,7 @@ int drive(const Options& o) {
     store->setLog(world.log());
     game::registerStatics(world);
     adsAndRating.registerSettings(world);
-    if (o.seed) world.random().Seed(*o.seed);
+    world.random().Seed(o.seed ? *o.seed : freshSeed());
 
     // Only a driver with a window starts SDL's video.
     const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();
@@ -297,6 +327,7 @@ int play(const Options& o) {
         store->setLog(world.log());
         game::registerStatics(world);
         adsAndRating.registerSettings(world);
+        world.random().Seed(o.seed ? *o.seed : freshSeed());
         platform::SceneRenderer renderer(window->renderer(), assets, world.log(), true);
         platform::EventPump pump(*window);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);

@@ -6,6 +6,7 @@
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneNames.h"
 #include "scenes/Common.h"
+#include "scenes/SavingNoticeCard.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -40,8 +41,12 @@ constexpr std::array<Builder, sceneNames::kBuildOrder.size()> kBuilders = {
 
 engine::SceneList buildList() {
     engine::SceneList list;
+    // Every scene can tell a grown-up that progress cannot be saved right now.
     for (std::size_t i = 0; i < kBuilders.size(); ++i)
-        list.add(std::string(sceneNames::kBuildOrder[i]), kBuilders[i]);
+        list.add(std::string(sceneNames::kBuildOrder[i]), [build = kBuilders[i]](engine::World& w) {
+            build(w);
+            addSavingNotice(w);
+        });
     return list;
 }
 

@@ -494,19 +494,22 @@ std::string Driver::storeCommand(std::string_view args) {
         std::string_view key = nextWord(args);
         std::string_view kind = nextWord(args);
         if (key.empty() || kind.empty()) return err("store set needs KEY int|float|string VALUE");
+        bool saved = false;
         if (kind == "int") {
             auto i = engine::parseInt(args);
             if (!i) return err("not a 32-bit integer: " + std::string(args));
-            store.setInt(key, *i);
+            saved = store.setInt(key, *i);
         } else if (kind == "float") {
             auto f = engine::parseFloat(args);
             if (!f) return err("not a float: " + std::string(args));
-            store.setFloat(key, *f);
+            saved = store.setFloat(key, *f);
         } else if (kind == "string") {
-            store.setString(key, args);
+            saved = store.setString(key, args);
         } else {
             return err("store kinds are int, float and string");
         }
+        // The game reads the value back either way; only a saved one answers ok.
+        if (!saved) return err("not saved yet: the store keeps it and tries again later");
         return ok();
     }
     return err("store takes get, set or has");

@@ -20,6 +20,7 @@
 namespace {
 
 using platform::SqliteStore;
+using store_test::Holder;
 using store_test::integrityOf;
 using store_test::query;
 using store_test::TempDir;
@@ -34,56 +35,6 @@ void seed(const std::string& path) {
     ASSERT_TRUE(store->setInt("StarAward", 740));
     ASSERT_TRUE(store->setString("StickersName00", "unicorn"));
 }
-
-// Another process that opens the file and holds an exclusive transaction on it until told to
-// let go through its pipe.
-class Holder final {
-public:
-    explicit Holder(const std::string& path) {
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            close(release[1]);
-            sqlite3* db = nullptr;
-            if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) _exit(2);
-            if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
-                _exit(3);
-            char byte = 1;
-            if (::write(ready[1], &byte, 1) != 1) _exit(4);
-            if (::read(release[0], &byte, 1) < 0) _exit(5);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        release_ = release[1];
-        char byte = 0;
-        held_ = ::read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-    }
-    ~Holder() { letGo(); }
-    bool held() const { return held_; }
-    void letGo() {
-        if (release_ >= 0) {
-            close(release_);
-            release_ = -1;
-        }
-        if (pid_ > 0) {
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool held_ = false;
-};
 
 TEST(SqliteStoreTrouble, AFileHeldByAnotherProgramNeverHoldsUpTheGame) {
     TempDir dir;
