@@ -23,7 +23,9 @@ constexpr float kAnswersY = -250;
 
 void buildAddSub(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_quiz"));
+    levels.role = LevelManager::Role::QuizLength;
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
+    game.role = GameManager::Role::Quiz;
     for (int d = 0; d < 10; ++d) game.numbers[static_cast<std::size_t>(d)].asset = art::digit(d);
 
     button(w, canvas, "BackButton", art::ui("back"), {-720, 420}, kIconButton)

@@ -23,6 +23,7 @@ engine::GameObject& chosenMark(engine::World& w, engine::Button& tile, engine::V
 
 void buildDifficulty(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
+    levels.role = LevelManager::Role::QuizLength;
 
     label(w, canvas, "LengthTitle", "How many sums?", engine::textSize::large, {0, 410},
           {1000, 100})

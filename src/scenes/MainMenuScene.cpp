@@ -211,7 +211,9 @@ void buildMainMenu(engine::World& w) {
     addMusicHolder(w);
     addMainCamera(w);
     LevelManager& levels = addLevelManager(w);
+    levels.role = LevelManager::Role::MainMenu;
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
+    game.role = GameManager::Role::MainMenu;
     marketingManager& market = w.createObject("marketingManager").addComponent<marketingManager>();
 
     engine::GameObject& canvas = addCanvas(w);

@@ -27,8 +27,7 @@ std::string outOf(int count, int total) {
 void GameManager::onCreate() {
     passedFirstTimeCounter = 0;
     engine::ProgressStore& store = world().store();
-    const int index = world().sceneIndex();
-    if (index == buildIndex::MainMenu) {
+    if (role == Role::MainMenu) {
         show(disableAdManager, false);
         show(theCompetitionButton, true);
         show(theCaldendarButton, true);
@@ -38,7 +37,7 @@ void GameManager::onCreate() {
         if (visits == 10) show(theNewFeaturesScreens, true);
     }
     audioPlay = AudioManager::find(world());
-    if (index == buildIndex::Quiz || index == buildIndex::Results)
+    if (role == Role::Quiz || role == Role::Results)
         setText(resultsStarsText, std::to_string(storedCount(world(), keys::StarAward)));
     passedFirstTime = true;
     sumCounter = 0;
@@ -49,7 +48,7 @@ void GameManager::onCreate() {
     if (table < 1 || table > 3) store.setInt(keys::Table, 1);
     UpperLimit = kUpperLimits[static_cast<std::size_t>(store.getInt(keys::Difficulty))];
 
-    if (index != buildIndex::Quiz) return;
+    if (role != Role::Quiz) return;
     drawSign();
 }
 
@@ -77,11 +76,10 @@ void GameManager::onFrame() {
     dot::questionCorrectAnimation = false;
     passedFirstTime = true;
     ++sumCounter;
-    const int index = world().sceneIndex();
     const bool finished = sumCounter > totalQuestionsAsked;
-    if (finished && (index == buildIndex::Quiz || index == buildIndex::Results))
-        world().loadScene(index + 1);
-    if (index == buildIndex::Quiz) {
+    if (finished && (role == Role::Quiz || role == Role::Results))
+        sceneNames::loadStep(world(), +1);
+    if (role == Role::Quiz) {
         setText(questionPassedCounter, outOf(passedFirstTimeCounter, totalQuestionsAsked));
         if (!finished) setText(questionCounter, outOf(sumCounter, totalQuestionsAsked));
     }
@@ -93,7 +91,7 @@ void GameManager::onFrame() {
 }
 
 void GameManager::QuestionLine() {
-    if (world().sceneIndex() != buildIndex::Quiz) return;
+    if (role != Role::Quiz) return;
     for (const auto& slot : theSums) show(slot, true);
     engine::Random& random = world().random();
     question1 = random.Range(0, UpperLimit - 1);
@@ -177,7 +175,7 @@ engine::Ref<engine::Button>& GameManager::buttonAt(int index) {
 }
 
 void GameManager::PossibleAnswers() {
-    if (world().sceneIndex() != buildIndex::Quiz) return;
+    if (role != Role::Quiz) return;
     engine::Random& random = world().random();
     placeCorrectAnswer = random.Range(0, 3);
 
@@ -267,8 +265,8 @@ void GameManager::answer_two() { judge(1); }
 void GameManager::answer_three() { judge(2); }
 void GameManager::answer_four() { judge(3); }
 
-void GameManager::BackButton() { world().loadScene(world().sceneIndex() - 1); }
-void GameManager::NextButton() { world().loadScene(world().sceneIndex() + 1); }
+void GameManager::BackButton() { sceneNames::loadStep(world(), -1); }
+void GameManager::NextButton() { sceneNames::loadStep(world(), +1); }
 
 void GameManager::describeStatics(engine::Describer& d) {
     d.field("passedFirstTimeCounter", passedFirstTimeCounter);
@@ -325,5 +323,6 @@ void GameManager::describe(engine::Describer& d) {
     d.field("plusSign", plusSign);
     d.field("minusSign", minusSign);
     d.field("revealing", revealing);
+    d.field("role", role);
     describeStatics(d);
 }

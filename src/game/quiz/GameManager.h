@@ -18,6 +18,15 @@ class GameManager final : public engine::Behaviour<GameManager> {
 public:
     static constexpr const char* kClassName = "GameManager";
 
+    // What the scene holding it asks of it; the scene sets it when it builds.
+    enum class Role {
+        Other,     // nothing but its set-up
+        MainMenu,  // prepares the menu: its buttons and the new-features panel
+        Quiz,      // asks the questions, judges the taps and ends the quiz
+        Results,   // shows the star total and moves on when asked for a question
+    };
+    Role role = Role::Other;
+
     int question1 = 0;
     int question2 = 0;
     int answer = 0;

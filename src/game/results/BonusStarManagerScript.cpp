@@ -13,7 +13,7 @@ void BonusStarManagerScript::onFirstFrame() {
 }
 
 void BonusStarManagerScript::onFrame() {
-    if (!got5StarsBool || world().sceneIndex() != buildIndex::MainMenu) return;
+    if (!got5StarsBool || world().sceneName() != sceneNames::MainMenu) return;
     world().log().write("This happened");
     if (engine::GameObject* panel = got5StarsScreen.get()) panel->setActive(true);
     getCoinsforWinStreak();

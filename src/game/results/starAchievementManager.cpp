@@ -69,7 +69,7 @@ void starAchievementManager::increaseStarCount() {
 }
 
 engine::Routine starAchievementManager::playTheStarGrow() {
-    if (world().sceneIndex() == buildIndex::MainMenu) co_return;
+    if (world().sceneName() == sceneNames::MainMenu) co_return;
     if (AudioManager* a = AudioManager::find(world())) a->PlayEffect("gotCoin");
     if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("PlayStarTrigger");
     co_await wait(kGrowSeconds);

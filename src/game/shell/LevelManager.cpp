@@ -32,10 +32,9 @@ void LevelManager::onCreate() { audioPlay = AudioManager::find(world()); }
 
 void LevelManager::onFirstFrame() {
     engine::ProgressStore& store = world().store();
-    const int index = world().sceneIndex();
     if (!store.hasKey(keys::SelectedNumberOfQuestions))
         store.setInt(keys::SelectedNumberOfQuestions, 0);
-    if (index == buildIndex::Difficulty || index == buildIndex::Quiz) {
+    if (role == Role::QuizLength) {
         int selected = store.getInt(keys::SelectedNumberOfQuestions);
         // A length the buttons never store would make a quiz of no questions.
         if (selected < 0 || selected > 3) {
@@ -46,7 +45,7 @@ void LevelManager::onFirstFrame() {
         markRange(store.getInt(keys::Difficulty));
     }
     if (!store.hasKey(keys::NumberOfTimesPlayed)) store.setInt(keys::NumberOfTimesPlayed, 0);
-    if (index == buildIndex::MainMenu) {
+    if (role == Role::MainMenu) {
         const int fx = store.getInt(keys::SoundFX);
         if (fx == 1) SceneManagerSystem::soundToggle = true;
         if (fx == 0) SceneManagerSystem::soundToggle = false;
@@ -119,7 +118,7 @@ void LevelManager::loadWithButton(std::string_view name) {
 }
 
 void LevelManager::stepWithButton(int by) {
-    world().loadScene(world().sceneIndex() + by);
+    sceneNames::loadStep(world(), by);
     playButton();
 }
 
@@ -258,4 +257,5 @@ void LevelManager::describe(engine::Describer& d) {
     d.field("lengthMarks", lengthMarks);
     d.field("rangeMarks", rangeMarks);
     d.field("showSettingsOnEntry", showSettingsOnEntry);
+    d.field("role", role);
 }

@@ -16,6 +16,15 @@ class LevelManager final : public engine::Behaviour<LevelManager> {
 public:
     static constexpr const char* kClassName = "LevelManager";
 
+    // What the scene holding it asks of its first frame beyond the common
+    // set-up; the scene sets it when it builds.
+    enum class Role {
+        Other,
+        MainMenu,    // applies the stored sound and music settings, starts the music
+        QuizLength,  // shows the stored quiz length and sets the quiz's question count
+    };
+    Role role = Role::Other;
+
     engine::Ref<engine::GameObject> NoTableSelected;
     engine::Ref<engine::GameObject> settingsMenuObj;
     engine::Ref<engine::GameObject> tutorialObj;

@@ -1,6 +1,7 @@
 #include "game/shell/SceneManagerSystem.h"
 
 #include "engine/World.h"
+#include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
 
@@ -20,7 +21,7 @@ void SceneManagerSystem::onFirstFrame() {
 }
 
 void SceneManagerSystem::step(int by) {
-    world().loadScene(world().sceneIndex() + by);
+    sceneNames::loadStep(world(), by);
     if (AudioManager* a = audioPlay.get()) a->PlayEffect("Button");
     addToStoredCount(world(), keys::NumberOfTimesPlayed, 1);
 }

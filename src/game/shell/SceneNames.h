@@ -1,7 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+namespace engine {
+class World;
+}
 
 // Build indexes that the game's code relies on.
 namespace buildIndex {
@@ -34,5 +39,13 @@ inline constexpr std::string_view TableSelection = kBuildOrder[6];
 inline constexpr std::string_view ReportCard = kBuildOrder[7];
 inline constexpr std::string_view SecondMainMenu = kBuildOrder[8];
 inline constexpr std::string_view Settings = kBuildOrder[9];
+
+// The scene `by` places after `name` in the build order (before it for a
+// negative `by`); nothing past either end, or for a scene outside the order.
+std::optional<std::string_view> stepFrom(std::string_view name, int by);
+
+// Loads the scene `by` places after the active one in the build order. Past
+// either end the active scene stays, with a line in the log.
+void loadStep(engine::World& world, int by);
 
 }  // namespace sceneNames
