@@ -332,13 +332,20 @@ std::string Driver::press(std::string_view args) {
             }
     }
     if (candidates.empty()) return err("no control for " + std::string(opRef) + " is shown");
-    std::string blocked;
+    std::string why;
     for (engine::Button* b : candidates) {
         const engine::Vec3 centre = b->gameObject().worldPosition();
         const engine::Vec2 at = world_.canvasToScreen({centre.x, centre.y});
         GameObject* hit = world_.hitTest(at);
         if (engine::World::buttonFor(hit) != b) {
-            blocked = hit ? hit->name : std::string("nothing");
+            // The control itself under the pointer, switched off, or something else on top.
+            GameObject* reached = hit;
+            while (reached && !reached->getComponent<engine::Button>()) reached = reached->parent();
+            why = reached == &b->gameObject()
+                      ? "the control for " + std::string(opRef) + " does not take taps now"
+                      : (hit ? hit->name : std::string("nothing")) +
+                            " catches the pointer where the control for " + std::string(opRef) +
+                            " is";
             continue;
         }
         engine::InputEvent down;
@@ -353,8 +360,7 @@ std::string Driver::press(std::string_view args) {
         if (world_.sceneLoadPending()) runFrame();
         return ok();
     }
-    return err(blocked + " catches the pointer where the control for " + std::string(opRef) +
-               " is");
+    return err(why);
 }
 
 std::string Driver::call(std::string_view args) {
