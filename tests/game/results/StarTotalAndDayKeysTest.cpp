@@ -304,7 +304,8 @@ void buildStarScene(engine::World& w) {
 }
 
 // On the main menu a refresh only rewrites the labels; elsewhere it also
-// plays "gotCoin" and fires the star animation twice, 0.4 s apart.
+// fires the star animation twice, 0.4 s apart, and plays "gotCoin" when the
+// sound effects are on.
 TEST(StarCounterRefresh, AnimatesEverywhereButOnTheMainMenu) {
     engine::SceneList list;
     list.add("aa_Main Menu", scenes::buildMainMenu);
@@ -339,6 +340,13 @@ TEST(StarCounterRefresh, AnimatesEverywhereButOnTheMainMenu) {
     EXPECT_EQ(counter->theAnim->triggerCount("PlayStarTrigger"), 1);
     for (int f = 0; f < 6; ++f) world.step();  // 0.43 s
     EXPECT_EQ(counter->theAnim->triggerCount("PlayStarTrigger"), 2);
+
+    // With the sound effects off the star still grows, in silence.
+    game.run("set SceneManagerSystem.soundToggle false");
+    counter->increaseStarCount();
+    for (int f = 0; f < 30; ++f) world.step();
+    EXPECT_EQ(counter->theAnim->triggerCount("PlayStarTrigger"), 4);
+    EXPECT_TRUE(world.takeSoundsPlayed().empty());
 }
 
 // Five coins of ten, all different, collected one by one from 1 s after the
