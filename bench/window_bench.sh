@@ -1,11 +1,14 @@
 #!/bin/sh
 # The window's figures: time to the first drawn frame from process start,
-# peak resident memory with the main menu shown, and processor time while the
-# menu sits still. Prints them; it checks nothing (goals: 150 ms, 80 MB, 2% of
-# one core). Runs under SDL's offscreen driver, and under Xvfb (a 1920 x 1080
-# screen) when xvfb-run is installed; sound goes to SDL's dummy driver.
+# peak resident memory with the main menu shown, processor time while the
+# menu sits still, and resident memory over a visit to every scene (its peak,
+# and the figure back on the menu against a fresh menu). Prints them; it
+# checks nothing (goals: 150 ms, 80 MB, 2% of one core; 48 MB, 8 MB). Runs
+# under SDL's offscreen driver, and under Xvfb (a 1920 x 1080 screen) when
+# xvfb-run is installed; sound goes to SDL's dummy driver.
 #
 #   bench/window_bench.sh [path/to/sumstars] [seconds of stillness, default 10] [WxH]
+#   SCENE_SECONDS=N: how long each scene of the visit is shown (default 2)
 #
 # Without WxH the window takes its usual size: the largest 16:10 size that
 # fits the screen (912 x 570 on the offscreen driver's small screen).
@@ -65,9 +68,51 @@ still_menu() {
         printf "%.2f%% of one core over %d s still, peak resident memory %.1f MB", (a - b) / 1e7 / s, s, m / 1024 }'
 }
 
+# Resident memory of the driver's window (1600 x 1000) on a fresh menu, at
+# its peak over a visit to every scene of the build list, and back on the
+# menu after it (the driver draws each frame whole, as for a screenshot). Each scene is shown for SCENE_SECONDS (default 2) of game time.
+scene_visit() {
+    mode="$1"
+    rm -f "$WORK/pid" "$WORK/in" "$WORK/out"
+    mkfifo "$WORK/in"
+    on_display "$mode" sh -c 'echo $$ > "$0/pid"
+        exec "$1" --drive --window --size 1600x1000 --store :memory: --seed 1 <"$0/in" >"$0/out"' \
+        "$WORK" "$BIN" 2>/dev/null &
+    runner=$!
+    exec 3>"$WORK/in"
+    for i in $(seq 100); do [ -s "$WORK/pid" ] && break; sleep 0.1; done
+    pid="$(cat "$WORK/pid")"
+    asked=0
+    # One command, then wait for its answer.
+    ask() {
+        echo "$1" >&3
+        asked=$((asked + 1))
+        until [ "$(wc -l <"$WORK/out")" -ge "$asked" ]; do sleep 0.02; done
+    }
+    rss() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+    wait_scene="wait ${SCENE_SECONDS:-2}"
+    ask "$wait_scene"
+    fresh="$(rss)"
+    i=1
+    # Every index the build list has, until the driver answers that there is none.
+    while ask "load $i" && sed -n "${asked}p" "$WORK/out" | grep -q '^ok'; do
+        ask "$wait_scene"
+        i=$((i + 1))
+    done
+    ask "load 0"
+    ask "$wait_scene"
+    back="$(rss)"
+    peak="$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
+    ask quit
+    exec 3>&-
+    wait "$runner" 2>/dev/null || true
+    echo "resident memory: fresh menu $fresh MB, peak over every scene $peak MB, back on the menu $back MB"
+}
+
 modes="offscreen"
 command -v xvfb-run >/dev/null 2>&1 && modes="$modes xvfb"
 for mode in $modes; do
     echo "$mode: first frame $(first_frame "$mode") (goal: under 150 ms)"
     echo "$mode: main menu: $(still_menu "$mode") (goals: under 2%, under 80 MB)"
+    echo "$mode: every scene: $(scene_visit "$mode") (goals: peak under 48 MB, back within 8 MB of fresh)"
 done

@@ -54,11 +54,13 @@ std::size_t textureBytes(int width, int height);
 
 class ImageCache final {
 public:
-    // A whole-screen picture at 1600 x 1000 pixels takes 6.4 MB, a screen's
-    // buttons, panels and digits another 4 to 6. Twice the heaviest screen
-    // keeps the screen a child goes back to (the menu, the quiz after its
-    // results) ready to draw, while a walk through every screen, the sticker
-    // book's pages and the wardrobe's parts among them, cannot pile up.
+    // A screen at 1600 x 1000 pixels draws 8 to 10 MB of pictures, its
+    // whole-screen background 6.4 MB of them. 12 MB holds the heaviest screen
+    // and what the next one shares with it (buttons, digits, a background
+    // four screens use), but never a second whole screen: with the libraries,
+    // the fonts and the window's own picture the game then stays under 48 MB
+    // at that size however many screens a child walks through, the sticker
+    // book's pages and the wardrobe's parts among them.
     static constexpr std::size_t kBudgetBytes = std::size_t{12} << 20;
 
     ImageCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log,

@@ -20,9 +20,10 @@ namespace platform {
 // picture being built does not draw are let go, oldest first.
 class TextCache final {
 public:
-    // A screen's labels at 1600 x 1000 take well under a megabyte; a counting
-    // score or a clock makes a new label every second. Four megabytes keep
-    // several screens' labels while a long quiz cannot pile up its sums.
+    // A screen's labels at 1600 x 1000 pixels take 0.5 to 2.4 MB, a title in
+    // the largest size a third of a megabyte; a counting score makes a new
+    // label at every step. 3 MB holds the labels of the busiest screen and
+    // most of the last one's, while a long quiz cannot pile up its sums.
     static constexpr std::size_t kBudgetBytes = std::size_t{3} << 20;
 
     TextCache(SDL_Renderer* renderer, const AssetLocator& assets, engine::Log& log);
