@@ -131,7 +131,7 @@ HouseAdContent houseAdContent() {
     c.title = "Letter Lanterns";
     c.tagline = "Read your first words!";
     c.storeUrl = "https://sumstars.app/letter-lanterns";
-    c.rewardedUnits = {"Rewarded_Video_Android", "Rewarded_Video_IOS"};
+    c.rewardedUnits = {AdManagerRewardedAds::kAndroidUnit, AdManagerRewardedAds::kIosUnit};
     return c;
 }
 

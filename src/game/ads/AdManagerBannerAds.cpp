@@ -3,9 +3,7 @@
 #include "engine/World.h"
 #include "game/ads/KeptOnce.h"
 
-AdManagerBannerAds::~AdManagerBannerAds() {
-    if (instance == this) instance = nullptr;
-}
+AdManagerBannerAds::~AdManagerBannerAds() { releaseInstance(*this, instance); }
 
 void AdManagerBannerAds::onCreate() { keepFirstInstance(*this, instance); }
 
@@ -27,8 +25,4 @@ void AdManagerBannerAds::describe(engine::Describer& d) {
     describeStatics(d);
 }
 
-void AdManagerBannerAds::describeStatics(engine::Describer& d) {
-    static engine::Ref<AdManagerBannerAds> view;
-    view = instance;
-    d.field("instance", view);
-}
+void AdManagerBannerAds::describeStatics(engine::Describer& d) { describeInstance(d, instance); }

@@ -10,12 +10,14 @@
 class AdManagerBannerAds final : public engine::Behaviour<AdManagerBannerAds> {
 public:
     static constexpr const char* kClassName = "AdManagerBannerAds";
+    static constexpr const char* kAndroidUnit = "banner";
+    static constexpr const char* kIosUnit = "iOS_Banner";
 
     static inline AdManagerBannerAds* instance = nullptr;
 
     engine::BannerPosition _bannerPosition = engine::BannerPosition::BottomCenter;
-    std::string _androidAdUnitId = "banner";
-    std::string _iOSAdUnitId = "iOS_Banner";
+    std::string _androidAdUnitId = kAndroidUnit;
+    std::string _iOSAdUnitId = kIosUnit;
     std::string _adUnitId;
 
     AdManagerBannerAds() = default;

@@ -3,42 +3,19 @@
 #include "engine/World.h"
 #include "game/ads/KeptOnce.h"
 
-AdManagerInterAds::~AdManagerInterAds() {
-    if (instance == this) instance = nullptr;
-}
+AdManagerInterAds::~AdManagerInterAds() { releaseInstance(*this, instance); }
 
 void AdManagerInterAds::onCreate() {
-    if (!keepFirstInstance(*this, instance)) return;
-    _adUnitId = pickForPlatform(world(), _iOsAdUnitId, _androidAdUnitId);
+    if (keepFirstInstance(*this, instance)) pickUnit(_iOsAdUnitId, _androidAdUnitId);
 }
 
-void AdManagerInterAds::LoadAd() {
-    world().log().write("Loading Ad: " + _adUnitId);
-    world().ads().load(_adUnitId, engine::AdListener<engine::AdLoadListener>(*this));
-}
-
-void AdManagerInterAds::ShowAd() {
-    world().log().write("Showing Ad: " + _adUnitId);
-    world().ads().show(_adUnitId, engine::AdListener<engine::AdShowListener>(*this));
-}
-
-void AdManagerInterAds::OnAdLoaded(std::string) {}
+void AdManagerInterAds::LoadAd() { loadUnit("Loading Ad: "); }
+void AdManagerInterAds::ShowAd() { showUnit("Showing Ad: "); }
 
 void AdManagerInterAds::OnAdFailedToLoad(std::string unitId, engine::AdError error,
                                          std::string message) {
-    world().log().write("Error loading Ad Unit: " + unitId + " - " +
-                        std::string(engine::adErrorName(error)) + " - " + message);
+    world().log().write("Error loading Ad Unit: " + unitId + " - " + errorText(error, message));
 }
-
-void AdManagerInterAds::OnShowFailure(std::string unitId, engine::AdError error,
-                                      std::string message) {
-    world().log().write("Error showing Ad Unit " + unitId + ": " +
-                        std::string(engine::adErrorName(error)) + " - " + message);
-}
-
-void AdManagerInterAds::OnShowStart(std::string) {}
-void AdManagerInterAds::OnShowClick(std::string) {}
-void AdManagerInterAds::OnShowComplete(std::string, engine::AdCompletion) {}
 
 void AdManagerInterAds::describe(engine::Describer& d) {
     d.op("LoadAd", &AdManagerInterAds::LoadAd);
@@ -50,8 +27,4 @@ void AdManagerInterAds::describe(engine::Describer& d) {
     describeStatics(d);
 }
 
-void AdManagerInterAds::describeStatics(engine::Describer& d) {
-    static engine::Ref<AdManagerInterAds> view;
-    view = instance;
-    d.field("instance", view);
-}
+void AdManagerInterAds::describeStatics(engine::Describer& d) { describeInstance(d, instance); }

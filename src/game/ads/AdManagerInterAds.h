@@ -2,22 +2,21 @@
 
 #include <string>
 
-#include "engine/AdService.h"
 #include "engine/Component.h"
+#include "game/ads/AdUnit.h"
 
 // The interstitial ad unit: loaded once after the service's start-up, shown
 // when the results screen's home control is pressed. One for the whole run.
-class AdManagerInterAds final : public engine::Behaviour<AdManagerInterAds>,
-                                public engine::AdLoadListener,
-                                public engine::AdShowListener {
+class AdManagerInterAds final : public engine::Behaviour<AdManagerInterAds, AdUnit> {
 public:
     static constexpr const char* kClassName = "AdManagerInterAds";
+    static constexpr const char* kAndroidUnit = "Android_Interstitial";
+    static constexpr const char* kIosUnit = "iOS_Interstitial";
 
     static inline AdManagerInterAds* instance = nullptr;
 
-    std::string _androidAdUnitId = "Android_Interstitial";
-    std::string _iOsAdUnitId = "iOS_Interstitial";
-    std::string _adUnitId;
+    std::string _androidAdUnitId = kAndroidUnit;
+    std::string _iOsAdUnitId = kIosUnit;
 
     AdManagerInterAds() = default;
     AdManagerInterAds(const AdManagerInterAds&) = default;
@@ -28,12 +27,9 @@ public:
     void LoadAd();
     void ShowAd();
 
-    void OnAdLoaded(std::string unitId) override;
+    void OnAdLoaded(std::string) override {}
     void OnAdFailedToLoad(std::string unitId, engine::AdError error, std::string message) override;
-    void OnShowFailure(std::string unitId, engine::AdError error, std::string message) override;
-    void OnShowStart(std::string unitId) override;
-    void OnShowClick(std::string unitId) override;
-    void OnShowComplete(std::string unitId, engine::AdCompletion completion) override;
+    void OnShowComplete(std::string, engine::AdCompletion) override {}
 
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);

@@ -6,9 +6,7 @@
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/KeptOnce.h"
 
-AdsInitializer::~AdsInitializer() {
-    if (instance == this) instance = nullptr;
-}
+AdsInitializer::~AdsInitializer() { releaseInstance(*this, instance); }
 
 void AdsInitializer::onCreate() { keepFirstInstance(*this, instance); }
 
@@ -44,8 +42,4 @@ void AdsInitializer::describe(engine::Describer& d) {
     describeStatics(d);
 }
 
-void AdsInitializer::describeStatics(engine::Describer& d) {
-    static engine::Ref<AdsInitializer> view;
-    view = instance;
-    d.field("instance", view);
-}
+void AdsInitializer::describeStatics(engine::Describer& d) { describeInstance(d, instance); }

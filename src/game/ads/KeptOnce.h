@@ -25,3 +25,17 @@ inline const std::string& pickForPlatform(engine::World& world, const std::strin
                                           const std::string& android) {
     return world.platform().kind() == engine::PlatformKind::IOS ? iOS : android;
 }
+
+// A kept component that goes lets the next one made be kept.
+template <class C>
+void releaseInstance(const C& self, C*& instance) {
+    if (instance == &self) instance = nullptr;
+}
+
+// The kept instance as the driver and the inspector read it.
+template <class C>
+void describeInstance(engine::Describer& d, C* instance) {
+    static engine::Ref<C> view;
+    view = instance;
+    d.field("instance", view);
+}

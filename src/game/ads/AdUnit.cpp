@@ -1,0 +1,26 @@
+#include "game/ads/AdUnit.h"
+
+#include "engine/World.h"
+#include "game/ads/KeptOnce.h"
+
+void AdUnit::OnShowFailure(std::string unitId, engine::AdError error, std::string message) {
+    world().log().write("Error showing Ad Unit " + unitId + ": " + errorText(error, message));
+}
+
+void AdUnit::pickUnit(const std::string& iOS, const std::string& android) {
+    _adUnitId = pickForPlatform(world(), iOS, android);
+}
+
+void AdUnit::loadUnit(std::string_view said) {
+    if (!said.empty()) world().log().write(std::string(said) + _adUnitId);
+    world().ads().load(_adUnitId, engine::AdListener<engine::AdLoadListener>(*this));
+}
+
+void AdUnit::showUnit(std::string_view said) {
+    world().log().write(std::string(said) + _adUnitId);
+    world().ads().show(_adUnitId, engine::AdListener<engine::AdShowListener>(*this));
+}
+
+std::string AdUnit::errorText(engine::AdError error, const std::string& message) {
+    return std::string(engine::adErrorName(error)) + " - " + message;
+}
