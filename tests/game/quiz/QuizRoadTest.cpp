@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/DriverSession.h"
+#include "support/DriverProcess.h"
 
 using testing_support::DriverSession;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/quiz/GameManager.h"
-#include "game/shell/DriverSession.h"
+#include "support/DriverProcess.h"
 #include "support/GameWorld.h"
 
 using testing_support::DriverSession;
