@@ -89,10 +89,12 @@ struct AdsAndRating {
         ads.settings.title = card.title;
         ads.settings.tagline = card.tagline;
         ads.settings.storeUrl = card.storeUrl;
+        ads.settings.check = scenes::grownUpCheckLook();
         ads.settings.rewardedUnits = card.rewardedUnits;
         rateStore = platform::SqliteStore::open(ratePromptPath(progressPath), log);
         platform::RatePromptSettings rate;
         rate.storeUrl = scenes::rateStoreAddress();
+        rate.check = scenes::grownUpCheckLook();
         ratePrompt = std::make_unique<platform::InGameRatePrompt>(*rateStore, rate);
     }
     void wire(engine::Services& services) {

@@ -36,7 +36,8 @@ struct HouseAdSettings {
     std::vector<std::string> closeRing = {"ui/countdown_ring_0.svg", "ui/countdown_ring_1.svg",
                                           "ui/countdown_ring_2.svg", "ui/countdown_ring_3.svg",
                                           "ui/countdown_ring_4.svg", "ui/countdown_ring_5.svg"};
-    engine::GrownUpCheckLook check = overlay::checkLook();
+    // How the grown-ups' check looks: the game's own, which the app passes in.
+    engine::GrownUpCheckLook check;
     int sortOrder = 1000;
 
     float closeAfterSeconds = 5;

@@ -21,17 +21,6 @@ engine::Image& picture(engine::GameObject& object, const std::string& sprite) {
     return image;
 }
 
-engine::GrownUpCheckLook checkLook() {
-    engine::GrownUpCheckLook look;
-    look.backdrop = "ui/backdrop.svg";
-    look.panel = "ui/panel_wide.svg";
-    look.closeIcon = "ui/close.svg";
-    look.key = "ui/tile_white.svg";
-    look.eraseIcon = "ui/arrow_left.svg";
-    look.okButton = "ui/button_green.svg";
-    return look;
-}
-
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size, float ems) {
     engine::GameObject& o = element(world, parent, std::move(name), at, {size * ems, size * 1.4f});

@@ -17,8 +17,6 @@ engine::GameObject& root(engine::World& world, std::string name, int sortOrder);
 engine::GameObject& element(engine::World& world, engine::GameObject& parent, std::string name,
                             engine::Vec2 at, engine::Vec2 size);
 engine::Image& picture(engine::GameObject& object, const std::string& sprite);
-// The grown-ups' check in the game's art.
-engine::GrownUpCheckLook checkLook();
 // A label in a box `ems` text sizes wide and one line high.
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size, float ems);

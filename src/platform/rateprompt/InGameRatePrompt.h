@@ -23,7 +23,8 @@ struct RatePromptSettings {
     std::string backdrop = "ui/backdrop.svg";
     std::string panel = "ui/panel_wide.svg";
     std::string closeIcon = "ui/close.svg";
-    engine::GrownUpCheckLook check = overlay::checkLook();
+    // How the grown-ups' check looks: the game's own, which the app passes in.
+    engine::GrownUpCheckLook check;
     std::string rateButton = "ui/button_green.svg";
     std::string laterButton = "ui/button_blue.svg";
     std::string neverButton = "ui/button_grey.svg";
