@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -18,6 +19,11 @@ namespace platform {
 namespace {
 
 using engine::GameObject;
+
+// One command runs at most an hour of the game's time; a script that needs more says so
+// in more commands, and a stray huge number is an error instead of minutes of running.
+constexpr int kMaxFrames = 60 * 60 * 60;
+constexpr float kMaxWaitSeconds = 3600;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -44,9 +50,58 @@ std::string oneLine(std::string s) {
     return s;
 }
 
+// An error answer may quote the input: control bytes (NUL, escape sequences) and bytes that
+// are not UTF-8 are shown as \xNN, so that the answer is one readable line.
+std::string escaped(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    auto hex = [&out](unsigned char b) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    };
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x20 || b == 0x7f) {
+            hex(b);
+            ++i;
+            continue;
+        }
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The length of a well-formed UTF-8 sequence starting here, or 0.
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        if (b >= 0xc2 && b <= 0xdf) length = 2, code = b & 0x1f;
+        else if (b >= 0xe0 && b <= 0xef) length = 3, code = b & 0x0f;
+        else if (b >= 0xf0 && b <= 0xf4) length = 4, code = b & 0x07;
+        bool good = length > 0 && i + length <= s.size();
+        for (std::size_t k = 1; good && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            good = (c & 0xc0) == 0x80;
+            code = (code << 6) | (c & 0x3f);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+        good = good && !(length == 3 && code < 0x800) && !(length == 4 && code < 0x10000) &&
+               !(code >= 0xd800 && code <= 0xdfff) && code <= 0x10ffff;
+        if (!good) {
+            hex(b);
+            ++i;
+            continue;
+        }
+        out.append(s.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 std::string ok() { return "ok"; }
 std::string ok(std::string_view v) { return "ok " + std::string(v); }
-std::string err(std::string_view m) { return "error " + std::string(m); }
+std::string err(std::string_view m) { return "error " + escaped(m); }
 
 bool isDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -105,9 +160,11 @@ Driver::Target Driver::resolve(std::string_view ref) {
         std::string_view tail = ref.substr(slash + 1);
         auto n = isDigits(tail) ? engine::parseInt(tail) : std::nullopt;
         if (!n) break;
-        childPath.insert(childPath.begin(), *n);
+        childPath.push_back(*n);
         ref = ref.substr(0, slash);
     }
+    // Peeled from the right; a long path costs its length, not its length squared.
+    std::reverse(childPath.begin(), childPath.end());
     GameObject* o = nullptr;
     if (ref.starts_with("name:")) {
         o = world_.find(ref.substr(5));
@@ -168,13 +225,16 @@ std::string Driver::dispatch(std::string_view line, std::vector<std::string>& ex
     }
     if (cmd == "frames") {
         auto n = engine::parseInt(rest);
-        if (!n || *n < 0) return err("frames needs a whole number of frames");
+        if (!n || *n < 0 || *n > kMaxFrames)
+            return err("frames needs a whole number of frames from 0 to " +
+                       std::to_string(kMaxFrames));
         for (int i = 0; i < *n; ++i) runFrame();
         return ok();
     }
     if (cmd == "wait") {
         auto s = engine::parseFloat(rest);
-        if (!s || *s < 0 || !std::isfinite(*s) || *s > 1e6f) return err("wait needs seconds");
+        if (!s || *s < 0 || !std::isfinite(*s) || *s > kMaxWaitSeconds)
+            return err("wait needs seconds from 0 to " + engine::formatFloat(kMaxWaitSeconds));
         const double until = world_.unscaledTime() + *s - 1e-6;
         while (world_.unscaledTime() < until) runFrame();
         return ok();
