@@ -36,6 +36,8 @@ struct FieldAccess {
     std::function<GameObject*()> object;          // set for object, label, image fields
     std::function<std::size_t()> length;          // set for lists and arrays
     std::function<std::optional<FieldAccess>(std::size_t)> element;
+    // What a write takes when the component limits it ("0 to 3"); empty: anything its type holds.
+    std::string takes;
 };
 
 template <class T>
@@ -188,6 +190,33 @@ public:
     void field(std::string_view name, T& value) {
         if (!wants(Mode::FindField, name)) return;
         fields_.emplace_back(std::string(name), accessTo(value));
+    }
+    // A number that the component only works with from `lowest` to `highest` (a counter that
+    // must not overflow, a range bound, an index): a write of anything else is refused.
+    template <class T>
+    void field(std::string_view name, T& value, T lowest, T highest) {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+        if (!wants(Mode::FindField, name)) return;
+        FieldAccess a = accessTo(value);
+        if constexpr (std::is_integral_v<T>) {
+            a.takes = formatInt(lowest) + " to " + formatInt(highest);
+            a.write = [&value, lowest, highest](std::string_view s) {
+                auto i = parseInt64(s);
+                if (!i || *i < lowest || *i > highest) return false;
+                value = static_cast<T>(*i);
+                return true;
+            };
+        } else {
+            a.takes = formatFloat(static_cast<float>(lowest)) + " to " +
+                      formatFloat(static_cast<float>(highest));
+            a.write = [&value, lowest, highest](std::string_view s) {
+                auto f = parseFloat(s);
+                if (!f || !(*f >= lowest && *f <= highest)) return false;  // refuses NaN too
+                value = static_cast<T>(*f);
+                return true;
+            };
+        }
+        fields_.emplace_back(std::string(name), std::move(a));
     }
 
     const std::vector<Operation>& operations() const { return ops_; }

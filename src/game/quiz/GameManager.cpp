@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
+// More questions than any quiz asks, far from the integer's limit.
+constexpr int kMostCounted = 1'000'000;
 
 void show(const engine::Ref<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* g = o.get()) g->setActive(shown);
@@ -269,8 +271,8 @@ void GameManager::BackButton() { sceneNames::loadStep(world(), -1); }
 void GameManager::NextButton() { sceneNames::loadStep(world(), +1); }
 
 void GameManager::describeStatics(engine::Describer& d) {
-    d.field("passedFirstTimeCounter", passedFirstTimeCounter);
-    d.field("totalQuestionsAsked", totalQuestionsAsked);
+    d.field("passedFirstTimeCounter", passedFirstTimeCounter, 0, kMostCounted);
+    d.field("totalQuestionsAsked", totalQuestionsAsked, 0, kMostCounted);
 }
 
 void GameManager::describe(engine::Describer& d) {
@@ -294,13 +296,14 @@ void GameManager::describe(engine::Describer& d) {
     d.field("button4", button4);
     d.field("numbers", numbers);
     d.field("theSums", theSums);
-    d.field("placeCorrectAnswer", placeCorrectAnswer);
-    d.field("signAddSub_1", signAddSub_1);
-    d.field("signAddSub_2", signAddSub_2);
-    d.field("signAddSub_3", signAddSub_3);
-    d.field("UpperLimit", UpperLimit);
-    d.field("Addition_or_Subtraction", Addition_or_Subtraction);
-    d.field("revealScore", revealScore);
+    d.field("placeCorrectAnswer", placeCorrectAnswer, 0, 3);
+    d.field("signAddSub_1", signAddSub_1, 0, 1);
+    d.field("signAddSub_2", signAddSub_2, 0, 1);
+    d.field("signAddSub_3", signAddSub_3, 0, 1);
+    // Subtraction needs two numbers to draw from, and the question line shows three digits.
+    d.field("UpperLimit", UpperLimit, 2, kUpperLimits.back());
+    d.field("Addition_or_Subtraction", Addition_or_Subtraction, -1, 1);
+    d.field("revealScore", revealScore, 0.0f, 10.0f);
     d.field("newQuestion", newQuestion);
     d.field("questionCounter", questionCounter);
     d.field("questionPassedCounter", questionPassedCounter);
@@ -308,7 +311,7 @@ void GameManager::describe(engine::Describer& d) {
     d.field("place_1", place_1);
     d.field("place_2", place_2);
     d.field("place_3", place_3);
-    d.field("sumCounter", sumCounter);
+    d.field("sumCounter", sumCounter, 0, kMostCounted);
     d.field("usedNumbersPlacement", usedNumbersPlacement);
     d.field("placementMatrix", placementMatrix);
     d.field("passedFirstTime", passedFirstTime);

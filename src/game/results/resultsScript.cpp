@@ -117,7 +117,8 @@ void resultsScript::describe(engine::Describer& d) {
     d.field("A", A);
     d.field("B_Plus", B_Plus);
     d.field("B", B);
-    d.field("i", i);
+    // The count-up's step: never past the most questions a results screen counts.
+    d.field("i", i, 0, 1'000'000);
     d.field("audioPlay", audioPlay);
     d.field("stars", stars);
     d.field("star_bright", star_bright);

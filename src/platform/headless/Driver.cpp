@@ -540,7 +540,10 @@ std::string Driver::setField(std::string_view ref, std::string_view value) {
     std::optional<engine::FieldAccess> f = fieldAt(ref, error);
     if (!f) return err(error);
     if (!f->write) return err(std::string(ref) + " cannot be set");
-    if (!f->write(value)) return err("bad value for " + std::string(ref));
+    if (!f->write(value)) {
+        if (!f->takes.empty()) return err(std::string(ref) + " takes " + f->takes);
+        return err("bad value for " + std::string(ref));
+    }
     return ok();
 }
 
