@@ -26,6 +26,12 @@ std::string ProgressStore::getString(std::string_view key) {
     return {};
 }
 
+bool ProgressStore::writeAll(const std::vector<std::pair<std::string, StoredValue>>& values) {
+    bool saved = true;
+    for (const auto& [key, value] : values) saved = write(key, value) && saved;
+    return saved;
+}
+
 std::optional<StoredValue> MemoryStore::read(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

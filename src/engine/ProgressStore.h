@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ public:
     // True when the value is saved as lastingly as this store saves anything by the time
     // the call returns; false when it is kept to be saved later, or cannot be saved.
     virtual bool write(std::string_view key, const StoredValue& value) = 0;
+    // Writes several values as one: after a crash the store holds all of them or none
+    // (a sticker page's records, say). The same answer as `write`.
+    virtual bool writeAll(const std::vector<std::pair<std::string, StoredValue>>& values);
     // False while writes are being kept because the store cannot save them right now
     // (a full disk, a file another program holds, no usable file): the game tells a
     // grown-up. A store that lives in memory by choice can always "save".

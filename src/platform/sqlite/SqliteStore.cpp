@@ -697,9 +697,20 @@ std::size_t SqliteStore::unsavedCount() const {
 }
 
 bool SqliteStore::write(std::string_view key, const engine::StoredValue& value) {
+    return saveGroup({{std::string(key), value}});
+}
+
+bool SqliteStore::writeAll(const std::vector<std::pair<std::string, engine::StoredValue>>& values) {
+    return values.empty() || saveGroup(values);
+}
+
+bool SqliteStore::saveGroup(
+    const std::vector<std::pair<std::string, engine::StoredValue>>& values) {
     passOnWriterNotes();
-    if (auto it = values_.find(key); it != values_.end()) it->second = value;
-    else values_.emplace(std::string(key), value);
+    for (const auto& [key, value] : values) {
+        if (auto it = values_.find(key); it != values_.end()) it->second = value;
+        else values_.emplace(key, value);
+    }
 
     if (isMemoryPath(path_)) return true;
     if (!fileWritable_) {
@@ -707,22 +718,33 @@ bool SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
             log_->write("progress store " + path_ +
                         " has no database open; keeping writes in memory for this run");
         toldClosed_ = true;
-        ++memoryOnlyWrites_;
+        memoryOnlyWrites_ += values.size();
         return false;
     }
+    auto keepAll = [&] {
+        for (const auto& [key, value] : values) keep(key, value);
+    };
     {
         std::lock_guard lock(mutex_);
-        // Writes land in the order they were made: behind any that are still kept.
+        // Writes land in the order they were made: behind any that are still kept. The store's
+        // thread saves everything kept in one transaction, so a group stays whole.
         if (!pending_.empty() || !connection_) {
-            keep(key, value);
+            keepAll();
             return false;
         }
     }
     // The queue is empty and only this thread adds to it, so nothing can overtake this write.
     std::string error;
     int rc = SQLITE_OK;
-    if (connection_->save(key, value, error, rc)) {
-        if (++directWrites_ % kCheckpointEveryWrites == 0) {
+    std::vector<Pending> group;
+    for (const auto& [key, value] : values) group.push_back({key, value, 0});
+    const bool saved = group.size() == 1
+                           ? connection_->save(group[0].key, group[0].value, error, rc)
+                           : connection_->saveAll(group, error, rc);
+    if (saved) {
+        directWrites_ += values.size();
+        if (directWrites_ >= kCheckpointEveryWrites) {
+            directWrites_ = 0;
             {
                 std::lock_guard lock(mutex_);
                 checkpointWanted_ = true;
@@ -732,11 +754,13 @@ bool SqliteStore::write(std::string_view key, const engine::StoredValue& value) 
         return true;
     }
     if (!failing_)
-        log_->write("progress store could not save \"" + std::string(key) + "\" (" + error +
-                    "); keeping it in memory and trying again later");
+        log_->write("progress store could not save \"" + values.front().first + "\"" +
+                    (values.size() > 1 ? " and " + std::to_string(values.size() - 1) + " more"
+                                       : std::string()) +
+                    " (" + error + "); keeping it in memory and trying again later");
     failing_ = true;
     std::lock_guard lock(mutex_);
-    keep(key, value);
+    keepAll();
     return false;
 }
 

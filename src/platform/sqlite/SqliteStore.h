@@ -45,6 +45,7 @@ public:
 
     std::optional<engine::StoredValue> read(std::string_view key) override;
     bool write(std::string_view key, const engine::StoredValue& value) override;
+    bool writeAll(const std::vector<std::pair<std::string, engine::StoredValue>>& values) override;
     bool canSave() const override;
 
     // Saves what is kept, waiting at most `seconds`, then closes the file, checkpointing its
@@ -75,6 +76,7 @@ private:
     };
 
     bool openFile(const std::string& path);
+    bool saveGroup(const std::vector<std::pair<std::string, engine::StoredValue>>& values);
     void keep(std::string_view key, const engine::StoredValue& value);
     void startWriter();
     void writerLoop();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StoreFiles.h"
 #include "engine/Log.h"
@@ -26,15 +28,30 @@ std::int32_t intOf(std::int32_t i) { return i * 7 + 1; }
 std::string stringOf(std::int32_t i) { return "answer " + std::to_string(i); }
 bool holdsString(std::int32_t i) { return i % 3 == 2; }
 
-// The child: writes k<first>, k<first+1>, ... and reports each index on `ack` once its write
-// has returned, until it is killed.
-[[noreturn]] void writeUntilKilled(const std::string& path, std::int32_t first, int ack) {
+// A page of records written as one: every key of it holds the number of the round.
+constexpr int kPageKeys = 24;
+std::string pageKey(int j) { return std::string("page").append(std::to_string(j)); }
+
+// The child: writes k<first>, k<first+1>, ... (or, with `pages`, round after round of a page
+// of records written as one) and reports each index on `ack` once its write has returned
+// saved, until it is killed.
+[[noreturn]] void writeUntilKilled(const std::string& path, std::int32_t first, int ack,
+                                   bool pages) {
     engine::Log log;
     auto store = SqliteStore::open(path, log);
     if (!store->isOnDisk()) _exit(10);
     for (std::int32_t i = first; i < kNeverReached; ++i) {
-        if (holdsString(i)) store->setString(keyOf(i), stringOf(i));
-        else store->setInt(keyOf(i), intOf(i));
+        bool saved = false;
+        if (pages) {
+            std::vector<std::pair<std::string, engine::StoredValue>> page;
+            for (int j = 0; j < kPageKeys; ++j) page.emplace_back(pageKey(j), i);
+            saved = store->writeAll(page);
+        } else if (holdsString(i)) {
+            saved = store->setString(keyOf(i), stringOf(i));
+        } else {
+            saved = store->setInt(keyOf(i), intOf(i));
+        }
+        if (!saved) _exit(12);
         if (::write(ack, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(11);
     }
     _exit(0);
@@ -42,7 +59,8 @@ bool holdsString(std::int32_t i) { return i % 3 == 2; }
 
 // Starts a writer at index `first`, kills it once it has acknowledged `wanted` writes, and
 // gives the index after the last acknowledged one, or -1 on failure.
-std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wanted) {
+std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wanted,
+                             bool pages = false) {
     int fds[2];
     if (pipe(fds) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -55,7 +73,7 @@ std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wa
     }
     if (pid == 0) {
         close(fds[0]);
-        writeUntilKilled(path, first, fds[1]);
+        writeUntilKilled(path, first, fds[1], pages);
     }
     close(fds[1]);
 
@@ -118,6 +136,26 @@ TEST(SqliteStore, KilledWriterLosesNoAcknowledgedWrite) {
             else ASSERT_EQ(store->getInt(keyOf(i)), intOf(i)) << keyOf(i);
         }
         EXPECT_TRUE(log.takeRecent().empty());
+    }
+}
+
+// A page's records written as one are found after a kill all from one round, never half of
+// one and half of another, and never older than the last round that was acknowledged.
+TEST(SqliteStore, KilledWriterLeavesNoPageHalfWritten) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    std::int32_t acknowledged = 0;
+    for (const int wanted : {40, 90, 150, 230}) {
+        SCOPED_TRACE("after " + std::to_string(wanted) + " pages");
+        const std::int32_t next = killWriterAfter(path, acknowledged, wanted, true);
+        ASSERT_GT(next, acknowledged);
+        EXPECT_EQ(integrityOf(path), "ok");
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        const std::int32_t round = store->getInt(pageKey(0));
+        EXPECT_GE(round, next - 1);
+        for (int j = 1; j < kPageKeys; ++j) ASSERT_EQ(store->getInt(pageKey(j)), round) << j;
+        acknowledged = round + 1;
     }
 }
 
