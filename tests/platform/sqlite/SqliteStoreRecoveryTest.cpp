@@ -195,6 +195,50 @@ TEST(SqliteStore, UnusableSchemaIsMovedAside) {
     }
 }
 
+// A file cut short (a copy that stopped half way, a card pulled out) is damaged: it is moved
+// aside with its bytes, never opened as if it were whole.
+TEST(SqliteStore, TruncatedFileIsMovedAside) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    {
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        for (int i = 0; i < 300; ++i)
+            store->setString("StickersName" + std::to_string(i) + "0", std::string(40, 'x'));
+    }
+    std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 4u * 4096);
+    bytes.resize(bytes.size() / 2 + 100);
+    writeBytes(path, bytes);
+    expectMovedAside(dir, path, bytes, "");
+}
+
+// A file the game may not read is left exactly as it is, and nothing is written over it.
+TEST(SqliteStore, UnreadableFileIsLeftAsItIs) {
+    if (geteuid() == 0) GTEST_SKIP() << "every file is readable to root";
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    {
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        store->setInt("StarAward", 740);
+    }
+    const std::string bytes = readBytes(path);
+    fs::permissions(path, fs::perms::none);
+    {
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        EXPECT_FALSE(store->canSave());
+        EXPECT_FALSE(store->setInt("StarAward", 100));
+        const auto lines = log.takeRecent();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(contains(lines[0], "left it as it is")) << lines[0];
+    }
+    EXPECT_TRUE(brokenFiles(dir).empty());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(readBytes(path) == bytes);
+}
+
 TEST(SqliteStore, UnusablePathFallsBackToMemory) {
     struct Case {
         const char* name;
