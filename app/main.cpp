@@ -24,9 +24,12 @@
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/ProgressFolder.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/StartupProblem.h"
+#include "platform/sdl/UnsavedStore.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/BuildList.h"
 #include "scenes/StarParts.h"
@@ -130,7 +133,9 @@ void usage() {
         stderr,
         "usage: sumstars [--store PATH|:memory:] [--size WxH] [--seed N] [--timings]\n"
         "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
-        "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n");
+        "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n"
+        "exit codes: 0 played, 1 failed, 2 command line not understood, 3 no screen,\n"
+        "            4 no pictures and sounds, 5 no font, 6 played but nowhere to save progress\n");
 }
 
 bool parseSize(std::string_view v, Options& o) {
@@ -275,16 +280,6 @@ int drive(const Options& o) {
     return 0;
 }
 
-std::string defaultStorePath(engine::Log& log) {
-    platform::SdlString folder(SDL_GetPrefPath("SumStars", "SumStars"));
-    if (!folder) {
-        log.write(std::string("no folder for saved progress (") + SDL_GetError() +
-                  "); progress is kept until the game closes");
-        return ":memory:";
-    }
-    return std::string(folder.get()) + "progress.db";
-}
-
 double msSinceMain() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                      kMainEntered)
@@ -307,18 +302,30 @@ int play(const Options& o) {
     // Phones and tablets show the game on the whole screen.
     wo.fullscreen = device.kind() != engine::PlatformKind::Other;
     wo.iconFile = assets.find("ui/mascot.svg");
-    auto window = platform::SdlWindow::open(wo, bootLog);
-    if (!window) return 1;
+    wo.needsScreen = true;
+    platform::StartupProblem problem;
+    auto window = platform::SdlWindow::open(wo, bootLog, &problem);
+    if (!window) return static_cast<int>(problem ? problem.code : platform::ExitCode::Failed);
+    if ((problem = platform::checkInstalledFiles(assets))) {
+        platform::tellStartupProblem(problem, window->window());
+        return static_cast<int>(problem.code);
+    }
     stages.window = msSinceMain();
 
-    const std::string storePath = o.store.empty() ? defaultStorePath(bootLog) : o.store;
+    // With nowhere to save, progress lives until the game closes, and a grown-up is told.
+    const std::string folder = o.store.empty() ? platform::progressFolder(bootLog) : "";
+    const bool nowhereToSave = o.store.empty() && folder.empty();
+    const std::string storePath = !o.store.empty() ? o.store
+                                  : nowhereToSave  ? ":memory:"
+                                                   : folder + "progress.db";
     auto store = platform::SqliteStore::open(storePath, bootLog);
+    platform::UnsavedStore unsaved(*store);
     AdsAndRating adsAndRating(storePath, bootLog);
     platform::SystemClock clock;
     auto audio = platform::MixerAudio::open(assets, bootLog);
     stages.sound = msSinceMain();
     engine::Services services;
-    services.store = store.get();
+    services.store = nowhereToSave ? static_cast<engine::ProgressStore*>(&unsaved) : store.get();
     services.clock = &clock;
     services.platform = &device;
     services.audio = audio.get();
@@ -362,7 +369,8 @@ int play(const Options& o) {
         store->close();
         store->setLog(bootLog);
     }
-    return 0;
+    return static_cast<int>(nowhereToSave ? platform::ExitCode::NothingSaved
+                                          : platform::ExitCode::Played);
 }
 
 }  // namespace
@@ -371,7 +379,7 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o)) {
         usage();
-        return 2;
+        return static_cast<int>(platform::ExitCode::BadCommandLine);
     }
     const int status = o.drive ? drive(o) : play(o);
     SDL_Quit();

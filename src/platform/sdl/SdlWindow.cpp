@@ -54,9 +54,22 @@ void setIcon(SDL_Window* window, const std::string& file) {
     if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+// Whether SDL_VIDEODRIVER names the driver SDL chose.
+bool driverAskedFor() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return asked && driver && SDL_strcasestr(asked, driver) != nullptr;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine::Log& log) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine::Log& log,
+                                           StartupProblem* problem) {
+    auto fail = [&](ExitCode code, const std::string& message) {
+        log.write(message);
+        if (problem) *problem = {code, message};
+        return nullptr;
+    };
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Fingers are handled as fingers; SDL must not also turn them into a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -67,11 +80,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine:
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     auto w = std::make_unique<SdlWindow>(Token{});
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log.write(std::string("cannot open a window: ") + SDL_GetError());
-        return nullptr;
-    }
+    const std::string noScreen =
+        "Sum Stars needs a screen and found none (no DISPLAY or WAYLAND_DISPLAY); to play it "
+        "from a script, use sumstars --drive";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(options.needsScreen ? ExitCode::NoDisplay : ExitCode::Failed,
+                    options.needsScreen ? noScreen + " (" + SDL_GetError() + ")"
+                                        : std::string("cannot open a window: ") + SDL_GetError());
     w->started_ = true;
+    if (options.needsScreen && !onRealScreen() && !driverAskedFor())
+        return fail(ExitCode::NoDisplay, noScreen);
     w->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
     SDL_Point size{options.width, options.height};
@@ -80,10 +98,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine:
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
-    if (!w->window_) {
-        log.write(std::string("cannot open a window: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!w->window_)
+        return fail(ExitCode::Failed, std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(w->window_.get(), kMinWidth / 2, kMinHeight / 2);
     setIcon(w->window_.get(), options.iconFile);
 
@@ -100,10 +116,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, engine:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!w->renderer_) {
-        log.write(std::string("cannot draw in the window: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!w->renderer_)
+        return fail(ExitCode::Failed, std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
         w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;

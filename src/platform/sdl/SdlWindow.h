@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/StartupProblem.h"
 
 namespace platform {
 
@@ -18,6 +19,10 @@ struct WindowOptions {
     std::string title = "Sum Stars";
     // A picture file for the window's icon (SVG or PNG); empty for none.
     std::string iconFile;
+    // A window a person must see: with no display, SDL would fall back to its offscreen
+    // driver and the game would run unseen, so that is refused unless SDL_VIDEODRIVER asks
+    // for it by name (the tests and benchmarks do).
+    bool needsScreen = false;
 };
 
 // The game's window and its renderer: SDL's accelerated renderer with vsync,
@@ -29,8 +34,10 @@ class SdlWindow final {
     };
 
 public:
-    // Starts SDL's video and opens the window; nullptr, with a log line, when it cannot.
-    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, engine::Log& log);
+    // Starts SDL's video and opens the window; nullptr, with a log line, when it cannot, and
+    // then in `problem` (when given) what stopped it.
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, engine::Log& log,
+                                           StartupProblem* problem = nullptr);
 
     explicit SdlWindow(Token) {}
     ~SdlWindow();
