@@ -1,5 +1,6 @@
 #include "engine/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
@@ -28,13 +29,30 @@ int Animator::triggerCount(const std::string& name) const {
     return it == triggers_.end() ? 0 : it->second;
 }
 
-void Animator::onFrame() {
-    const float dt = world().deltaTime();
+float Animator::drawerIn(const std::string& name) const {
+    auto it = drawers_.find(name);
+    return it == drawers_.end() ? 0 : it->second;
+}
+
+// A drawer is drawn where it rests from the first frame it is shown.
+void Animator::onCreate() { advance(0); }
+
+void Animator::onFrame() { advance(world().deltaTime()); }
+
+void Animator::advance(float dt) {
     clock_ += dt;
     offset_ = {};
     scale_ = 1;
     rotation_ = 0;
     for (const AnimationRule& r : rules) {
+        if (r.tween == Tween::Drawer) {
+            float& in = drawers_[r.parameter];
+            const float step = r.period > 0 ? dt / r.period : 1;
+            in = GetBool(r.parameter) ? std::min(1.0f, in + step) : std::max(0.0f, in - step);
+            const float eased = in * in * (3 - 2 * in);
+            offset_ = offset_ + r.direction * (r.amplitude * (1 - eased));
+            continue;
+        }
         float phase = -1;  // 0..1 through one cycle, or -1 when the rule is idle
         if (GetBool(r.parameter)) {
             phase = std::fmod(clock_, r.period) / r.period;
@@ -59,6 +77,8 @@ void Animator::onFrame() {
                 break;
             case Tween::Spin:
                 rotation_ += 360 * phase;
+                break;
+            case Tween::Drawer:
                 break;
         }
     }

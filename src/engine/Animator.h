@@ -10,7 +10,10 @@
 namespace engine {
 
 // The small built-in moves an animation parameter can drive.
-enum class Tween { Bounce, Slide, Pulse, Spin };
+// A Drawer follows its bool instead of looping: while the bool is true the
+// object eases into its place, while it is false it eases back out to
+// `direction * amplitude` away, each way in `period` seconds, and rests there.
+enum class Tween { Bounce, Slide, Pulse, Spin, Drawer };
 
 // One rule: while a bool parameter is true (or once, after a trigger), play a move.
 struct AnimationRule {
@@ -34,18 +37,24 @@ public:
     void SetTrigger(const std::string& name);
     // How many times a trigger has fired since the object was created.
     int triggerCount(const std::string& name) const;
+    // How far the drawers of a parameter are in: 0 out (where they start), 1 in.
+    float drawerIn(const std::string& name) const;
 
     // The current drawing offsets of the tweens.
     Vec2 offset() const { return offset_; }
     float scale() const { return scale_; }
     float rotation() const { return rotation_; }
 
+    void onCreate() override;
     void onFrame() override;
 
 private:
+    void advance(float dt);
+
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, int, std::less<>> triggers_;
     std::map<std::string, float, std::less<>> oneShots_;  // trigger name -> time left
+    std::map<std::string, float, std::less<>> drawers_;   // bool name -> 0 out .. 1 in
     float clock_ = 0;
     Vec2 offset_;
     float scale_ = 1;

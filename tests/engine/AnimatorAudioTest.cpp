@@ -51,6 +51,47 @@ TEST(Animator, BoolParametersDriveTheDrawingOnly) {
     EXPECT_EQ(anim->triggerCount("PlayStarTrigger"), 2);
 }
 
+TEST(Animator, ADrawerSlidesInWhileItsBoolHoldsAndRestsAtEitherEnd) {
+    engine::SceneList list;
+    list.add("s", [](engine::World& w) {
+        auto& menu = w.createObject("Menu");
+        auto& anim = menu.addComponent<engine::Animator>();
+        anim.rules.push_back({"OpenWindow", engine::Tween::Drawer, 600, 0.5f, {1, 0}});
+    });
+    engine::World world(std::move(list));
+    world.start(0);
+    world.step();
+    auto* anim = world.findComponent<engine::Animator>();
+    EXPECT_EQ(anim->offset().x, 600) << "it starts out of place";
+    EXPECT_EQ(anim->drawerIn("OpenWindow"), 0);
+
+    anim->SetBool("OpenWindow", true);
+    float last = anim->offset().x;
+    for (int i = 0; i < 30; ++i) {
+        world.step();
+        EXPECT_LE(anim->offset().x, last) << "it only moves inwards, frame " << i;
+        last = anim->offset().x;
+    }
+    EXPECT_EQ(anim->drawerIn("OpenWindow"), 1);
+    EXPECT_EQ(anim->offset().x, 0);
+    for (int i = 0; i < 60; ++i) world.step();
+    EXPECT_EQ(anim->offset().x, 0) << "once in, it stays in; it does not loop";
+
+    // Turned back half-way, it goes back from where it is.
+    anim->SetBool("OpenWindow", false);
+    for (int i = 0; i < 15; ++i) world.step();
+    EXPECT_GT(anim->offset().x, 0);
+    EXPECT_LT(anim->offset().x, 600);
+    anim->SetBool("OpenWindow", true);
+    world.step();
+    EXPECT_GT(anim->drawerIn("OpenWindow"), 0.5f);
+    anim->SetBool("OpenWindow", false);
+    for (int i = 0; i < 60; ++i) world.step();
+    EXPECT_EQ(anim->offset().x, 600);
+    EXPECT_EQ(anim->drawerIn("OpenWindow"), 0);
+    EXPECT_EQ(world.find("Menu")->transform.localPosition, (engine::Vec3{0, 0, 0}));
+}
+
 TEST(AudioSource, PlayRestartsAndPlayOnAwakeStartsWhenShown) {
     CountingAudio device;
     engine::Services services;
