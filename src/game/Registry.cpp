@@ -9,6 +9,8 @@
 #include "game/results/BonusStarManagerScript.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/SceneManagerSystem.h"
+#include "game/stickers/CollectorBookButtonManager.h"
+#include "game/stickers/CollectorBookManager.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ constexpr ClassWide kClassWide[] = {
     withReset<dot>(),
     withReset<starAchievementManager>(),
     withReset<BonusStarManagerScript>(),
+    withReset<CollectorBookManager>(),
+    withReset<CollectorBookButtonManager>(),
     readOnly<AdsInitializer>(),
     readOnly<AdManagerInterAds>(),
     readOnly<AdManagerRewardedAds>(),

@@ -9,7 +9,10 @@
 #include "game/shell/mainPage.h"
 #include "game/shell/marketingManager.h"
 #include "game/shell/musicPlaying.h"
+#include "game/stickers/additionalFeaturesManager.h"
+#include "scenes/CollectorBookPanel.h"
 #include "scenes/Common.h"
+#include "scenes/ExtrasMenu.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
 
@@ -242,10 +245,12 @@ void buildMainMenu(engine::World& w) {
     picture(w, canvas, "Mascot", art::ui("mascot"), {-540, -20}, {300, 300});
 
     // The way into a quiz: a child picks add, take away or mix right here.
-    addSignChoices(w, canvas, levels, {40, 70}, 240, 300, engine::textSize::body);
+    engine::GameObject& letsPlay = element(w, canvas, "LetsPlay", {0, 0}, kCanvasSize);
+    addSignChoices(w, letsPlay, levels, {40, 70}, 240, 300, engine::textSize::body);
 
-    button(w, canvas, "SettingsButton", art::ui("settings"), {-640, -360}, {150, 150})
-        .bind(levels, "settingsMenu");
+    engine::Button& settings =
+        button(w, canvas, "SettingsButton", art::ui("settings"), {-640, -360}, {150, 150});
+    settings.bind(levels, "settingsMenu");
     engine::Button& help =
         button(w, canvas, "TutorialButton", art::ui("tutorial"), {-460, -360}, {150, 150});
     help.bind(levels, "TutorialPageFlipper", 0);
@@ -263,6 +268,9 @@ void buildMainMenu(engine::World& w) {
     race.gameObject().setActive(false);
     game.theCompetitionButton = &race.gameObject();
 
+    CollectorBookButtonManager& books = addCollectorBookButton(w, canvas, {160, -340});
+    additionalFeaturesManager& extras = addExtrasButton(w, canvas, {640, -150});
+
     // The shared dimming background that the menu's later panels open behind them.
     engine::GameObject& dim = element(w, canvas, "BlackBackground", {0, 0}, kCanvasSize);
     dim.addComponent<engine::Image>().sprite.asset = art::ui("backdrop");
@@ -274,6 +282,12 @@ void buildMainMenu(engine::World& w) {
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
     addMarketing(w, canvas, market);
+    addCollectorBook(w, canvas, books,
+                     {.letsPlay = &letsPlay,
+                      .extras = extras.theExtrasButton.get(),
+                      .settingsButton = &settings.gameObject(),
+                      .helpButton = &help.gameObject()});
+    addExtrasMenu(w, canvas, extras, levels, market);
     ComingSoonCard& soon = addComingSoonCards(w, canvas, {Soon::Race, Soon::Progress});
     leadsToCard(race, soon, Soon::Race);
     leadsToCard(calendar, soon, Soon::Progress);

@@ -245,6 +245,8 @@ const std::vector<SceneMoments> kScenes = {
       {"progress coming soon", {"press ComingSoonCard.open 1"}},
       {"not enough stars", {"call starAchievementManager.decreaseCoins 1000000", "frames 1"}},
       {"bonus stars", {"set BonusStarManagerScript.got5StarsBool true", "frames 2"}},
+      {"collector book", {"press CollectorBookButtonManager.theCollectorBook", "frames 1"}},
+      {"extras menu", {"press additionalFeaturesManager.ExtrasButton", "wait 0.5"}},
       {"new features",
        {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}}}},
     {"ab_TypeTable", {{"as built", {}}}},

@@ -58,6 +58,9 @@ std::string adOffer(int monster, int offer);
 // Sticker book.
 inline constexpr std::string_view TheCurrentPagePrefs = "theCurrentPagePrefs";
 inline constexpr std::string_view Tutorials = "Tutorials";
+// A design's collected mark: the design's name is the key, and this its value
+// once the design has been bought.
+inline constexpr std::string_view Collected = "1";
 inline constexpr std::string_view NumberOfCharacters = "NumberOfCharacters";
 inline constexpr std::string_view StickersName0 = "StickersName0";
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "SdlScreen.h"
+#include "game/stickers/stickerDesigns.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "support/GameWorld.h"
 
@@ -145,6 +146,18 @@ TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
         ASSERT_EQ(game_.value("text resultsScript.resultsText"), "20");
         expectAllFit(std::string("results of 20 / 20, ") + total + " stars");
     }
+}
+
+TEST_F(TextFit, TheCollectorBookCountsEveryDesign) {
+    for (std::string_view design : stickerDesigns::names())
+        game_.run("store set " + std::string(design) + " string 1");
+    game_.run("frames 1");
+    game_.run("press CollectorBookButtonManager.theCollectorBook");
+    game_.run("frames 1");
+    const std::string all = std::to_string(stickerDesigns::count());
+    ASSERT_EQ(game_.value("text CollectorBookManager.totalStickersCollectedText"),
+              "TOTAL STICKERS COLLECTED: " + all + "/ " + all);
+    expectAllFit("the collector book with every design collected");
 }
 
 TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
