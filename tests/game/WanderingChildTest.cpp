@@ -16,6 +16,7 @@
 #include "engine/Ui.h"
 #include "game/quiz/GameManager.h"
 #include "support/GameWorld.h"
+#include "support/Taps.h"
 
 using testing_support::GameWorld;
 
@@ -36,31 +37,10 @@ struct Wander {
 
 void PrintTo(const Wander& w, std::ostream* os) { *os << w.what; }
 
-void tapAt(engine::World& w, engine::Vec2 at) {
-    engine::InputEvent down;
-    down.kind = engine::InputEvent::Kind::PointerDown;
-    down.position = at;
-    engine::InputEvent up = down;
-    up.kind = engine::InputEvent::Kind::PointerUp;
-    w.queueInput(down);
-    w.queueInput(up);
-}
-
 bool answers(const engine::Button& b) {
     for (const engine::BoundCall& call : b.onClick)
         if (call.operation.rfind("answer_", 0) == 0) return true;
     return false;
-}
-
-std::vector<engine::Button*> shownControls(engine::World& w, bool answersOnly) {
-    std::vector<engine::Button*> shown;
-    for (engine::Button* b : w.findComponents<engine::Button>(false)) {
-        if (answersOnly && !answers(*b)) continue;
-        const engine::Vec3 c = b->gameObject().worldPosition();
-        const engine::Vec2 at = w.canvasToScreen({c.x, c.y});
-        if (engine::World::buttonFor(w.hitTest(at)) == b) shown.push_back(b);
-    }
-    return shown;
 }
 
 class WanderingChild : public testing::TestWithParam<Wander> {};
@@ -79,16 +59,16 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
         const int roll = dice.Range(0, 99);
         if (roll < p.controlTaps) {
             const bool answersOnly = p.keepsAnswering && w.sceneName() == "ad_AddSub";
-            const std::vector<engine::Button*> shown = shownControls(w, answersOnly);
+            const std::vector<engine::Button*> shown = testing_support::tappableControls(
+                w, [&](const engine::Button& b) { return !answersOnly || answers(b); });
             if (!shown.empty()) {
                 engine::Button* b = shown[static_cast<std::size_t>(
                     dice.Range(0, static_cast<int>(shown.size()) - 1))];
-                const engine::Vec3 c = b->gameObject().worldPosition();
-                tapAt(w, w.canvasToScreen({c.x, c.y}));
+                testing_support::tapAt(w, testing_support::centreOf(w, *b));
             }
         } else if (roll < p.controlTaps + p.anywhereTaps) {
-            tapAt(w, {static_cast<float>(dice.Range(0, w.screenWidth() - 1)),
-                      static_cast<float>(dice.Range(0, w.screenHeight() - 1))});
+            testing_support::tapAt(w, {static_cast<float>(dice.Range(0, w.screenWidth() - 1)),
+                                       static_cast<float>(dice.Range(0, w.screenHeight() - 1))});
         } else if (roll < p.controlTaps + p.anywhereTaps + p.escapes) {
             engine::InputEvent key;
             key.kind = engine::InputEvent::Kind::KeyDown;

@@ -68,6 +68,7 @@ public:
     platform::SettableClock& clock() { return clock_; }
     platform::HouseAdService& ads() { return ads_; }
     platform::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
+    platform::Driver& driver() { return driver_; }
 
 private:
     engine::Services services(const Options& options);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The game's outside inputs, each played from a stream of bytes: by the fuzzer
+// (tests/fuzz/main) and, over the committed corpus, by the ordinary test build.
+// Each returns the first fault it saw, or nothing; a crash is a fault too, which
+// the sanitizers report.
+namespace fuzz {
+
+using Fault = std::optional<std::string>;
+
+// Command lines for the driver, one a line, in the real game's headless world:
+// every line but a blank or comment one gets exactly one answer line, `ok` or
+// `error`, and the driver never stops on a line.
+Fault driverLines(const std::uint8_t* data, std::size_t size);
+
+// What the progress store holds when the game starts: the game's own keys and
+// random ones, with values of every kind (out of range, huge, negative, long,
+// not UTF-8). Every scene of the build list is loaded and tapped at: no shown
+// label holds a negative number, and no count the game only adds to shrinks.
+Fault storeContents(const std::uint8_t* data, std::size_t size);
+
+// The sticker book's records (the placed stickers of every page and their
+// stacking order), mostly well formed and partly damaged, played in the
+// sticker book: pages turned, stickers dragged, bought and reloaded. A sticker
+// that the book showed on a page is still on that page at the end.
+Fault stickerRecords(const std::uint8_t* data, std::size_t size);
+
+struct Target {
+    const char* name;
+    Fault (*play)(const std::uint8_t*, std::size_t);
+};
+
+inline constexpr std::array<Target, 3> kTargets = {{
+    {"driver_lines", &driverLines},
+    {"store_contents", &storeContents},
+    {"sticker_records", &stickerRecords},
+}};
+
+}  // namespace fuzz

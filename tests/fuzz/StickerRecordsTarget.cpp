@@ -1,0 +1,189 @@
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FuzzPlay.h"
+#include "engine/Format.h"
+#include "engine/Ui.h"
+#include "game/shell/StoreKeys.h"
+#include "game/stickers/stickerDesigns.h"
+
+namespace fuzz {
+
+namespace {
+
+// A sticker's name as the book saves it, or now and then one a damaged store holds.
+std::string stickerName(Bytes& in) {
+    if (in.byte() < 220) {
+        const int design = in.range(0, stickerDesigns::count() - 1);
+        return std::string(stickerDesigns::name(design)) + std::string(engine::World::kCopySuffix);
+    }
+    return storedText(in);
+}
+
+float position(Bytes& in, float half) {
+    if (in.byte() < 230) return static_cast<float>(in.range(-static_cast<int>(half), half));
+    const engine::StoredValue v = storedValue(in);
+    const float* f = std::get_if<float>(&v);
+    return f ? *f : 0.0f;
+}
+
+// The records of one page as the book writes them, now and then damaged: a
+// count past the records, a name or position of another kind, a stacking
+// record that is not name/x/y.
+void page(Bytes& in, Stored& stored) {
+    const int p = in.byte() < 240 ? in.range(0, 14) : in.range(-2, 20);
+    const int n = in.range(0, 12);
+    const bool apart = p >= 10 && in.byte() % 2;
+    auto at = [&](int i) { return std::to_string(i) + (apart ? "_" : "") + std::to_string(p); };
+    for (int i = 0; i < n; ++i) {
+        const std::string name = stickerName(in);
+        const float x = position(in, 800);
+        const float y = position(in, 500);
+        stored.emplace_back("StickersName" + at(i), name);
+        stored.emplace_back("StickersPositionX" + at(i), x);
+        stored.emplace_back("StickersPositionY" + at(i), y);
+        stored.emplace_back(keys::stackingRecord(p, in.byte() < 230 ? i : in.range(-1, 30)),
+                            in.byte() < 230 ? keys::stackingValue(name, x, y) : storedText(in));
+    }
+    engine::StoredValue count = n + (in.byte() < 230 ? 0 : in.range(-3, 20));
+    if (in.byte() >= 240) count = storedValue(in);
+    stored.emplace_back(keys::stickerCount(p), count);
+}
+
+// The names of the stickers shown on each page of the book, page by page.
+using Pages = std::map<int, std::multiset<std::string>>;
+
+bool bookOpen(testing_support::GameWorld& game) {
+    return game.say("shown stickerManager._theStickerBook") == "ok true";
+}
+
+// Opens the book from wherever the child left the game.
+bool openBook(testing_support::GameWorld& game) {
+    if (bookOpen(game)) return true;
+    if (game.world().sceneIndex() != 0) {
+        game.say("load 0");
+        game.say("frames 2");
+    }
+    // A panel over the menu closes with the back key.
+    for (int i = 0; i < 4 && game.say("press stickerManager.stickerBookButton") != "ok"; ++i)
+        game.say("call BackKey.goBack");
+    game.say("frames 2");
+    return bookOpen(game);
+}
+
+std::multiset<std::string> shownStickers(engine::World& w) {
+    std::multiset<std::string> names;
+    for (const engine::GameObject* o : w.findWithTag("stickers")) names.insert(o->name);
+    return names;
+}
+
+// Turns through all fifteen pages, back to the one it started on.
+Pages visitPages(testing_support::GameWorld& game) {
+    Pages pages;
+    for (int turn = 0; turn < 15; ++turn) {
+        game.say("frames 12");
+        const std::optional<int> page =
+            engine::parseInt(game.value("get stickerBookManager.currentPageOnStickerAlbum"));
+        pages[page.value_or(-1)] = shownStickers(game.world());
+        game.say("call stickerBookManager.nextPage");
+    }
+    game.say("frames 12");
+    return pages;
+}
+
+// A sticker the book showed, not there any more.
+Fault lostSticker(const Pages& before, const Pages& after) {
+    for (const auto& [page, names] : before) {
+        const auto found = after.find(page);
+        std::multiset<std::string> left =
+            found == after.end() ? std::multiset<std::string>{} : found->second;
+        for (const std::string& name : names) {
+            const auto it = left.find(name);
+            if (it == left.end())
+                return "the sticker " + name + " of page " + std::to_string(page) + " is lost";
+            left.erase(it);
+        }
+    }
+    return std::nullopt;
+}
+
+// A shown sticker whose centre lies off the page.
+Fault stickerOffThePage(engine::World& w) {
+    for (const engine::GameObject* o : w.findWithTag("stickers")) {
+        const engine::Vec3 at = o->worldPosition();
+        if (!(std::fabs(at.x) <= engine::Canvas::kDesignWidth / 2 &&
+              std::fabs(at.y) <= engine::Canvas::kDesignHeight / 2))
+            return "the sticker " + o->name + " lies off the page at " + engine::formatFloat(at.x) +
+                   ", " + engine::formatFloat(at.y);
+    }
+    return std::nullopt;
+}
+
+// One step in the book: a drag of a sticker, a turn of a page, or any tap.
+void bookStep(testing_support::GameWorld& game, Bytes& in) {
+    static constexpr std::string_view kBookWords[] = {"ticker", "Page", "purchase",
+                                                      "decreaseCoins"};
+    const std::size_t shown = game.world().findWithTag("stickers").size();
+    switch (in.byte() % 4) {
+        case 0:
+            if (shown > 0) {
+                game.say("drag tag:stickers[" +
+                         std::to_string(in.range(0, static_cast<int>(shown) - 1)) + "] " +
+                         std::to_string(in.range(-2400, 2400)) + " " +
+                         std::to_string(in.range(-1600, 1600)) + " " +
+                         std::to_string(in.range(1, 12)));
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            game.say(in.byte() % 2 ? "press stickerBookManager.nextPage"
+                                   : "press stickerBookManager.previousPage");
+            break;
+        default:
+            playStep(game, in, kBookWords);
+    }
+}
+
+}  // namespace
+
+Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    Stored stored;
+    stored.emplace_back(std::string(keys::StarAward), in.range(0, 100000));
+    const int pages = in.range(0, 6);
+    for (int i = 0; i < pages; ++i) page(in, stored);
+    const int loose = in.range(0, 8);
+    for (int i = 0; i < loose; ++i) {
+        std::string key = stickerKey(in);
+        stored.emplace_back(std::move(key), storedValue(in));
+    }
+    if (in.byte() % 2) stored.emplace_back(std::string(keys::TheCurrentPagePrefs), storedValue(in));
+
+    testing_support::GameWorld game(
+        testing_support::GameWorld::Options{.seed = 1, .stored = std::move(stored)});
+    engine::World& w = game.world();
+    game.say("frames 2");
+    // A game without its sticker book plays the menu with these records.
+    if (!w.findComponent("stickerBookManager", true)) {
+        while (!in.empty() && w.frameCount() < 3000) {
+            playStep(game, in);
+            if (Fault f = negativeLabel(w)) return f;
+        }
+        return std::nullopt;
+    }
+    if (!openBook(game)) return "the sticker book does not open";
+    const Pages before = visitPages(game);
+    const int steps = in.range(0, 24);
+    for (int s = 0; s < steps && w.frameCount() < 3000; ++s) {
+        bookStep(game, in);
+        if (Fault f = negativeLabel(w)) return f;
+        if (Fault f = stickerOffThePage(w)) return f;
+    }
+    if (!openBook(game)) return "the sticker book does not open again";
+    return lostSticker(before, visitPages(game));
+}
+
+}  // namespace fuzz
