@@ -51,25 +51,30 @@ std::optional<engine::InputEvent> EventPump::translate(const SDL_Event& e, SDL_P
     const float ky = windowSize.y > 0 ? static_cast<float>(pixelSize.y) / windowSize.y : 1;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID)
                 return std::nullopt;
-            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                           e.button.x * kx, e.button.y * ky);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (holder_ != (down ? Holder::None : Holder::Mouse)) return std::nullopt;
+            holder_ = down ? Holder::Mouse : Holder::None;
+            return pointer(down ? Kind::PointerDown : Kind::PointerUp, e.button.x * kx,
+                           e.button.y * ky);
+        }
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || holder_ == Holder::Finger)
+                return std::nullopt;
             return pointer(Kind::PointerMove, e.motion.x * kx, e.motion.y * ky);
         case SDL_FINGERDOWN:
-            if (finger_) return std::nullopt;
+            if (holder_ != Holder::None) return std::nullopt;
+            holder_ = Holder::Finger;
             finger_ = e.tfinger.fingerId;
             return pointer(Kind::PointerDown, e.tfinger.x * pixelSize.x, e.tfinger.y * pixelSize.y);
         case SDL_FINGERMOTION:
-            if (finger_ != e.tfinger.fingerId) return std::nullopt;
-            return pointer(Kind::PointerMove, e.tfinger.x * pixelSize.x, e.tfinger.y * pixelSize.y);
         case SDL_FINGERUP:
-            if (finger_ != e.tfinger.fingerId) return std::nullopt;
-            finger_.reset();
-            return pointer(Kind::PointerUp, e.tfinger.x * pixelSize.x, e.tfinger.y * pixelSize.y);
+            if (holder_ != Holder::Finger || finger_ != e.tfinger.fingerId) return std::nullopt;
+            if (e.type == SDL_FINGERUP) holder_ = Holder::None;
+            return pointer(e.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove,
+                           e.tfinger.x * pixelSize.x, e.tfinger.y * pixelSize.y);
         case SDL_KEYDOWN: {
             if (e.key.repeat) return std::nullopt;
             auto key = keyFor(e.key.keysym.sym);
@@ -82,6 +87,17 @@ std::optional<engine::InputEvent> EventPump::translate(const SDL_Event& e, SDL_P
         default:
             return std::nullopt;
     }
+}
+
+void EventPump::cancelPointer(engine::World& world) {
+    if (holder_ == Holder::None) return;
+    holder_ = Holder::None;
+    // A drag ends where the pointer last was; a press is let go off the screen, so no
+    // control under it counts a tap.
+    engine::InputEvent end;
+    end.kind = Kind::DragEnd;
+    world.queueInput(end);
+    world.queueInput(pointer(Kind::PointerUp, -1, -1));
 }
 
 PumpResult EventPump::pump(engine::World* world) {
@@ -97,6 +113,13 @@ PumpResult EventPump::pump(engine::World* world) {
                     e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                     result.redraw = true;
+                if (world && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                              e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                              e.window.event == SDL_WINDOWEVENT_HIDDEN))
+                    cancelPointer(*world);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (world) cancelPointer(*world);
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 result.redraw = true;

@@ -23,8 +23,11 @@ struct PumpResult {
 };
 
 // Turns SDL's events into the engine's input. The mouse and one finger act as
-// the pointer (other fingers are ignored), in renderer pixels; keys become the
-// keys the game asks about.
+// the pointer, in renderer pixels: whichever presses first holds it until it
+// lifts, and meanwhile other fingers and the mouse are ignored. When the window
+// loses the focus or is put away with the pointer held, the press ends without
+// a tap (a drag ends where it was), since its release may never come. Keys
+// become the keys the game asks about.
 class EventPump final {
 public:
     explicit EventPump(SdlWindow& window) : window_(window) {}
@@ -41,9 +44,18 @@ public:
 
     static std::optional<engine::Key> keyFor(SDL_Keycode key);
 
+    // Whether a finger or the mouse button holds the pointer.
+    bool pointerHeld() const { return holder_ != Holder::None; }
+
 private:
+    enum class Holder { None, Mouse, Finger };
+
+    // The press of a pointer whose release will not come, ended without a tap.
+    void cancelPointer(engine::World& world);
+
     SdlWindow& window_;
-    std::optional<SDL_FingerID> finger_;
+    Holder holder_ = Holder::None;
+    SDL_FingerID finger_ = 0;
 };
 
 }  // namespace platform
