@@ -1230,6 +1230,7 @@ def all_art():
     art["panel.svg"] = panel(1000, 700)
     art["panel_wide.svg"] = panel(1400, 820)
     art["panel_tall.svg"] = panel(800, 900)
+    art["shop_tray.svg"] = panel(1560, 330)
     art["card.svg"] = panel(300, 300, "#FFFFFF", inner=False)
     art["calendar_cell.svg"] = calendar_cell()
     art["ribbon.svg"] = ribbon()

@@ -9,6 +9,9 @@
 #include "game/results/BonusStarManagerScript.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/SceneManagerSystem.h"
+#include "game/stickers/StickerPositionManager.h"
+#include "game/stickers/dragAndDropStickers.h"
+#include "game/stickers/stickerBookManager.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/CollectorBookManager.h"
 
@@ -41,6 +44,9 @@ constexpr ClassWide kClassWide[] = {
     withReset<dot>(),
     withReset<starAchievementManager>(),
     withReset<BonusStarManagerScript>(),
+    withReset<stickerBookManager>(),
+    withReset<dragAndDropStickers>(),
+    withReset<StickerPositionManager>(),
     withReset<CollectorBookManager>(),
     withReset<CollectorBookButtonManager>(),
     readOnly<AdsInitializer>(),

@@ -15,6 +15,7 @@
 #include "scenes/ExtrasMenu.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
+#include "scenes/StickerBookPanel.h"
 
 namespace scenes {
 
@@ -277,6 +278,7 @@ void buildMainMenu(engine::World& w) {
     dim.setActive(false);
     levels.theBlackBackGround = &dim;
 
+    const StickerBook stickerBook = addStickerBook(w, canvas, dim);
     addStatistics(w, canvas, levels);
     addSettingsPanel(w, canvas, levels, market);
     addTutorial(w, canvas, levels);
@@ -300,6 +302,7 @@ void buildMainMenu(engine::World& w) {
     // menu's controls.
     starAchievementManager& stars = addStarCounter(w, canvas);
     stars.gameObject().setSiblingIndex(dim.siblingIndex());
+    bindStickerShop(stickerBook, stars);
     addBonusStarPanel(w, canvas);
     addAdComponents(w);
 }

@@ -49,6 +49,7 @@ std::map<std::string, Art> artFills() {
             art["ui/" + std::string(shape) + name + ".svg"] = {{hex(colour)}};
     for (const char* panel : {"panel", "panel_wide", "panel_tall"})
         art["ui/" + std::string(panel) + ".svg"] = {{hex("#FFF8E7")}};
+    art["ui/shop_tray.svg"] = {{hex("#FFF8E7")}};
     art["ui/card.svg"] = {{hex("#FFFFFF")}};
     art["ui/ribbon.svg"] = {{hex("#FF5FA2")}};
     art["ui/coin.svg"] = {{hex("#FFD23F")}};
@@ -243,6 +244,7 @@ const std::vector<SceneMoments> kScenes = {
       {"another game", {"press LevelManager.settingsMenu", "press marketingManager.openMarket"}},
       {"race coming soon", {"press ComingSoonCard.open 0"}},
       {"progress coming soon", {"press ComingSoonCard.open 1"}},
+      {"sticker book", {"press stickerManager.stickerBookButton", "frames 2"}},
       {"not enough stars", {"call starAchievementManager.decreaseCoins 1000000", "frames 1"}},
       {"bonus stars", {"set BonusStarManagerScript.got5StarsBool true", "frames 2"}},
       {"collector book", {"press CollectorBookButtonManager.theCollectorBook", "frames 1"}},

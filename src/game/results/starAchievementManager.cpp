@@ -44,6 +44,9 @@ void starAchievementManager::decreaseCoins(int StickerCost) {
     const long long left =
         static_cast<long long>(storedCount(world(), keys::StarAward)) - StickerCost;
     if (left < 0) {
+        if (engine::Text* missing = lowCoinsMissing.get())
+            missing->text =
+                "You need " + std::to_string(-left) + (left == -1 ? " more star." : " more stars.");
         if (engine::GameObject* panel = lowCoinsScreen.get()) panel->setActive(true);
         return;
     }
@@ -86,6 +89,7 @@ void starAchievementManager::describe(engine::Describer& d) {
     d.field("_starCountForeground_2", _starCountForeground_2);
     d.field("theAnim", theAnim);
     d.field("lowCoinsScreen", lowCoinsScreen);
+    d.field("lowCoinsMissing", lowCoinsMissing);
     describeStatics(d);
 }
 

@@ -23,6 +23,8 @@ public:
     // Set when a sticker's cost has just been paid; the sticker shop clears it.
     static inline bool canPurchase = false;
     engine::Ref<engine::GameObject> lowCoinsScreen;
+    // On the not-enough-stars panel: how many stars are still missing.
+    engine::Ref<engine::Text> lowCoinsMissing;
 
     void onCreate() override;
     void onFirstFrame() override;

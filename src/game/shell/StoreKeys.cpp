@@ -42,6 +42,15 @@ std::string stickerPositionX(int index, int page) {
 std::string stickerPositionY(int index, int page) {
     return "StickersPositionY" + str(index) + str(page);
 }
+StickerRecordKeys joinedStickerRecord(int index, int page) {
+    return {stickerName(index, page), stickerPositionX(index, page),
+            stickerPositionY(index, page)};
+}
+StickerRecordKeys stickerRecord(int index, int page) {
+    if (page < 10) return joinedStickerRecord(index, page);
+    const std::string at = str(index) + "_" + str(page);
+    return {"StickersName" + at, "StickersPositionX" + at, "StickersPositionY" + at};
+}
 std::string stickerCount(int page) { return "numberOfStickers" + str(page); }
 std::string stackingRecord(int page, int rank) { return str(page) + "/" + str(rank); }
 std::string stackingValue(std::string_view name, float localX, float localY) {

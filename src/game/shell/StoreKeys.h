@@ -80,6 +80,18 @@ std::string stickerName(int index, int page);
 std::string stickerPositionX(int index, int page);
 std::string stickerPositionY(int index, int page);
 std::string stickerCount(int page);
+// The keys a page's sticker i is saved under. Pages 0 to 9 keep the joined
+// form above. On pages 10 and up the joined form would be shared with another
+// page's sticker (1 of page 11 and 11 of page 1), so they put a "_" between
+// index and page (StickersName1_11); the joined form, which older saves of
+// those pages used, is read only where that is absent.
+struct StickerRecordKeys {
+    std::string name;
+    std::string x;
+    std::string y;
+};
+StickerRecordKeys stickerRecord(int index, int page);
+StickerRecordKeys joinedStickerRecord(int index, int page);
 // The sticker of rank k from the back of a page: page + "/" + k.
 std::string stackingRecord(int page, int rank);
 // Its value: name + "/" + local x + "/" + local y, floats in their shortest form.

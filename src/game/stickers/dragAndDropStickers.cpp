@@ -1,0 +1,135 @@
+#include "game/stickers/dragAndDropStickers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/World.h"
+#include "game/shell/AudioManager.h"
+#include "game/stickers/PlacedStickers.h"
+#include "game/stickers/StickerPositionManager.h"
+#include "game/stickers/saveAndLoadManager.h"
+
+namespace {
+
+bool isPlacedSticker(const engine::GameObject* o) {
+    return o->tag == placedStickers::kTag && !o->markedForDestroy();
+}
+
+// The sibling index of the top-most placed sticker under this parent other
+// than `except`, or -1.
+int topSticker(const engine::GameObject& parent, const engine::GameObject* except) {
+    const auto& kids = parent.children();
+    for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
+        if (kids[static_cast<std::size_t>(i)] != except &&
+            isPlacedSticker(kids[static_cast<std::size_t>(i)]))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void dragAndDropStickers::onCreate() {
+    theStickerPosition = world().findComponent<StickerPositionManager>();
+    theSaveAndLoadManager = world().findComponent<saveAndLoadManager>();
+    engine::GameObject* canvas = world().find("Canvas");
+    _canvas = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
+    engine::GameObject& self = gameObject();
+    if (canvas) {
+        self.setParent(canvas, true);
+        // A new sticker goes on top of the page's stickers; the first one just
+        // above the page itself, so that the book's controls stay over it.
+        int at = topSticker(*canvas, &self);
+        if (at < 0 && theSaveAndLoadManager)
+            if (engine::GameObject* page = theSaveAndLoadManager->_theStickerPage.get();
+                page && page->parent() == canvas)
+                at = page->siblingIndex();
+        if (at >= 0) self.setSiblingIndex(at + 1);
+    }
+    _rectTransform = self.getComponent<engine::RectTransform>();
+    _canvasGroup = self.getComponent<engine::CanvasGroup>();
+}
+
+void dragAndDropStickers::putOnTop(engine::GameObject& sticker) {
+    engine::GameObject* parent = sticker.parent();
+    if (!parent) return;
+    const int top = topSticker(*parent, &sticker);
+    if (top > sticker.siblingIndex()) sticker.setSiblingIndex(top);
+}
+
+engine::Vec2 dragAndDropStickers::onThePage(engine::Vec2 at, bool keepAboveTray) const {
+    engine::Vec2 half{0, 0};
+    if (engine::RectTransform* rt = _rectTransform.get()) {
+        const engine::Vec3& scale = gameObject().transform.localScale;
+        half = {std::fabs(rt->size.x * scale.x) / 2, std::fabs(rt->size.y * scale.y) / 2};
+    }
+    const float right = std::max(0.0f, engine::Canvas::kDesignWidth / 2 - half.x);
+    const float top = std::max(0.0f, engine::Canvas::kDesignHeight / 2 - half.y);
+    const float bottom = keepAboveTray ? placedStickers::kLowestY : -top;
+    if (!std::isfinite(at.x)) at.x = 0;
+    if (!std::isfinite(at.y)) at.y = 0;
+    return {std::clamp(at.x, -right, right), std::clamp(at.y, std::min(bottom, top), top)};
+}
+
+void dragAndDropStickers::onBeginDrag(const engine::PointerEvent&) {
+    engine::GameObject& self = gameObject();
+    itemBeingDragged = &self;
+    _startPosition = self.worldPosition();
+    if (engine::CanvasGroup* g = _canvasGroup.get()) {
+        g->blocksPointer = false;
+        g->alpha = 1;
+    }
+    putOnTop(self);
+    finger_ = {self.transform.localPosition.x, self.transform.localPosition.y};
+    if (!held_) {
+        restingScale_ = self.transform.localScale;
+        self.transform.localScale = {restingScale_.x * kHeldScale, restingScale_.y * kHeldScale,
+                                     restingScale_.z};
+        held_ = true;
+    }
+}
+
+void dragAndDropStickers::onDrag(const engine::PointerEvent& e) {
+    engine::Vec3& at = gameObject().transform.localPosition;
+    if (at.y > placedStickers::kLowestY) {
+        engine::Canvas* canvas = _canvas.get();
+        const float s = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
+        // Screen pixels count downwards; the canvas counts upwards.
+        finger_ = {finger_.x + e.delta.x / s, finger_.y - e.delta.y / s};
+        const engine::Vec2 kept = onThePage(finger_, false);
+        at.x = kept.x;
+        at.y = kept.y;
+    } else {
+        // Below the line it goes back just above it and follows the finger from there.
+        at.y = placedStickers::kLowestY + 0.1f;
+        finger_ = {at.x, at.y};
+    }
+}
+
+void dragAndDropStickers::onEndDrag(const engine::PointerEvent&) {
+    engine::GameObject& self = gameObject();
+    if (engine::CanvasGroup* g = _canvasGroup.get()) g->alpha = 1;
+    itemBeingDragged = nullptr;
+    if (held_) {
+        self.transform.localScale = restingScale_;
+        held_ = false;
+    }
+    if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) saver->Save();
+    if (engine::CanvasGroup* g = _canvasGroup.get()) g->blocksPointer = true;
+    if (StickerPositionManager* order = theStickerPosition.get()) order->InvokeSaveStackingOrder();
+    putOnTop(self);
+    if (AudioManager* audio = AudioManager::find(world())) audio->PlayEffect("Button");
+}
+
+void dragAndDropStickers::describe(engine::Describer& d) {
+    d.field("_canvas", _canvas);
+    d.field("_rectTransform", _rectTransform);
+    d.field("_canvasGroup", _canvasGroup);
+    d.field("_startPosition", _startPosition);
+    describeStatics(d);
+    d.field("theSaveAndLoadManager", theSaveAndLoadManager);
+    d.field("theStickerPosition", theStickerPosition);
+}
+
+void dragAndDropStickers::describeStatics(engine::Describer& d) {
+    d.field("itemBeingDragged", itemBeingDragged);
+}

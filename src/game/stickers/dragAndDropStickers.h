@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ui.h"
+
+class saveAndLoadManager;
+class StickerPositionManager;
+
+// What every placed sticker does: it lies on "Canvas" over the book's page,
+// follows the finger while dragged, lying on top and a little bigger, stays on
+// the page, and lands with a soft sound that saves the page.
+class dragAndDropStickers final : public engine::Behaviour<dragAndDropStickers> {
+public:
+    static constexpr const char* kClassName = "dragAndDropStickers";
+    // How much bigger a sticker is while a finger holds it.
+    static constexpr float kHeldScale = 1.12f;
+
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Vec3 _startPosition;
+    static inline engine::Ref<engine::GameObject> itemBeingDragged;
+    engine::Ref<saveAndLoadManager> theSaveAndLoadManager;
+    engine::Ref<StickerPositionManager> theStickerPosition;
+
+    void onCreate() override;
+    bool handlesDrag() const override { return true; }
+    void onBeginDrag(const engine::PointerEvent& e) override;
+    void onDrag(const engine::PointerEvent& e) override;
+    void onEndDrag(const engine::PointerEvent& e) override;
+
+    // Puts a placed sticker over every other placed sticker (and under the
+    // book's controls and whatever opens over the book).
+    static void putOnTop(engine::GameObject& sticker);
+    // The nearest place to `at` (on its parent, "Canvas") where the whole
+    // sticker lies on the visible page: inside the screen's edges and, when
+    // `keepAboveTray`, with its centre above the shop's tray.
+    engine::Vec2 onThePage(engine::Vec2 at, bool keepAboveTray) const;
+
+    void describe(engine::Describer& d) override;
+    static void describeStatics(engine::Describer& d);
+    static void resetStatics() { itemBeingDragged = nullptr; }
+
+private:
+    // Where the finger has taken the sticker, before the page's edges hold it.
+    engine::Vec2 finger_;
+    engine::Vec3 restingScale_{1, 1, 1};
+    bool held_ = false;
+};

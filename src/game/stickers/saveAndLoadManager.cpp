@@ -1,0 +1,152 @@
+#include "game/stickers/saveAndLoadManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <variant>
+
+#include "engine/Format.h"
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
+#include "game/stickers/PlacedStickers.h"
+#include "game/stickers/StickerPositionManager.h"
+#include "game/stickers/dragAndDropStickers.h"
+#include "game/stickers/stickerBookManager.h"
+#include "game/stickers/stickerDesigns.h"
+
+namespace {
+
+constexpr std::size_t kCopySuffixLength = engine::World::kCopySuffix.size();
+static_assert(kCopySuffixLength == 7, "stored names end in a suffix of 7 characters");
+
+// A stored position: a float as the game writes it, or an int or decimal text
+// that a damaged or hand-edited store may hold; nullopt for anything else.
+std::optional<float> storedPosition(engine::ProgressStore& store, const std::string& key) {
+    const std::optional<engine::StoredValue> v = store.read(key);
+    if (!v) return 0.0f;
+    std::optional<float> f;
+    if (const float* p = std::get_if<float>(&*v)) f = *p;
+    if (const std::int32_t* p = std::get_if<std::int32_t>(&*v)) f = static_cast<float>(*p);
+    if (const std::string* p = std::get_if<std::string>(&*v)) f = engine::parseFloat(*p);
+    if (!f || !std::isfinite(*f)) return std::nullopt;
+    return f;
+}
+
+void writeFloat(engine::ProgressStore& store, const std::string& key, float value) {
+    const std::optional<engine::StoredValue> old = store.read(key);
+    const float* same = old ? std::get_if<float>(&*old) : nullptr;
+    // A page is saved in full after every drag; only what moved is written.
+    if (!same || std::memcmp(same, &value, sizeof value) != 0) store.setFloat(key, value);
+}
+
+void writeString(engine::ProgressStore& store, const std::string& key, const std::string& value) {
+    const std::optional<engine::StoredValue> old = store.read(key);
+    const std::string* same = old ? std::get_if<std::string>(&*old) : nullptr;
+    if (!same || *same != value) store.setString(key, value);
+}
+
+// The keys record i of a page is found under: its own form, or the joined
+// form an older game saved pages 10 and up in.
+std::optional<keys::StickerRecordKeys> storedRecord(engine::ProgressStore& store, int index,
+                                                    int page) {
+    keys::StickerRecordKeys own = keys::stickerRecord(index, page);
+    if (store.hasKey(own.name)) return own;
+    keys::StickerRecordKeys joined = keys::joinedStickerRecord(index, page);
+    if (joined.name != own.name && store.hasKey(joined.name)) return joined;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void saveAndLoadManager::onCreate() {
+    theStickerPositionManager = world().findComponent<StickerPositionManager>();
+    engine::ProgressStore& store = world().store();
+    if (!store.hasKey(keys::NumberOfCharacters)) store.setInt(keys::NumberOfCharacters, 0);
+}
+
+void saveAndLoadManager::Save() {
+    engine::ProgressStore& store = world().store();
+    if (store.hasKey(keys::StickersName0)) return;
+    const std::vector<engine::GameObject*> placed = placedStickers::all(world());
+    if (placed.empty()) return;
+    const int page = stickerBookManager::currentPageOnStickerAlbum;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const engine::GameObject& s = *placed[i];
+        const keys::StickerRecordKeys record = keys::stickerRecord(static_cast<int>(i), page);
+        const engine::Vec3 at = s.worldPosition();
+        writeString(store, record.name, s.name);
+        writeFloat(store, record.x, at.x);
+        writeFloat(store, record.y, at.y);
+    }
+    const std::string count = keys::stickerCount(page);
+    const std::int32_t n = static_cast<std::int32_t>(placed.size());
+    if (!store.hasKey(count) || store.getInt(count) != n) store.setInt(count, n);
+}
+
+void saveAndLoadManager::Load(int _levelToLoad) {
+    const int page = _levelToLoad;
+    engine::GameObject* holder = _theStickerHolder.get();
+    if (!holder) return;
+    engine::ProgressStore& store = world().store();
+    const int count =
+        std::min<int>(storedCount(world(), keys::stickerCount(page)), kMostStickersOnAPage);
+    int dropped = 0;
+    for (int i = 0; i < count; ++i) {
+        // Save writes records 0 to n - 1; past a missing one there are none.
+        const std::optional<keys::StickerRecordKeys> record = storedRecord(store, i, page);
+        if (!record) {
+            dropped += count - i;
+            break;
+        }
+        const std::string name = store.getString(record->name);
+        const std::string design =
+            name.size() > kCopySuffixLength ? name.substr(0, name.size() - kCopySuffixLength) : "";
+        const std::optional<float> x = storedPosition(store, record->x);
+        const std::optional<float> y = storedPosition(store, record->y);
+        // Only a known design's picture is ever looked for, so a stored name
+        // never names a file, and no sticker is left without its picture.
+        if (!stickerDesigns::known(design) || !x || !y) {
+            ++dropped;
+            continue;
+        }
+        engine::GameObject& sticker = world().instantiate(*holder, {*x, *y, kLoadedDepth}, 0);
+        sticker.name = name;
+        if (auto* image = sticker.getComponent<engine::Image>())
+            image->sprite.asset = stickerDesigns::imageAsset(design);
+        resizeStickerObjects(sticker, design);
+        if (auto* drag = sticker.getComponent<dragAndDropStickers>()) {
+            const engine::Vec2 kept = drag->onThePage(
+                {sticker.transform.localPosition.x, sticker.transform.localPosition.y}, false);
+            sticker.transform.localPosition.x = kept.x;
+            sticker.transform.localPosition.y = kept.y;
+        }
+    }
+    if (dropped > 0)
+        world().log().write("sticker book: page " + engine::formatInt(page) + " has " +
+                            engine::formatInt(dropped) + " stored stickers that cannot be read");
+}
+
+void saveAndLoadManager::resizeStickerObjects(engine::GameObject& thePlayer,
+                                              const std::string& theCleanedName) {
+    for (const engine::Ref<engine::GameObject>& ref : theStickerTemplates) {
+        const engine::GameObject* t = ref.get();
+        if (!t || t->name != theCleanedName) continue;
+        auto* size = thePlayer.getComponent<engine::RectTransform>();
+        const auto* templateSize = t->getComponent<engine::RectTransform>();
+        if (size && templateSize) size->size = templateSize->size;
+        thePlayer.transform.localScale = {t->transform.localScale.x, t->transform.localScale.y, 10};
+        return;
+    }
+}
+
+void saveAndLoadManager::describe(engine::Describer& d) {
+    d.op("Save", &saveAndLoadManager::Save);
+    d.op("Load", &saveAndLoadManager::Load);
+    d.field("_theStickerHolder", _theStickerHolder);
+    d.field("theStickerTemplates", theStickerTemplates);
+    d.field("theStickerPositionManager", theStickerPositionManager);
+    d.field("_theStickerPage", _theStickerPage);
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+
+#include "game/stickers/StickerBookPlay.h"
+#include "support/DriverProcess.h"
+#include "support/GameWorld.h"
+
+using testing_support::GameWorld;
+
+namespace {
+
+void buyOne(GameWorld& game) {
+    game.run("press shopManager.purchaseButton " + sticker_play::offer(game).at(0));
+}
+
+engine::GameObject& sticker(GameWorld& game, int k) {
+    return *game.world().findWithTag("stickers").at(static_cast<std::size_t>(k));
+}
+
+TEST(dragAndDropStickers, FollowsTheFingerAndStaysOnThePage) {
+    GameWorld game(sticker_play::withStars());
+    sticker_play::openBook(game);
+    buyOne(game);
+    game.run("drag tag:stickers[0] 150 -100 5");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "150 100");
+    // Far to either side or up, it stops at the edge, whole on the page even
+    // at the size it has while held (150 x 1.12).
+    game.run("drag tag:stickers[0] 5000 0 10");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "716 100");
+    game.run("drag tag:stickers[0] -9000 -3000 10");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-716 416");
+    EXPECT_EQ(game.value("store get StickersPositionX00"), "float -716");
+    // The next drag takes it from where it lies.
+    game.run("drag tag:stickers[0] 100 100 2");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-616 316");
+}
+
+TEST(dragAndDropStickers, BelowTheLineItComesBackJustAboveIt) {
+    GameWorld game(sticker_play::withStars());
+    sticker_play::openBook(game);
+    buyOne(game);
+    // One event carries it below the line; a drag that ends there leaves it there.
+    game.run("drag tag:stickers[0] 0 200");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -200");
+    // The next event puts it just above the line, and the one after moves it again.
+    game.run("drag tag:stickers[0] 0 100");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -139.9");
+    game.run("drag tag:stickers[0] 30 -40");
+    const engine::Vec3 at = sticker(game, 0).transform.localPosition;
+    EXPECT_FLOAT_EQ(at.x, 30);
+    EXPECT_FLOAT_EQ(at.y, -99.9f);
+}
+
+TEST(dragAndDropStickers, AHeldStickerLiesOnTopGrowsAndLandsWithASound) {
+    GameWorld game(sticker_play::withStars());
+    sticker_play::openBook(game);
+    buyOne(game);
+    buyOne(game);
+    engine::GameObject& first = sticker(game, 0);
+    const float rest = first.transform.localScale.x;
+    game.sounds();
+    engine::InputEvent begin;
+    begin.kind = engine::InputEvent::Kind::DragBegin;
+    begin.position = {800, 500};
+    begin.target = first.id();
+    begin.hasTarget = true;
+    game.world().queueInput(begin);
+    game.run("frames 1");
+    EXPECT_EQ(game.world().findWithTag("stickers").back(), &first);
+    EXPECT_GT(first.transform.localScale.x, rest);
+    EXPECT_EQ(game.value("get dragAndDropStickers.itemBeingDragged"), first.name);
+    engine::InputEvent end;
+    end.kind = engine::InputEvent::Kind::DragEnd;
+    game.world().queueInput(end);
+    game.run("frames 1");
+    EXPECT_FLOAT_EQ(first.transform.localScale.x, rest);
+    EXPECT_EQ(game.value("get dragAndDropStickers.itemBeingDragged"), "none");
+    EXPECT_EQ(game.sounds(), std::vector<std::string>{"Button"});
+    game.run("store set soundFX int 0");
+    game.run("load aa_Main Menu");
+    sticker_play::openBook(game);
+    game.sounds();
+    game.run("drag tag:stickers[0] 10 10");
+    EXPECT_EQ(game.sounds(), std::vector<std::string>{});
+}
+
+TEST(dragAndDropStickers, TheLastDraggedLiesOnTopAfterATurnAndBack) {
+    GameWorld game(sticker_play::withStars());
+    sticker_play::openBook(game);
+    buyOne(game);
+    buyOne(game);
+    game.run("drag tag:stickers[1] -200 0");
+    game.run("drag tag:stickers[0] 200 0");
+    const std::string top = sticker(game, 1).name;
+    game.run("wait 0.3");
+    game.run("press stickerBookManager.nextPage");
+    game.run("press stickerBookManager.previousPage");
+    game.run("wait 0.5");
+    EXPECT_EQ(game.value("pos tag:stickers[1]"), "200 0");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-200 0");
+    EXPECT_EQ(game.value("store get 0/1"), "string " + top + "/200/0");
+}
+
+TEST(dragAndDropStickers, AStackingRecordWithADecimalCommaStillOrdersThePage) {
+    GameWorld::Options o = sticker_play::withStars();
+    o.stored.push_back({"numberOfStickers2", 2});
+    o.stored.push_back({"StickersName02", std::string("Frog(Clone)")});
+    o.stored.push_back({"StickersPositionX02", 10.5f});
+    o.stored.push_back({"StickersName12", std::string("Penguin(Clone)")});
+    o.stored.push_back({"StickersPositionX12", -40.25f});
+    // Penguin first, Frog on top, as a device with a decimal comma wrote it.
+    o.stored.push_back({"2/0", std::string("Penguin(Clone)/-40,25/0")});
+    o.stored.push_back({"2/1", std::string("Frog(Clone)/10,5/0")});
+    GameWorld game(o);
+    game.run("frames 2");
+    game.run("set stickerBookManager.currentPageOnStickerAlbum 2");
+    game.run("press stickerManager.stickerBookButton");
+    game.run("wait 0.5");
+    EXPECT_EQ(game.value("name tag:stickers[1]"), "Frog(Clone)");
+    game.run("drag tag:stickers[1] 0 0");
+    game.run("wait 0.3");
+    EXPECT_EQ(game.value("store get 2/1"), "string Frog(Clone)/10.5/0");
+    EXPECT_EQ(game.value("store get 2/0"), "string Penguin(Clone)/-40.25/0");
+}
+
+// Through the real program with its file store: a sticker dragged on page 14
+// is there after a page turn and back, and after the game starts again.
+TEST(dragAndDropStickers, ADraggedStickerIsThereAfterARestart) {
+    char dir[] = "/tmp/sumstars-stickers-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/progress.db";
+    const std::vector<std::string> args = {"--store", file, "--clock", "2024-01-02 09:00:00"};
+    std::string where;
+    {
+        testing_support::DriverSession game(args);
+        ASSERT_TRUE(game.started());
+        for (const char* c : {"frames 2", "store set StarAward int 100",
+                              "set stickerBookManager.currentPageOnStickerAlbum 14",
+                              "press stickerManager.stickerBookButton", "frames 1"})
+            ASSERT_EQ(game.say(c).substr(0, 2), "ok") << c;
+        const std::string design = game.say("name stickerManager.shopSlots[0]/0").substr(11);
+        ASSERT_EQ(game.say("press shopManager.purchaseButton " + design), "ok");
+        ASSERT_EQ(game.say("drag tag:stickers[0] -333 -111 6"), "ok");
+        where = game.say("world tag:stickers[0]");
+        EXPECT_EQ(where, "ok -333 111");
+        for (const char* c : {"press stickerBookManager.nextPage",
+                              "press stickerBookManager.previousPage", "wait 0.5"})
+            ASSERT_EQ(game.say(c), "ok") << c;
+        EXPECT_EQ(game.say("world tag:stickers[0]"), where);
+        EXPECT_EQ(game.say("quit"), "ok");
+        EXPECT_EQ(game.finish(), 0);
+    }
+    {
+        testing_support::DriverSession game(args);
+        for (const char* c : {"frames 2", "set stickerBookManager.currentPageOnStickerAlbum 14",
+                              "press stickerManager.stickerBookButton", "wait 0.5"})
+            ASSERT_EQ(game.say(c).substr(0, 2), "ok") << c;
+        EXPECT_EQ(game.say("count tag:stickers"), "ok 1");
+        EXPECT_EQ(game.say("world tag:stickers[0]"), where);
+        EXPECT_EQ(game.say("quit"), "ok");
+        game.finish();
+    }
+    for (const char* f : {"/progress.db", "/progress.db-wal", "/progress.db-shm"})
+        std::remove((std::string(dir) + f).c_str());
+    rmdir(dir);
+}
+
+}  // namespace
