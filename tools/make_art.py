@@ -877,13 +877,10 @@ RACE_LANES = (670, 810)   # SVG y of the lane centres: canvas y = 500 - svg y
 
 
 def bg_race():
+    """The race's sky, hills and road. The trees and the lane dashes are
+    separate strips (race_trees, race_lines) that scroll over it."""
     gid, d, back = sky("#74C9FF", "#E3F6FF")
     rng = Rng(31)
-    trees = [lollipop_tree(x, 560 + rng.uniform(-10, 10), rng.uniform(70, 110),
-                           rng.choice([X["near hill"], "#58B764", COL["green"]]))
-             for x in (120, 330, 610, 900, 1180, 1460)]
-    dashes = path(line_d((0, sum(RACE_LANES) / 2), (BG_W, sum(RACE_LANES) / 2)), stroke="#FFFFFF",
-                  stroke_width=12, stroke_dasharray="60 50", stroke_linecap="round", fill="none")
     return svg(BG_W, BG_H, [
         back,
         sun(200, 150, 70),
@@ -891,14 +888,87 @@ def bg_race():
         hills(470, 120, X["far hill"], 33, 4),
         path(smooth_d([(-40, 560), (400, 540), (800, 555), (1200, 535), (1640, 550)], RACE_ROAD_TOP + 4),
              fill=X["near hill"]),
-        group(trees),
         rect(0, RACE_ROAD_TOP, BG_W, RACE_ROAD_BOTTOM - RACE_ROAD_TOP, fill=X["road"]),
         rect(0, RACE_ROAD_TOP, BG_W, 14, fill="#9CA3AF"),
         rect(0, RACE_ROAD_BOTTOM - 14, BG_W, 14, fill="#9CA3AF"),
-        dashes,
         rect(0, RACE_ROAD_BOTTOM, BG_W, BG_H - RACE_ROAD_BOTTOM, fill=X["near hill"]),
         flowers(rng, 14, 910, 985),
     ], d)
+
+
+# One piece of a scrolling strip: four pieces side by side make the loop.
+RACE_PIECE_W, RACE_TREES_H = 976, 160
+
+
+def race_trees():
+    """Trees and bushes along the far side of the road, on a clear ground."""
+    rng = Rng(57)
+    parts = []
+    for k in range(4):
+        x = 70 + k * 244 + rng.uniform(-20, 20)
+        h = rng.uniform(80, 110)
+        parts.append(lollipop_tree(x, RACE_TREES_H - 6, h,
+                                   rng.choice([X["near hill"], "#58B764", COL["green"]])))
+        bx = min(x + 122, RACE_PIECE_W - 60)
+        parts.append(ellipse(bx, RACE_TREES_H - 18, 46, 26, fill="#58B764"))
+        parts.append(circle(bx - 14, RACE_TREES_H - 30, 6, fill=COL["pink"]))
+    return svg(RACE_PIECE_W, RACE_TREES_H, parts)
+
+
+def race_lines():
+    """The dashes between the two lanes."""
+    return svg(RACE_PIECE_W, 24, [
+        path(line_d((30, 12), (RACE_PIECE_W - 30, 12)), stroke="#FFFFFF", stroke_width=12,
+             stroke_dasharray="80 76", stroke_linecap="round", fill="none"),
+    ])
+
+
+def wheel():
+    """A tyre with a hub and five spokes, turned by the game as the car drives."""
+    s, c = 72, 36
+    spokes = []
+    for k in range(5):
+        a = math.radians(k * 72 - 90)
+        spokes.append(line_d((c, c), (c + 15 * math.cos(a), c + 15 * math.sin(a))))
+    return svg(s, s, [
+        circle(c, c, 34, fill=INK),
+        circle(c, c, 19, **inked(fill="#DDE2EA", stroke_width=4)),
+        path(" ".join(spokes), stroke=INK, stroke_width=5, stroke_linecap="round", fill="none"),
+        circle(c, c - 26, 4, fill="#FFFFFF", fill_opacity=0.8),
+        circle(c, c, 5, fill=COL["yellow"]),
+    ])
+
+
+def race_strip():
+    """The strip that shows how far each car has to go, ending in a flag."""
+    w, h = 740, 110
+    cells = []
+    x0, y0, cw = w - 74, 16, 13
+    for r in range(6):
+        for c in range(4):
+            if (r + c) % 2 == 0:
+                cells.append(rect(x0 + c * cw, y0 + r * cw, cw, cw, fill=INK))
+    return svg(w, h, [
+        rect(4, 4, w - 8, h - 8, 28, **inked(fill=X["cream"], stroke_width=6)),
+        path(line_d((30, h / 2), (w - 90, h / 2)), stroke="#C9CED9", stroke_width=6,
+             stroke_dasharray="18 14", stroke_linecap="round", fill="none"),
+        rect(x0, y0, cw * 4, cw * 6, fill="#FFFFFF"),
+        group(cells),
+        rect(x0, y0, cw * 4, cw * 6, 3, fill="none", stroke=INK, stroke_width=4),
+    ])
+
+
+def icon_stopwatch():
+    s = 100
+    c, r = 50, 38
+    return svg(s, s, [
+        rect(40, 2, 20, 12, 4, **inked(fill=COL["grey"], stroke_width=5)),
+        circle(c, c + 6, r, **inked(fill="#FFFFFF")),
+        path(line_d((c, c + 6), (c, c - 18)), stroke=INK, stroke_width=7, stroke_linecap="round"),
+        path(line_d((c, c + 6), (c + 16, c + 14)), stroke=COL["red"], stroke_width=6,
+             stroke_linecap="round"),
+        circle(c, c + 6, 5, fill=INK),
+    ])
 
 
 def bg_wardrobe():
@@ -1220,6 +1290,11 @@ def all_art():
     art["finish_line.svg"] = finish_line()
     art["gauge_dial.svg"] = gauge_dial()
     art["gauge_needle.svg"] = gauge_needle()
+    art["wheel.svg"] = wheel()
+    art["race_trees.svg"] = race_trees()
+    art["race_lines.svg"] = race_lines()
+    art["race_strip.svg"] = race_strip()
+    art["stopwatch.svg"] = icon_stopwatch()
     art["calendar.svg"] = icon_calendar()
     art["trophy.svg"] = icon_trophy()
     art["book.svg"] = icon_book()

@@ -6,6 +6,9 @@
 #include "game/ads/AdsInitializer.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/dot.h"
+#include "game/race/CompetitionManager.h"
+#include "game/race/fuelMeter.h"
+#include "game/race/playerCarScript.h"
 #include "game/results/BonusStarManagerScript.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/SceneManagerSystem.h"
@@ -42,6 +45,9 @@ constexpr ClassWide kClassWide[] = {
     withReset<GameManager>(),
     withReset<SceneManagerSystem>(),
     withReset<dot>(),
+    withReset<CompetitionManager>(),
+    withReset<playerCarScript>(),
+    withReset<fuelMeter>(),
     withReset<starAchievementManager>(),
     withReset<BonusStarManagerScript>(),
     withReset<stickerBookManager>(),

@@ -31,7 +31,7 @@ using Builder = void (*)(engine::World&);
 constexpr std::array<Builder, sceneNames::kBuildOrder.size()> kBuilders = {
     buildMainMenu,  // aa_Main Menu
     buildTypeTable,      buildDifficulty, buildAddSub, buildResults,
-    emptyScene,  // af_competitionMode
+    buildCompetitionMode,  // af_competitionMode
     emptyScene,  // TableSelection
     emptyScene,  // Results
     buildSecondMainMenu, buildSettings,

@@ -81,8 +81,7 @@ CollectorBookButtonManager& addCollectorBookButton(engine::World& w, engine::Gam
     books.collectorBookButton = &open.gameObject();
     books.stickerIcon.asset = art::ui("book");
     engine::GameObject& icon =
-        picture(w, open.gameObject(), "CollectorBookIcon",
-                hints ? art::ui("sticker") : art::ui("book"), {0, 6}, {150, 150});
+        picture(w, open.gameObject(), "CollectorBookIcon", art::ui("book"), {0, 6}, {150, 150});
     books.StickerBookIcon = &icon;
 
     // The hint: a bubble above the button that a tap dismisses, and a star
@@ -112,6 +111,12 @@ void addCollectorBook(engine::World& w, engine::GameObject& canvas,
         w.createObject("CollectorBookManager").addComponent<CollectorBookManager>();
     engine::GameObject& book =
         panel(w, canvas, "CollectorBookPanel", art::ui("panel_wide"), kBookCard, "Collector book");
+    // Over the menu's own whole-screen picture and the book's many small
+    // ones, the dark screen between them is a flat box.
+    if (engine::GameObject* dim = book.findChild("CollectorBookPanelBackdrop")) {
+        dim->getComponent<engine::Image>()->sprite.asset.clear();
+        dim->getComponent<engine::Image>()->color = kBackdropTint;
+    }
     for (int page = 0; page < CollectorBookManager::kPages; ++page) addPage(w, book, pages, page);
 
     engine::Text& count =

@@ -181,7 +181,6 @@ ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& can
         const char* words;
     };
     static constexpr Card kCards[] = {
-        {Soon::Race, "RaceSoon", "tile_orange", "flag", "Car races are on their way!"},
         {Soon::Progress, "ProgressSoon", "tile_blue", "calendar",
          "Your star calendar is on its way!"},
     };

@@ -31,6 +31,9 @@ inline constexpr engine::Vec2 kCanvasSize{engine::Canvas::kDesignWidth,
                                           engine::Canvas::kDesignHeight};
 inline constexpr engine::Color kInk{0.17f, 0.18f, 0.26f, 1};
 inline constexpr engine::Color kOnDark{1, 1, 1, 1};  // words on the blue and purple art
+// The look of ui/backdrop.svg as a flat box's tint: the same dark see-through
+// screen behind an open panel, with no whole-screen picture to keep.
+inline constexpr engine::Color kBackdropTint{0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 0.6f};
 
 // The colour of words on a picture: ink on the bright fills (green, orange,
 // pink, yellow, white, cream), white on the deep ones (blue, purple), so that
@@ -91,7 +94,7 @@ engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std:
 
 // Screens whose controls are there before the screens are built. Each has a
 // friendly card until it lands; then its control leads to it and its card goes.
-enum class Soon { Race = 0, Progress = 1 };
+enum class Soon { Progress = 1 };
 // The hidden coming-soon cards of these screens on the canvas: panels that
 // the back key closes.
 ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& canvas,

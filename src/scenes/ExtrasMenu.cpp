@@ -13,7 +13,7 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Vec2 kMenuAt{560, 0};
+constexpr engine::Vec2 kMenuAt{510, 0};
 constexpr engine::Vec2 kMenuCard{520, 585};  // the tall panel's own shape
 constexpr float kSlideSeconds = 0.35f;
 constexpr engine::Vec2 kItem{400, 128};
@@ -36,9 +36,8 @@ additionalFeaturesManager& addExtrasButton(engine::World& w, engine::GameObject&
 void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeaturesManager& extras,
                    LevelManager& levels, marketingManager& market) {
     // A tap beside the menu closes it, as on any sliding menu.
-    engine::Button& backdrop =
-        button(w, canvas, "ExtrasBackdrop", art::ui("backdrop"), {0, 0}, kCanvasSize);
-    backdrop.gameObject().getComponent<engine::Image>()->preserveAspect = false;
+    engine::Button& backdrop = button(w, canvas, "ExtrasBackdrop", "", {0, 0}, kCanvasSize);
+    backdrop.gameObject().getComponent<engine::Image>()->color = kBackdropTint;
     backdrop.bind(extras, "ExtrasButton");
     backdrop.gameObject().setActive(false);
     extras.theBlackBackGround = &backdrop.gameObject();
@@ -84,7 +83,7 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
     items[2]->bind(market, "openMarket");
 
     engine::Button& close = button(w, menu, "ExtrasClose", art::ui("close"),
-                                   {kMenuCard.x / 2 - 40, kMenuCard.y / 2 - 40}, kIconButton);
+                                   {kMenuCard.x / 2 - 70, kMenuCard.y / 2 - 70}, kIconButton);
     close.bind(extras, "closeExtrasButton");
     close.bind(extras, "SwitchBackgroundOff");
     menu.addComponent<engine::Closable>().closeControl = &close;

@@ -10,6 +10,7 @@ void buildTypeTable(engine::World& world);       // "ab_TypeTable"
 void buildDifficulty(engine::World& world);      // "ac_diffuculty"
 void buildAddSub(engine::World& world);          // "ad_AddSub"
 void buildResults(engine::World& world);         // "ae_Results"
+void buildCompetitionMode(engine::World& world);  // "af_competitionMode"
 void buildSecondMainMenu(engine::World& world);  // "MainMenu"
 void buildSettings(engine::World& world);        // "Settings"
 

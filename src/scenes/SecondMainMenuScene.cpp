@@ -26,16 +26,14 @@ void buildSecondMainMenu(engine::World& w) {
         b.bind(levels, "mathSignSelection", c.sign);
         y -= 190;
     }
-    engine::Button& race =
-        wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150}, kBigButton);
+    wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150}, kBigButton)
+        .bind(levels, "CompetitionLevel");
     picture(w, canvas, "Mascot", art::ui("mascot"), {320, -160}, {300, 300});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
         .bind(levels, "homeScreen");
     button(w, canvas, "SettingsButton", art::ui("settings"), {680, 400}, kIconButton)
         .bind(levels, "settings");
-    // Last, so that the card opens over everything else.
-    leadsToCard(race, addComingSoonCards(w, canvas, {Soon::Race}), Soon::Race);
 }
 
 }  // namespace scenes

@@ -16,9 +16,7 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
-    {"aa_Main Menu", 0, "RaceSoonCard"},
     {"aa_Main Menu", 1, "ProgressSoonCard"},
-    {"MainMenu", 0, "RaceSoonCard"},
 };
 
 TEST(ComingSoon, AControlOfAScreenToComeOpensItsCardThatClosesEveryWay) {

@@ -59,6 +59,7 @@ std::map<std::string, Art> artFills() {
     art["ui/bg_quiz.svg"] = {{hex("#8CD3FF"), hex("#EAF8FF"), hex("#A8E6A3"), hex("#6DCC74")}};
     art["ui/bg_results.svg"] = {{hex("#FFF4CC"), hex("#FFC98B")}};
     art["ui/bg_race.svg"] = {{hex("#74C9FF"), hex("#E3F6FF")}};
+    art["ui/race_strip.svg"] = {{hex("#FFF8E7")}};
     art["ui/bg_wardrobe.svg"] = {{hex("#C9A7F5"), hex("#F1E6FF")}};
     return art;
 }
@@ -242,7 +243,6 @@ const std::vector<SceneMoments> kScenes = {
       {"tutorial page 5", tutorialPage(4)},
       {"statistics", {"call LevelManager.calendarScreen"}},
       {"another game", {"press LevelManager.settingsMenu", "press marketingManager.openMarket"}},
-      {"race coming soon", {"press ComingSoonCard.open 0"}},
       {"progress coming soon", {"press ComingSoonCard.open 1"}},
       {"sticker book", {"press stickerManager.stickerBookButton", "frames 2"}},
       {"not enough stars", {"call starAchievementManager.decreaseCoins 1000000", "frames 1"}},
@@ -259,10 +259,14 @@ const std::vector<SceneMoments> kScenes = {
       {"A", quizResults(9)},
       {"B+", quizResults(7)},
       {"B", quizResults(5)}}},
-    {"af_competitionMode", {{"as built", {}}}},
+    {"af_competitionMode",
+     {{"as built", {}},
+      {"under way", {"wait 3"}},
+      {"won", {"call playerCarScript.openWinScreen"}},
+      {"lost", {"call enemyCarScript.openLoseScreen"}}}},
     {"TableSelection", {{"as built", {}}}},
     {"Results", {{"as built", {}}}},
-    {"MainMenu", {{"as built", {}}, {"race coming soon", {"press ComingSoonCard.open 0"}}}},
+    {"MainMenu", {{"as built", {}}}},
     {"Settings", {{"as built", {}}}},
 };
 

@@ -84,7 +84,6 @@ TEST(CollectorBookButtonManager, TheHintsShowUntilTheBookHintIsRead) {
     game.run("frames 1");
     for (const char* hint : {"tutorialSection3", "tutorialSection3Icon", "tutorialSection4Close"})
         EXPECT_EQ(shown(game, hint), "true") << hint;
-    EXPECT_EQ(game.value("sprite CollectorBookButtonManager.StickerBookIcon"), "ui/sticker.svg");
 
     // A tap on the hint puts it away and gives the button its own look.
     tapAt(game, "CollectorBookHint");

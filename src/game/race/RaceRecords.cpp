@@ -1,0 +1,68 @@
+#include "game/race/RaceRecords.h"
+
+#include <cmath>
+#include <cstdio>
+#include <variant>
+
+#include "engine/Ui.h"
+#include "engine/World.h"
+#include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
+
+namespace race {
+
+namespace {
+
+std::string twoDigits(long long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02lld", v);
+    return buf;
+}
+
+void setText(engine::Ref<engine::Text>* label, std::string text) {
+    if (!label) return;
+    if (engine::Text* t = label->get()) t->text = std::move(text);
+}
+
+}  // namespace
+
+float storedBestTime(engine::World& world) {
+    const std::optional<engine::StoredValue> stored = world.store().read(keys::BestTime);
+    double t = kFirstBestTime;
+    if (stored) {
+        if (const auto* f = std::get_if<float>(&*stored)) t = *f;
+        else if (const auto* i = std::get_if<std::int32_t>(&*stored)) t = *i;
+    }
+    if (!std::isfinite(t) || t <= 0 || t > kFirstBestTime) t = kFirstBestTime;
+    return static_cast<float>(t);
+}
+
+int storedSpeedFactor(engine::World& world) {
+    const int v = storedCount(world, keys::SpeedFactor);
+    return v < kFirstSpeedFactor ? kFirstSpeedFactor
+                                 : (v > kFastestOpponent ? kFastestOpponent : v);
+}
+
+TimeText timeText(float t) {
+    if (!std::isfinite(t) || t < 0) t = 0;
+    const double s = t;
+    const auto whole = static_cast<long long>(s);
+    // Halves go to the even neighbour, as the game's rounding does everywhere.
+    const auto hundredths = static_cast<long long>(std::nearbyint(s * 100.0));
+    return {twoDigits(static_cast<long long>(std::floor(s / 60))), twoDigits(whole % 60),
+            twoDigits(hundredths % 100)};
+}
+
+void showBestTime(engine::World& world, const RecordLabels& labels) {
+    const TimeText best = timeText(storedBestTime(world));
+    setText(labels.bestMin, best.minutes);
+    setText(labels.bestSec, best.seconds);
+    setText(labels.bestMiliSec, best.hundredths);
+}
+
+void showCounts(engine::World& world, const RecordLabels& labels) {
+    setText(labels.winCounterText, std::to_string(storedCount(world, keys::WinCount)));
+    setText(labels.loseCounterText, std::to_string(storedCount(world, keys::LoseCount)));
+}
+
+}  // namespace race
