@@ -290,8 +290,8 @@ void buildMainMenu(engine::World& w) {
                       .settingsButton = &settings.gameObject(),
                       .helpButton = &help.gameObject()});
     addExtrasMenu(w, canvas, extras, levels, market);
-    ComingSoonCard& soon = addComingSoonCards(w, canvas, {Soon::Race, Soon::Progress});
-    leadsToCard(race, soon, Soon::Race);
+    race.bind(levels, "CompetitionLevel");
+    ComingSoonCard& soon = addComingSoonCards(w, canvas, {Soon::Progress});
     leadsToCard(calendar, soon, Soon::Progress);
 
     // Stars and ads, built by StarParts: the star counter (four labels, the
