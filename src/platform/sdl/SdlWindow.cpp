@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/sdl/X11Window.h"
+
 namespace platform {
 
 namespace {
@@ -152,7 +154,24 @@ bool SdlWindow::fullscreen() const {
 }
 
 void SdlWindow::setFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* w = window_.get();
+    if (on == fullscreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+    }
+    SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // SDL takes the new size as given, and lays the picture out for it, but with no window
+    // manager nobody resizes the window: do it here, so the window really has that size.
+    if (x11::hasWindowManager(w)) return;
+    if (on) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) == 0)
+            x11::place(w, screen);
+    } else if (windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+    }
 }
 
 void SdlWindow::present(const SDL_Rect& area) {

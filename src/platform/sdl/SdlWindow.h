@@ -53,6 +53,8 @@ public:
     bool software() const { return software_; }
     const std::string& rendererName() const { return rendererName_; }
 
+    // Full screen on the window's display, or back to the window it was before. The
+    // window's real size follows even where no window manager would resize it.
     void setFullscreen(bool on);
     bool fullscreen() const;
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
@@ -70,6 +72,7 @@ private:
     bool imageStarted_ = false;
     bool software_ = false;
     std::string rendererName_;
+    SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before it went full screen
     WindowHandle window_;
     RendererHandle renderer_;
 };
