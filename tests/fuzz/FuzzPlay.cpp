@@ -56,17 +56,24 @@ engine::Vec2 anywhere(engine::World& w, Bytes& in) {
             static_cast<float>(in.range(-20, w.screenHeight() + 20))};
 }
 
+// Presses, moves and releases of the pointer and keys, as many as a busy frame
+// of fingers and a mouse can bring, and now and then the finger left down.
 void burst(engine::World& w, Bytes& in) {
+    using K = engine::InputEvent::Kind;
+    static constexpr K kKinds[] = {K::PointerDown, K::PointerMove, K::PointerUp, K::KeyDown};
     const int n = in.range(1, 12);
     for (int i = 0; i < n; ++i) {
         engine::InputEvent e;
-        e.kind = static_cast<engine::InputEvent::Kind>(
-            in.range(0, static_cast<int>(engine::InputEvent::Kind::KeyDown)));
+        e.kind = kKinds[in.range(0, 3)];
         e.position = anywhere(w, in);
-        e.delta = {static_cast<float>(in.range(-400, 400)),
-                   static_cast<float>(in.range(-400, 400))};
         e.key = static_cast<engine::Key>(in.range(0, static_cast<int>(engine::Key::Count) - 1));
         w.queueInput(e);
+    }
+    if (in.byte() % 4) {
+        engine::InputEvent up;
+        up.kind = K::PointerUp;
+        up.position = anywhere(w, in);
+        w.queueInput(up);
     }
 }
 

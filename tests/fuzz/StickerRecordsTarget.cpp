@@ -60,16 +60,20 @@ bool bookOpen(testing_support::GameWorld& game) {
     return game.say("shown stickerManager._theStickerBook") == "ok true";
 }
 
-// Opens the book from wherever the child left the game.
-bool openBook(testing_support::GameWorld& game) {
-    if (bookOpen(game)) return true;
-    if (game.world().sceneIndex() != 0) {
-        game.say("load 0");
-        game.say("frames 2");
+// Opens the book from wherever the child left the game. What the child set
+// going (a scene that loads a moment after its tap, a closing panel) settles first.
+bool openBook(testing_support::GameWorld& game, bool settle) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        game.say(settle || attempt > 0 ? "wait 1" : "frames 1");
+        if (bookOpen(game)) return true;
+        if (game.world().sceneIndex() != 0) {
+            game.say("load 0");
+            continue;
+        }
+        // A panel over the menu closes with the back key.
+        if (game.say("press stickerManager.stickerBookButton") != "ok")
+            game.say("call BackKey.goBack");
     }
-    // A panel over the menu closes with the back key.
-    for (int i = 0; i < 4 && game.say("press stickerManager.stickerBookButton") != "ok"; ++i)
-        game.say("call BackKey.goBack");
     game.say("frames 2");
     return bookOpen(game);
 }
@@ -84,13 +88,14 @@ std::multiset<std::string> shownStickers(engine::World& w) {
 Pages visitPages(testing_support::GameWorld& game) {
     Pages pages;
     for (int turn = 0; turn < 15; ++turn) {
-        game.say("frames 12");
+        // The turn asked for on the last frame takes place on this one.
+        game.say("frames 2");
         const std::optional<int> page =
             engine::parseInt(game.value("get stickerBookManager.currentPageOnStickerAlbum"));
         pages[page.value_or(-1)] = shownStickers(game.world());
         game.say("call stickerBookManager.nextPage");
     }
-    game.say("frames 12");
+    game.say("frames 2");
     return pages;
 }
 
@@ -174,7 +179,7 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
         }
         return std::nullopt;
     }
-    if (!openBook(game)) return "the sticker book does not open";
+    if (!openBook(game, false)) return "the sticker book does not open";
     const Pages before = visitPages(game);
     const int steps = in.range(0, 24);
     for (int s = 0; s < steps && w.frameCount() < 3000; ++s) {
@@ -182,7 +187,7 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
         if (Fault f = negativeLabel(w)) return f;
         if (Fault f = stickerOffThePage(w)) return f;
     }
-    if (!openBook(game)) return "the sticker book does not open again";
+    if (!openBook(game, true)) return "the sticker book does not open again";
     return lostSticker(before, visitPages(game));
 }
 
