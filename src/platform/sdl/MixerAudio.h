@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,9 @@ namespace platform {
 
 // Sound on SDL_mixer: a voice is one mixer channel playing a clip; clips are
 // loaded once and kept. Pitch is not supported by the mixer and is ignored.
+// When the sound device goes away (headphones or a USB speaker unplugged), the
+// mixer opens the default device again at the next call and the loops (the
+// music) go on there; with none left the game plays silently until one comes.
 class MixerAudio final : public engine::AudioDevice {
     struct Token {
         explicit Token() = default;
@@ -38,15 +42,27 @@ private:
     struct Voice {
         int channel = -1;
         int volume = MIX_MAX_VOLUME;
+        std::string clip;
+        bool loop = false;
+        bool muted = false;
     };
 
     Mix_Chunk* chunk(const std::string& clip);
     int channelOf(int voice) const;
+    // Starts the voice's clip on a free channel; false when none plays it.
+    bool start(int id, Voice& v);
+    bool openDevice();
+    // After the device went away or one came: opens one again and restarts the loops.
+    void followDevice();
+    static int SDLCALL watchDevices(void* mixer, SDL_Event* e);
 
     const AssetLocator& assets_;
     engine::Log& log_;
     bool started_ = false;
     bool opened_ = false;
+    bool watching_ = false;
+    std::atomic<bool> deviceLost_{false};
+    std::atomic<bool> deviceAdded_{false};
     int nextVoice_ = 0;
     std::unordered_map<std::string, ChunkHandle> chunks_;  // empty handle: the clip cannot load
     std::unordered_map<int, Voice> voices_;

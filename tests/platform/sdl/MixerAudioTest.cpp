@@ -111,6 +111,38 @@ TEST_F(Mixer, SourcesRestartStopAndMuteThroughTheDevice) {
               (std::vector<std::string>{"BackGroundMusic", "Win", "Win"}));
 }
 
+void deviceRemoved(bool capture) {
+    SDL_Event e{};
+    e.type = SDL_AUDIODEVICEREMOVED;
+    e.adevice.which = 2;
+    e.adevice.iscapture = capture ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+// Headphones pulled out: the sounds playing then have ended, the music goes on, on the
+// device that is left, and new sounds play there. A microphone going away changes nothing.
+TEST_F(Mixer, AnUnpluggedDeviceIsFollowedAndTheMusicGoesOn) {
+    const int music = device->play("sounds/music.wav", 0.5f, 1, true, false);
+    const int once = device->play("sounds/button.wav", 1, 1, false, false);
+    deviceRemoved(true);
+    EXPECT_TRUE(device->isPlaying(once));
+    device->play("sounds/button.wav", 1, 1, false, true);
+    EXPECT_TRUE(log.takeRecent().empty()) << "a microphone is not the game's";
+
+    deviceRemoved(false);
+    EXPECT_FALSE(device->isPlaying(once)) << "it ended with the device";
+    EXPECT_TRUE(device->isPlaying(music));
+    const int next = device->play("sounds/button.wav", 1, 1, false, false);
+    EXPECT_TRUE(device->isPlaying(next));
+    EXPECT_TRUE(device->isPlaying(music));
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the music and the new sound, on the device now open";
+    EXPECT_EQ(log.takeRecent(),
+              (std::vector<std::string>{"the sound device went away: sound goes on on the default "
+                                        "device"}));
+    device->stop(music);
+    EXPECT_FALSE(device->isPlaying(music));
+}
+
 TEST(MixerFallback, NoSoundDeviceMeansSilenceAndOneLogLine) {
     sdl_test::useOffscreenDrivers();
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
