@@ -9,7 +9,9 @@
 #include "game/shell/mainPage.h"
 #include "game/shell/marketingManager.h"
 #include "game/shell/musicPlaying.h"
+#include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
+#include "game/stickers/stickerManager.h"
 #include "scenes/CollectorBookPanel.h"
 #include "scenes/Common.h"
 #include "scenes/ExtrasMenu.h"
@@ -287,6 +289,8 @@ void buildMainMenu(engine::World& w) {
     addCollectorBook(w, canvas, books,
                      {.letsPlay = &letsPlay,
                       .extras = extras.theExtrasButton.get(),
+                      .stickerBookButton = &stickerBook.openButton->gameObject(),
+                      .stickerBookOpen = stickerBook.pages,
                       .settingsButton = &settings.gameObject(),
                       .helpButton = &help.gameObject()});
     addExtrasMenu(w, canvas, extras, levels, market);
@@ -303,6 +307,7 @@ void buildMainMenu(engine::World& w) {
     starAchievementManager& stars = addStarCounter(w, canvas);
     stars.gameObject().setSiblingIndex(dim.siblingIndex());
     bindStickerShop(stickerBook, stars);
+    stickerBook.manager->CollectorBookButton = books.collectorBookButton;
     addBonusStarPanel(w, canvas);
     addAdComponents(w);
 }
