@@ -8,6 +8,7 @@
 
 #include "engine/Ui.h"
 #include "game/stickers/MenuTaps.h"
+#include "game/stickers/stickerDesigns.h"
 #include "support/GameWorld.h"
 
 using testing_support::GameWorld;
@@ -125,4 +126,43 @@ TEST(CollectorBookButtonManager, TheMenuHintComesBackUntilTheBookHintIsRead) {
     // Opening the book from the button also puts the menu's hint away.
     game.run("press CollectorBookButtonManager.theCollectorBook");
     EXPECT_EQ(shown(game, "tutorialSection3"), "false");
+}
+
+TEST(CollectorBookButtonManager, BoughtStickersLeaveTheScreenAndComeBackWithTheirPage) {
+    GameWorld::Options options;
+    options.stored = {{"Tutorials", 1}, {"StarAward", 100}};
+    GameWorld game(options);
+    game.run("frames 2");
+    game.run("press stickerManager.stickerBookButton");
+    for (int i = 0; i < 2; ++i) {
+        const int design = std::stoi(
+            game.value("get stickerManager.theStickersToShow[" + std::to_string(i) + "]"));
+        game.run("press shopManager.purchaseButton " + std::string(stickerDesigns::name(design)));
+    }
+    game.run("frames 1");
+    ASSERT_EQ(game.value("count tag:stickers"), "2");
+    game.run("drag tag:stickers[0] 120 -60 4");
+    const std::string where = game.value("world tag:stickers[0]");
+    const std::string which = game.value("name tag:stickers[0]");
+
+    // The book opened from the sticker book's own screen clears it for the collector book.
+    game.run("call CollectorBookButtonManager.theCollectorBook");
+    game.run("frames 1");
+    EXPECT_EQ(game.value("count tag:stickers"), "0");
+    EXPECT_EQ(shown(game, "_openCloseStickerBook"), "false");
+    game.run("press CollectorBookButtonManager.theCollectorBook");
+    // The sticker book's own button then closes what was left of it, or opens it.
+    game.run("press stickerManager.stickerBookButton");
+    if (game.value("shown stickerManager._theStickerBook") != "true")
+        game.run("press stickerManager.stickerBookButton");
+    game.run("wait 0.5");
+    ASSERT_EQ(game.value("count tag:stickers"), "2");
+    bool found = false;
+    for (int i = 0; i < 2; ++i) {
+        const std::string ref = "tag:stickers[" + std::to_string(i) + "]";
+        if (game.value("name " + ref) != which) continue;
+        found = true;
+        EXPECT_EQ(game.value("world " + ref), where);
+    }
+    EXPECT_TRUE(found) << which;
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/stickers/stickerDesigns.h"
+#include "support/DriverProcess.h"
 #include "support/GameWorld.h"
 
+using testing_support::DriverSession;
 using testing_support::GameWorld;
 
 namespace {
@@ -155,4 +157,50 @@ TEST(CollectorBookManager, EveryPageShowsItsOwnEntriesAndItsDot) {
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(stickerDesigns::count()))
         << "every design can be found on some page";
+}
+
+// The real program: a sticker bought in the shop is counted and shown in
+// colour the next time the collector book opens; a second one of the same
+// design counts once.
+TEST(CollectorBookManager, ABoughtStickerIsCollectedInTheRealGame) {
+    DriverSession game({"--clock", "2024-01-02 10:00:00"});
+    ASSERT_TRUE(game.started());
+    auto value = [&](const std::string& command) {
+        const std::string answer = game.say(command);
+        EXPECT_EQ(answer.rfind("ok", 0), 0u) << command << ": " << answer;
+        return answer.size() > 3 ? answer.substr(3) : std::string();
+    };
+    value("store set Tutorials int 1");
+    value("store set StarAward int 100");
+    value("frames 2");
+    value("press stickerManager.stickerBookButton");
+    const int design = std::stoi(value("get stickerManager.theStickersToShow[0]"));
+    const std::string name(stickerDesigns::name(design));
+    ASSERT_FALSE(name.empty());
+    value("press shopManager.purchaseButton " + name);
+    EXPECT_EQ(value("store get " + name), "string 1");
+    value("press stickerManager.stickerBookButton");
+
+    value("press CollectorBookButtonManager.theCollectorBook");
+    value("frames 1");
+    const std::string all = std::to_string(stickerDesigns::count());
+    EXPECT_EQ(value("text CollectorBookManager.totalStickersCollectedText"),
+              "TOTAL STICKERS COLLECTED: 1/ " + all);
+    EXPECT_EQ(
+        value("color CollectorBookManager.theStickerCollection[" + std::to_string(design) + "]"),
+        kInColour);
+    EXPECT_EQ(value("color CollectorBookManager.theStickerCollection[" +
+                    std::to_string(design == 0 ? 1 : 0) + "]"),
+              kSilhouette);
+    value("press CollectorBookButtonManager.theCollectorBook");
+
+    value("press stickerManager.stickerBookButton");
+    value("press shopManager.purchaseButton " + name);
+    value("press stickerManager.stickerBookButton");
+    value("press CollectorBookButtonManager.theCollectorBook");
+    value("frames 1");
+    EXPECT_EQ(value("text CollectorBookManager.totalStickersCollectedText"),
+              "TOTAL STICKERS COLLECTED: 1/ " + all)
+        << "a design bought twice is one design collected";
+    EXPECT_EQ(game.say("quit"), "ok");
 }
