@@ -6,6 +6,7 @@
 
 #include "engine/Input.h"
 #include "support/GameWorld.h"
+#include "support/Taps.h"
 
 namespace testing_support {
 
@@ -18,13 +19,7 @@ inline void tapAt(GameWorld& game, const std::string& name) {
         return;
     }
     const engine::Vec3 at = o->worldPosition();
-    const engine::Vec2 screen = game.world().canvasToScreen({at.x, at.y});
-    for (auto kind : {engine::InputEvent::Kind::PointerDown, engine::InputEvent::Kind::PointerUp}) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.position = screen;
-        game.world().queueInput(e);
-    }
+    tapAt(game.world(), game.world().canvasToScreen({at.x, at.y}));
     game.run("frames 1");
 }
 
