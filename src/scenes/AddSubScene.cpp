@@ -4,7 +4,9 @@
 #include "game/quiz/GameManager.h"
 #include "game/quiz/dot.h"
 #include "game/shell/LevelManager.h"
+#include "game/wardrobe/AdSubtractClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -18,6 +20,21 @@ constexpr float kDigitStep = 140;
 constexpr float kSignX = -200;
 constexpr engine::Vec2 kAnswerTile{260, 260};
 constexpr float kAnswersY = -250;
+
+// One monster of each pack keeps the child company beside the answers, in
+// its wardrobe clothes; which one is drawn when the quiz starts.
+void addQuizMonsters(engine::World& w, engine::GameObject& canvas) {
+    AdSubtractClothesManager& monsters =
+        w.createObject("AdSubtractClothesManager").addComponent<AdSubtractClothesManager>();
+    constexpr std::array<int, 3> kPackOne = {1, 0, 5};  // pickle, bat, octo
+    constexpr std::array<int, 3> kPackTwo = {3, 4, 2};  // skinny, monsterInc, yellow
+    for (std::size_t i = 0; i < 3; ++i) {
+        monsters.MonstersPackOne[i] =
+            &dressedFigure(w, canvas, monsters.figures, {kPackOne[i], {-712, -330}, 0.45f});
+        monsters.MonstersPackTwo[i] =
+            &dressedFigure(w, canvas, monsters.figures, {kPackTwo[i], {712, -330}, 0.45f}, 3.1f);
+    }
+}
 
 }  // namespace
 
@@ -67,6 +84,8 @@ void buildAddSub(engine::World& w) {
     signText.text = "+";
     signText.color = engine::Color::clear();
     game.mathSignText = &signText;
+
+    addQuizMonsters(w, canvas);
 
     engine::GameObject& figure =
         picture(w, canvas, "Mascot", art::ui("mascot"), {560, 170}, {300, 300});

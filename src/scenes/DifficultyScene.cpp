@@ -1,7 +1,9 @@
 #include <array>
 
 #include "game/shell/LevelManager.h"
+#include "game/wardrobe/difficultyClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -53,6 +55,11 @@ void buildDifficulty(engine::World& w) {
         b.bind(levels, "DifficultySetting", r);
         levels.rangeMarks[i] = &chosenMark(w, b, kRangeTile);
     }
+
+    difficultyClothesManager& monsters =
+        w.createObject("difficultyClothesManager").addComponent<difficultyClothesManager>();
+    addDressedMonsters(w, canvas, monsters.figures,
+                       {{1, {-680, 170}, 0.42f}, {0, {680, 170}, 0.42f}, {5, {-290, 5}, 0.32f}});
 
     button(w, canvas, "BackButton", art::ui("back"), {-680, 400}, kIconButton)
         .bind(levels, "previousLevel");

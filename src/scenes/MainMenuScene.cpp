@@ -18,6 +18,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
 #include "scenes/StickerBookPanel.h"
+#include "scenes/WardrobePanel.h"
 
 namespace scenes {
 
@@ -245,7 +246,9 @@ void buildMainMenu(engine::World& w) {
     winker.theImageOn.asset = art::ui("star_bright");
     winker.theImageOff.asset = art::ui("star_dull");
 
-    picture(w, canvas, "Mascot", art::ui("mascot"), {-540, -20}, {300, 300});
+    // The menu's characters are the six monsters of the wardrobe, standing
+    // where a child looks first; a tap on them opens the wardrobe.
+    clothesManager& clothes = addWardrobe(w, canvas);
 
     // The way into a quiz: a child picks add, take away or mix right here.
     engine::GameObject& letsPlay = element(w, canvas, "LetsPlay", {0, 0}, kCanvasSize);
@@ -286,6 +289,7 @@ void buildMainMenu(engine::World& w) {
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
     addMarketing(w, canvas, market);
+    addWardrobePanel(w, canvas, clothes, levels);
     addCollectorBook(w, canvas, books,
                      {.letsPlay = &letsPlay,
                       .extras = extras.theExtrasButton.get(),

@@ -4,7 +4,9 @@
 #include "game/results/resultsScript.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/StoreKeys.h"
+#include "game/wardrobe/resultClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
 
@@ -107,6 +109,12 @@ void buildResults(engine::World& w) {
     results.A = panels[1];
     results.B_Plus = panels[2];
     results.B = panels[3];
+
+    // Two monsters in their wardrobe clothes cheer beside the grade.
+    resultClothesManager& cheer =
+        w.createObject("resultClothesManager").addComponent<resultClothesManager>();
+    addDressedMonsters(w, canvas, cheer.figures,
+                       {{4, {-610, -150}, 0.62f}, {5, {610, -150}, 0.62f}});
 
     engine::Button& again = wordButton(w, canvas, "PlayAgainButton", art::ui("button_green"),
                                        "Play again", {-300, -415}, kBigButton);

@@ -1,5 +1,7 @@
 #include "game/shell/LevelManager.h"
+#include "game/wardrobe/levelClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -11,6 +13,11 @@ void buildTypeTable(engine::World& w) {
     title.bold = true;
 
     addSignChoices(w, canvas, levels, {0, 40}, 300, 450);
+
+    levelClothesManager& monsters =
+        w.createObject("levelClothesManager").addComponent<levelClothesManager>();
+    addDressedMonsters(w, canvas, monsters.figures,
+                       {{3, {-450, -365}, 0.5f}, {2, {0, -370}, 0.5f}, {4, {450, -365}, 0.5f}});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
         .bind(levels, "homeScreen");

@@ -61,6 +61,7 @@ std::map<std::string, Art> artFills() {
     art["ui/bg_race.svg"] = {{hex("#74C9FF"), hex("#E3F6FF")}};
     art["ui/race_strip.svg"] = {{hex("#FFF8E7")}};
     art["ui/bg_wardrobe.svg"] = {{hex("#C9A7F5"), hex("#F1E6FF")}};
+    art["monsters/offer_purple.svg"] = {{hex("#9B5DE5")}};
     return art;
 }
 
@@ -249,6 +250,9 @@ const std::vector<SceneMoments> kScenes = {
       {"bonus stars", {"set BonusStarManagerScript.got5StarsBool true", "frames 2"}},
       {"collector book", {"press CollectorBookButtonManager.theCollectorBook", "frames 1"}},
       {"extras menu", {"press additionalFeaturesManager.ExtrasButton", "wait 0.5"}},
+      {"wardrobe", {"press clothesManager.openClothesScreen"}},
+      {"wardrobe news",
+       {"press clothesManager.openClothesScreen", "press LevelManager.newFeaturesButton"}},
       {"new features",
        {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}}}},
     {"ab_TypeTable", {{"as built", {}}}},

@@ -7,6 +7,7 @@
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
+#include "game/wardrobe/clothesManager.h"
 
 namespace {
 
@@ -185,6 +186,12 @@ void LevelManager::TutorialPageFlipper(int theCurrentPage) {
     }
 }
 
+void LevelManager::newFeaturesButton() {
+    TutorialPageFlipper(0);
+    if (clothesManager* clothes = world().findComponent<clothesManager>())
+        clothes->openNewFeatures();
+}
+
 void LevelManager::calendarScreen() {
     if (isShown(calandarScreen)) {
         for (const Object* o : {&calandarScreen, &overResultsButton, &trackRecordButton,
@@ -229,6 +236,7 @@ void LevelManager::describe(engine::Describer& d) {
     d.op("tutorialDetails", &LevelManager::tutorialDetails);
     d.op("tutorialClose", &LevelManager::tutorialClose);
     d.op("TutorialPageFlipper", &LevelManager::TutorialPageFlipper);
+    d.op("newFeaturesButton", &LevelManager::newFeaturesButton);
     d.op("calendarScreen", &LevelManager::calendarScreen);
     d.op("closeStatsScreens", &LevelManager::closeStatsScreens);
     d.op("closeTablePanel", &LevelManager::closeTablePanel);

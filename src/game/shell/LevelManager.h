@@ -81,6 +81,8 @@ public:
     void tutorialDetails();
     void tutorialClose();
     void TutorialPageFlipper(int theCurrentPage);
+    // Turns the tutorial to its first page, then opens the wardrobe's news.
+    void newFeaturesButton();
     void calendarScreen();
     void closeStatsScreens();
     void closeTablePanel();

@@ -93,7 +93,7 @@ TEST_P(AdStartUp, StartsWithThePlatformsIdsAndLoadsTheUnits) {
               (std::vector<std::string>{"banner 5", std::string("initialize ") + c.gameId + " live",
                                         std::string("load ") + c.rewarded,
                                         std::string("load ") + c.interstitial}));
-    EXPECT_EQ(game.log(), (std::vector<std::string>{"Ad service start-up complete.",
+    EXPECT_EQ(game.log(), (std::vector<std::string>{"GOT HERE: 0", "Ad service start-up complete.",
                                                     std::string("Loading Ad: ") + c.rewarded,
                                                     std::string("Loading Ad: ") + c.interstitial,
                                                     std::string("Ad Loaded: ") + c.rewarded}));
@@ -108,8 +108,9 @@ TEST(AdFailures, AreLoggedWithTheirOwnWordsAndNotRetried) {
     ASSERT_EQ(game.ads.calls.back(), "initialize sumstars-android live");
     game.ads.failStartUp(AdError::InternalError, "no network");
     game.run("frames 1");
-    EXPECT_EQ(game.log(),
-              std::vector<std::string>{"Ad service start-up failed: INTERNAL_ERROR - no network"});
+    EXPECT_EQ(game.log(), (std::vector<std::string>{
+                              "GOT HERE: 0",  // the wardrobe's first start
+                              "Ad service start-up failed: INTERNAL_ERROR - no network"}));
     game.run("wait 1");
     EXPECT_EQ(game.ads.calls.back(), "initialize sumstars-android live")
         << "no load without a start-up";

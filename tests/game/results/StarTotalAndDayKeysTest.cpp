@@ -358,7 +358,7 @@ TEST(BonusStarPanel, ShowsFiveDifferentCoinsAndCollectsThemOneByOne) {
     EXPECT_EQ(game.value("shown BonusStarManagerScript.got5StarsScreen"), "false");
     game.run("set BonusStarManagerScript.got5StarsBool true");
     game.run("frames 1");
-    EXPECT_EQ(game.log(), std::vector<std::string>{"This happened"});
+    EXPECT_EQ(game.log(), (std::vector<std::string>{"GOT HERE: 0", "This happened"}));
     EXPECT_EQ(game.value("get BonusStarManagerScript.got5StarsBool"), "false");
     EXPECT_EQ(game.value("shown BonusStarManagerScript.got5StarsScreen"), "true");
     EXPECT_EQ(game.value("text BonusStarManagerScript.bonusPointsWhite"),

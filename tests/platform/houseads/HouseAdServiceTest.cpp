@@ -180,7 +180,9 @@ TEST_P(HouseAdFailures, RunTheGamesFailurePaths) {
     std::vector<std::string> lines;
     for (const std::string& l : game.log())
         if (l.rfind("rate prompt", 0) != 0) lines.push_back(l);
-    EXPECT_EQ(lines, c.lines);
+    std::vector<std::string> expected = {"GOT HERE: 0"};  // the wardrobe's first start
+    expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(lines, expected);
     EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
     EXPECT_FALSE(game.ads().showing());
     EXPECT_EQ(game.say("shown name:House Ad"), "error no active object named House Ad");

@@ -135,7 +135,10 @@ TEST(WindowedGame, TimingsShowTheFirstFrameAndEnd) {
     while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
     const int status = ::pclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
-    EXPECT_EQ(text.rfind("first frame: ", 0), 0u) << text;
+    // The timings come first, after the game's own log lines of its first frame.
+    std::size_t start = 0;
+    while (text.compare(start, 10, "sumstars: ") == 0) start = text.find('\n', start) + 1;
+    EXPECT_EQ(text.compare(start, 13, "first frame: "), 0) << text;
     EXPECT_NE(text.find("ms after the process started"), std::string::npos) << text;
     EXPECT_NE(text.find("one second: "), std::string::npos) << text;
 }

@@ -127,6 +127,17 @@ TEST_F(TextFit, EveryLabelOfEverySceneFitsItsBox) {
     }
 }
 
+// The wardrobe's ad-offer buttons and their note say more where they play an ad.
+TEST_F(TextFit, TheWardrobesAdOffersFitOnPhones) {
+    for (const char* kind : {"ios", "android"}) {
+        game_.run(std::string("platform ") + kind);
+        game_.run("load aa_Main Menu");
+        game_.run("frames 2");
+        ASSERT_EQ(game_.value("text clothesManager.adOfferWords[0]"), "Ad");
+        expectAllFit(std::string("the wardrobe on ") + kind);
+    }
+}
+
 TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
     for (const char* total : {"2147483647", "-2147483648"}) {
         game_.run(std::string("store set StarAward int ") + total);

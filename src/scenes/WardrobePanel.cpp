@@ -1,0 +1,180 @@
+#include "scenes/WardrobePanel.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Ui.h"
+#include "game/shell/LevelManager.h"
+#include "game/shell/StoreKeys.h"
+#include "game/wardrobe/clothesManager.h"
+#include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
+
+namespace scenes {
+
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// Where the menu's guide stands: the six monsters in two rows, like a class
+// photo, each row on its own rug. The whole group is the wardrobe's button.
+constexpr float kParadeScale = 0.44f;
+constexpr engine::Vec2 kParadeAt{-575, -5};
+constexpr engine::Vec2 kParadeSize{390, 400};
+constexpr std::array<float, 3> kParadeX = {-125, 5, 135};
+constexpr std::array<float, 2> kParadeRowY = {95, -85};
+constexpr std::array<std::array<int, 3>, 2> kParadeRows = {{{0, 2, 5}, {1, 3, 4}}};
+
+void addParade(engine::World& w, engine::GameObject& canvas, clothesManager& clothes) {
+    engine::Button& parade = button(w, canvas, "WardrobeButton", "", kParadeAt, kParadeSize);
+    parade.gameObject().getComponent<engine::Image>()->color = engine::Color::clear();
+    parade.bind(clothes, "openClothesScreen");
+    const float feet = -kFigureSize.y * kParadeScale / 2;
+    float bob = 2.4f;
+    for (std::size_t r = 0; r < kParadeRows.size(); ++r) {
+        picture(w, parade.gameObject(), "WardrobeRug" + std::to_string(r + 1), art::monsters("rug"),
+                {10, kParadeRowY[r] + feet + 6}, {420, 80});
+        for (std::size_t i = 0; i < kParadeX.size(); ++i) {
+            dressedFigure(w, parade.gameObject(), clothes.figures,
+                          {kParadeRows[r][i], {kParadeX[i], kParadeRowY[r]}, kParadeScale}, bob);
+            bob += 0.3f;
+        }
+    }
+}
+
+constexpr engine::Vec2 kPreviewAt{-150, -80};
+constexpr float kPreviewScale = 1.15f;
+constexpr float kOptionTile = 112;
+constexpr float kOptionStep = 118;
+constexpr float kOptionsX = 120;
+
+struct PartRow {
+    const char* word;
+    const char* op;
+    const char* firstOffer;
+    const char* secondOffer;
+    float titleY;
+    engine::Vec2 pictureSize;  // the part drawn larger than its tile where its clothes are small
+    float pictureY;
+};
+constexpr std::array<PartRow, 3> kRows = {{
+    {"Hats", "Hat_Holder", "onClickHeadFirst", "onClickHeadSecond", 330, {130, 104}, 0},
+    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {136, 77}, 4},
+    {"Shoes", "Feet_Holder", "onClickFeetFirst", "onClickFeetSecond", -120, {170, 62}, 8},
+}};
+
+void addMonsterButtons(engine::World& w, engine::GameObject& root, clothesManager& clothes) {
+    for (int m = 0; m < wardrobe::kMonsters; ++m) {
+        clothes.monsterOff[at(m)].asset = art::monsterButton(m, false);
+        clothes.monsterOn[at(m)].asset = art::monsterButton(m, true);
+        const engine::Vec2 where{-680.0f + 160.0f * static_cast<float>(m % 2),
+                                 230.0f - 165.0f * static_cast<float>(m / 2)};
+        engine::Button& b =
+            button(w, root, "Monster" + std::string(wardrobe::kMonsterSuffix[at(m)]),
+                   clothes.monsterOff[at(m)].asset, where, {150, 150});
+        b.bind(clothes, "MonsterSelected", m);
+        clothes.monsterSelectedButton[at(m)] = &b.gameObject();
+    }
+}
+
+void addPreview(engine::World& w, engine::GameObject& root, clothesManager& clothes) {
+    picture(w, root, "PreviewRug", art::monsters("rug"),
+            {kPreviewAt.x, kPreviewAt.y - kFigureSize.y * kPreviewScale / 2 + 14}, {420, 90});
+    // Every monster's looks are the wardrobe's, so the preview borrows the bat's
+    // to start with; the selected monster's are put on at once.
+    DressedFigures scratch{"preview", {0}};
+    engine::GameObject& figure = dressedFigure(w, root, scratch, {0, kPreviewAt, kPreviewScale}, 0);
+    figure.name = "Preview";
+    clothes.previewHead = scratch.figure(0)[0];
+    clothes.previewBody = scratch.figure(0)[1];
+    clothes.previewFeet = scratch.figure(0)[2];
+}
+
+void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& clothes) {
+    std::array<std::array<engine::Ref<engine::GameObject>, 6>*, 3> images = {
+        &clothes.optionHead, &clothes.optionBody, &clothes.optionFeet};
+    for (int p = 0; p < wardrobe::kParts; ++p) {
+        const PartRow& row = kRows[at(p)];
+        engine::Text& title =
+            label(w, root, std::string(row.word) + "Title", row.word, engine::textSize::body,
+                  {kOptionsX + 60, row.titleY}, {240, 70});
+        title.bold = true;
+        title.align = engine::TextAlign::Left;
+        const std::array<const char*, 2> offers = {row.firstOffer, row.secondOffer};
+        for (int o = 0; o < 2; ++o) {
+            const int offer = p * 2 + o;
+            const std::string name = "AdOffer" + std::to_string(offer + 1);
+            engine::Button& b =
+                button(w, root, name, art::monsters("offer_purple"),
+                       {430.0f + 180.0f * static_cast<float>(o), row.titleY}, {170, 96});
+            b.bind(clothes, offers[at(o)]);
+            engine::Text& t = label(w, b.gameObject(), name + "Words", "", engine::textSize::small,
+                                    {28, 2}, {96, 70});
+            t.bold = true;
+            t.color = wordsOn("offer_purple");
+            clothes.adOfferWords[at(offer)] = &t;
+        }
+        for (int i = 0; i < wardrobe::kOptions; ++i) {
+            const std::string name = std::string(row.word) + std::to_string(i + 1);
+            engine::Button& b =
+                button(w, root, name, art::ui("tile_white"),
+                       {kOptionsX + kOptionStep * static_cast<float>(i), row.titleY - 110},
+                       {kOptionTile, kOptionTile});
+            b.bind(clothes, row.op, i);
+            (*images[at(p)])[at(i)] =
+                &picture(w, b.gameObject(), name + "Look", "", {0, row.pictureY}, row.pictureSize);
+        }
+    }
+    engine::Text& note =
+        label(w, root, "AdOfferNote", "", engine::textSize::small, {430, -330}, {740, 60});
+    clothes.adOfferNote = &note;
+    clothes.adWord = "Ad";
+    clothes.noAdWord = "Free";
+    clothes.adNoteWords = "Grown-ups: a TV button plays a short ad.";
+    clothes.noAdNoteWords = "No ads here: the TV buttons need nothing.";
+}
+
+// How to dress a monster, in pictures: a monster, a hat, the monster in it.
+void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& clothes) {
+    engine::GameObject& root =
+        panel(w, canvas, "WardrobeNews", art::ui("panel"), {1000, 700}, "Dress up!");
+    picture(w, root, "NewsMonster", art::monsterButton(5, true), {-300, 60}, {180, 180});
+    picture(w, root, "NewsArrow1", art::ui("arrow_right"), {-150, 60}, {90, 90});
+    engine::GameObject& hat = picture(w, root, "NewsHat", art::ui("tile_white"), {0, 60}, kTile);
+    picture(w, hat, "NewsHatLook", art::monsterPart(5, 0, 4), {0, 0}, {230, 184});
+    picture(w, root, "NewsArrow2", art::ui("arrow_right"), {150, 60}, {90, 90});
+    DressedFigures dressed{"news", {5}};
+    dressedFigure(w, root, dressed, {5, {300, 50}, 0.5f}, 0);
+    showSprite(dressed.figure(5)[0], dressed.options(5, 0)[4]);
+    showSprite(dressed.figure(5)[1], dressed.options(5, 1)[5]);
+    label(w, root, "NewsWords", "Tap a monster, then a hat, a top and shoes.",
+          engine::textSize::body, {0, -130}, {880, 80});
+    wordButton(w, root, "NewsOk", art::ui("button_green"), "OK", {0, -250}, {330, 110})
+        .bind(clothes, "closeUpdateScreen");
+    panelClose(w, root, "NewsClose", {440, 290}).bind(clothes, "closeUpdateScreen");
+    clothes.updateScreenObject = &root;
+}
+
+}  // namespace
+
+clothesManager& addWardrobe(engine::World& w, engine::GameObject& canvas) {
+    clothesManager& clothes = w.createObject("clothesManager").addComponent<clothesManager>();
+    addParade(w, canvas, clothes);
+    return clothes;
+}
+
+void addWardrobePanel(engine::World& w, engine::GameObject& canvas, clothesManager& clothes,
+                      LevelManager& levels) {
+    engine::GameObject& root =
+        panel(w, canvas, "WardrobePanel", art::ui("bg_wardrobe"), kCanvasSize, "Wardrobe");
+    clothes.clothesScreen = &root;
+    addMonsterButtons(w, root, clothes);
+    addPreview(w, root, clothes);
+    addOptionRows(w, root, clothes);
+    button(w, root, "WardrobeHelp", art::ui("tutorial"), {560, 420}, kIconButton)
+        .bind(levels, "newFeaturesButton");
+    panelClose(w, root, "WardrobeClose", {710, 420}).bind(clothes, "closeClothesScreen");
+    addNews(w, canvas, clothes);
+}
+
+}  // namespace scenes
