@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,22 +21,34 @@ namespace {
 class BareXServer {
 public:
     BareXServer() {
-        display_ = 40 + ::getpid() % 200;
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display_);
+        int fds[2];
+        if (::pipe(fds) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            const std::string name = ":" + std::to_string(display_);
+            ::close(fds[0]);
             std::freopen("/dev/null", "w", stderr);
-            ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
-                     "tcp", static_cast<char*>(nullptr));
+            // Xvfb picks a free display and writes its number once it listens.
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        for (int i = 0; i < 100 && pid_ > 0; ++i) {
-            if (std::filesystem::exists(socket)) {
-                ready_ = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::close(fds[1]);
+        if (pid_ < 0) {
+            ::close(fds[0]);
+            return;
+        }
+        char number[32] = {};
+        std::size_t got = 0;
+        while (got + 1 < sizeof number) {
+            const ssize_t n = ::read(fds[0], number + got, sizeof number - 1 - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+            if (std::strchr(number, '\n')) break;
+        }
+        ::close(fds[0]);
+        if (got > 0 && number[0] >= '0' && number[0] <= '9') {
+            name_ = ":" + std::string(number, std::strcspn(number, "\n"));
         }
     }
     ~BareXServer() {
@@ -44,13 +56,12 @@ public:
         ::kill(pid_, SIGTERM);
         ::waitpid(pid_, nullptr, 0);
     }
-    bool ready() const { return ready_; }
-    std::string name() const { return ":" + std::to_string(display_); }
+    bool ready() const { return !name_.empty(); }
+    const std::string& name() const { return name_; }
 
 private:
-    int display_ = 0;
     pid_t pid_ = -1;
-    bool ready_ = false;
+    std::string name_;
 };
 
 // The window's size as the X server has it, read by xwininfo.
