@@ -71,11 +71,11 @@ TEST(Startup, WithoutItsPicturesAndSoundsTheGameSaysWhereItLookedAndFails) {
 TEST(Startup, WithoutItsFontTheGameNamesThePackageAndFails) {
     const std::string fonts = "/usr/share/fonts/truetype/andika";
     if (!fs::exists(fonts + "/Andika-Regular.ttf")) GTEST_SKIP() << "Andika is not installed";
-    if (runProgram({"--help"}, {}, kSeconds, {"unshare", "-m", "true"}).status != 0)
+    const std::string hide = "mount -t tmpfs none " + fonts;
+    if (runProgram({}, {}, kSeconds, {"unshare", "-m", "sh", "-c", hide}).status != 0)
         GTEST_SKIP() << "cannot make a mount namespace here";
-    const auto run = runProgram(
-        {"--store", ":memory:"}, offscreen(), kSeconds,
-        {"unshare", "-m", "sh", "-c", "mount -t tmpfs none " + fonts + " && exec \"$0\" \"$@\""});
+    const auto run = runProgram({"--store", ":memory:"}, offscreen(), kSeconds,
+                                {"unshare", "-m", "sh", "-c", hide + " && exec \"$0\" \"$@\""});
     EXPECT_EQ(run.status, 5) << shown(run);
     EXPECT_NE(run.output.find("Install the package fonts-sil-andika"), std::string::npos)
         << shown(run);
