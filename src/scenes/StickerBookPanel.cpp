@@ -186,6 +186,11 @@ StickerBook addStickerBook(engine::World& w, engine::GameObject& canvas,
     close.bind(manager, "stickerBookButton");
     manager.theCloseStickerButton = &close.gameObject();
     manager.theBlackBackGround = &menuBackdrop;
+    // The menu's background and its quiz choices lie under the whole book:
+    // hidden while it is open, they are neither drawn nor kept in memory.
+    for (const char* under : {"Background", "LetsPlay"})
+        if (engine::GameObject* menu = canvas.findChild(under))
+            manager.coveredByTheBook.push_back(menu);
     book.setActive(false);
 
     // The templates lie hidden; the shop and the loader make placed stickers from them.

@@ -101,11 +101,13 @@ void stickerManager::stickerBookButton() {
         show(CollectorBookButton, true);
         show(theCloseStickerButton, false);
         show(theBlackBackGround, false);
+        for (const Object& o : coveredByTheBook) show(o, true);
     } else {
         for (const Object* o :
              {&_openCloseStickerBook, &_theStickerBook, &_backPageButton, &_forwardPageButton})
             show(*o, true);
         show(CollectorBookButton, false);
+        for (const Object& o : coveredByTheBook) show(o, false);
     }
 }
 
@@ -125,5 +127,6 @@ void stickerManager::describe(engine::Describer& d) {
     d.field("theBlackBackGround", theBlackBackGround);
     d.field("shopSlots", shopSlots);
     d.field("shopPrices", shopPrices);
+    d.field("coveredByTheBook", coveredByTheBook);
     d.field("theStarTotal", theStarTotal);
 }

@@ -31,6 +31,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> shopSlots;
     // The price under each place: what the item lying there charges.
     std::vector<engine::Ref<engine::Text>> shopPrices;
+    // What the open book hides under its pages (the menu's background), so
+    // that it is neither drawn nor kept in memory while the book covers it.
+    std::vector<engine::Ref<engine::GameObject>> coveredByTheBook;
     // The star total as the book shows it while the shop is open.
     engine::Ref<engine::Text> theStarTotal;
 

@@ -74,7 +74,11 @@ TEST(stickerManager, ClosingTakesThePlacedStickersOffAndKeepsThemStored) {
     const std::string design = sticker_play::offer(game).at(0);
     game.run("press shopManager.purchaseButton " + design);
     EXPECT_EQ(game.value("count tag:stickers"), "1");
+    // The menu's background lies hidden under the open book, not drawn for nothing.
+    EXPECT_EQ(game.value("name stickerManager.coveredByTheBook[0]"), "Background");
+    EXPECT_EQ(game.value("shown stickerManager.coveredByTheBook[0]"), "false");
     game.run("press stickerManager.stickerBookButton");
+    EXPECT_EQ(game.value("shown stickerManager.coveredByTheBook[0]"), "true");
     EXPECT_EQ(game.value("count tag:stickers"), "0");
     EXPECT_EQ(game.value("shown stickerManager._theStickerBook"), "false");
     EXPECT_EQ(game.value("shown stickerManager._openCloseStickerBook"), "false");
