@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -101,11 +102,21 @@ void BM_CollectorWholeBookPictures(benchmark::State& state) {
         Book book(true);
         if (!book.window) return state.SkipWithError("no window");
         std::size_t most = 0;
+        double firstVisits = 0;  // ms, the pages after the first, first time round
+        double again = 0;        // ms, the same pages the second time round
         for (int i = 0; i < 2 * CollectorBookManager::kPages; ++i) {
+            const auto start = std::chrono::steady_clock::now();
             book.draw();
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            if (i % CollectorBookManager::kPages != 0)
+                (i < CollectorBookManager::kPages ? firstVisits : again) += took.count();
             most = std::max(most, book.renderer->images().bytes());
             book.turn();
         }
+        const double turns = CollectorBookManager::kPages - 1;
+        state.counters["page_first_drawn_ms"] = firstVisits / turns;
+        state.counters["page_drawn_again_ms"] = again / turns;
         state.counters["most_picture_MB"] = static_cast<double>(most) / (1 << 20);
         state.counters["budget_MB"] =
             static_cast<double>(platform::ImageCache::kBudgetBytes) / (1 << 20);

@@ -115,6 +115,15 @@ press marketingManager.showOtherGame"
 # A house ad's first seconds: a ring counts down where the close control will be.
 SETTLE="wait 2" shoot "ae_Results-house_ad_countdown" "aa_Main Menu" "$(results 7)
 press resultsScript.playIntnerstialVideo"
+# The collector book with six designs collected, on a first visit with its
+# hint and after it; the extras menu slid in.
+COLLECTED="$(for d in PuppyFace Fox Koala Frog Penguin Lion; do echo "store set $d string 1"; done)"
+shoot "aa_Main_Menu-collector_book_hint" "aa_Main Menu" "$COLLECTED
+press CollectorBookButtonManager.theCollectorBook"
+shoot "aa_Main_Menu-collector_book" "aa_Main Menu" "$COLLECTED
+press CollectorBookButtonManager.theCollectorBook
+press CollectorBookButtonManager.deactivateTutorialSection4"
+shoot "aa_Main_Menu-extras" "aa_Main Menu" "press additionalFeaturesManager.ExtrasButton"
 shoot "af_competitionMode" "af_competitionMode" "press LevelManager.CompetitionLevel"
 shoot "MainMenu" "MainMenu" "load MainMenu"
 shoot "Settings" "Settings" "load MainMenu

@@ -53,7 +53,7 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
     extras.OpenUp = &slide;
     extras.AdditionalFeaturesMenu = &menu;
     engine::Text& title = label(w, menu, "ExtrasTitle", "Extras", engine::textSize::large,
-                                {0, kMenuCard.y / 2 - 75}, {320, 100});
+                                {-50, kMenuCard.y / 2 - 75}, {300, 100});
     title.bold = true;
 
     struct Item {
