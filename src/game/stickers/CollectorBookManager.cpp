@@ -40,7 +40,7 @@ void CollectorBookManager::onFrame() {
 void CollectorBookManager::showPage(int page) {
     for (const engine::Ref<engine::GameObject>& p : _CollectorsPages)
         if (engine::GameObject* o = p.get()) o->setActive(false);
-    // A page number from a test or an earlier state outside the six starts again at 0.
+    // The turns keep to the six pages; anything else starts again at 0.
     currentPageOnStickerAlbum = page >= 0 && page < kPages ? page : 0;
     const auto at = static_cast<std::size_t>(currentPageOnStickerAlbum);
     if (at < _CollectorsPages.size())
@@ -77,7 +77,7 @@ void CollectorBookManager::describe(engine::Describer& d) {
     d.field("_nextPage", _nextPage);
     d.field("_previousPage", _previousPage);
     d.field("_CollectorsPages", _CollectorsPages);
-    d.field("currentPageOnStickerAlbum", currentPageOnStickerAlbum);
+    d.field("currentPageOnStickerAlbum", currentPageOnStickerAlbum, 0, kPages - 1);
     d.field("_previousButtonObject", _previousButtonObject);
     d.field("_nextButtonObject", _nextButtonObject);
     d.field("totalStickersCollected", totalStickersCollected);

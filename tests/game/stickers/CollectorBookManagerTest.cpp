@@ -127,6 +127,15 @@ TEST(CollectorBookManager, PagesTurnRoundInBothDirectionsAndRecount) {
                   std::to_string(collected));
     }
 
+    // The open page is one of the six, even for a script.
+    for (const char* page : {"-1", "6"})
+        EXPECT_EQ(
+            game.say(std::string("set CollectorBookManager.currentPageOnStickerAlbum ") + page)
+                .rfind("error", 0),
+            0u)
+            << page;
+    EXPECT_EQ(shownPage(game), 4);
+
     // Two taps before the next frame turn one page.
     game.run("call CollectorBookManager.nextPage");
     game.run("call CollectorBookManager.nextPage");
