@@ -724,7 +724,9 @@ def panel(w, h, fill=None, inner=True):
 
 
 def calendar_cell():
-    return svg(120, 120, [rect(5, 5, 110, 110, 22, **inked(fill="#FFFFFF", stroke_width=5))])
+    """A day of the progress calendar: wide enough for a score on one line."""
+    w, h = 200, 88
+    return svg(w, h, [rect(4, 4, w - 8, h - 8, 20, **inked(fill="#FFFFFF", stroke_width=5))])
 
 
 def backdrop():
