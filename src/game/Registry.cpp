@@ -11,6 +11,7 @@
 #include "game/race/playerCarScript.h"
 #include "game/results/BonusStarManagerScript.h"
 #include "game/results/starAchievementManager.h"
+#include "game/results/tablesSelected.h"
 #include "game/shell/SceneManagerSystem.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/dragAndDropStickers.h"
@@ -50,6 +51,7 @@ constexpr ClassWide kClassWide[] = {
     withReset<fuelMeter>(),
     withReset<starAchievementManager>(),
     withReset<BonusStarManagerScript>(),
+    withReset<tablesSelected>(),
     withReset<stickerBookManager>(),
     withReset<dragAndDropStickers>(),
     withReset<StickerPositionManager>(),

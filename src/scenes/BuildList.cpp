@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "game/shell/LevelManager.h"
 #include "game/shell/SceneNames.h"
 #include "scenes/Common.h"
 #include "scenes/SavingNoticeCard.h"
@@ -13,28 +12,16 @@ namespace scenes {
 
 namespace {
 
-// A scene whose screens are not built yet: its camera, its canvas, a
-// background and the way home, so that a child who comes here is never stuck.
-void emptyScene(engine::World& world) {
-    addMainCamera(world);
-    engine::GameObject& canvas = addCanvas(world);
-    addSoundPlayer(world);
-    LevelManager& levels = addLevelManager(world);
-    background(world, canvas, art::ui("bg_menu"));
-    button(world, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
-}
-
 using Builder = void (*)(engine::World&);
 
 // One builder per name of the build order, in the same order.
 constexpr std::array<Builder, sceneNames::kBuildOrder.size()> kBuilders = {
     buildMainMenu,  // aa_Main Menu
-    buildTypeTable,      buildDifficulty, buildAddSub, buildResults,
+    buildTypeTable,       buildDifficulty, buildAddSub, buildResults,
     buildCompetitionMode,  // af_competitionMode
-    emptyScene,  // TableSelection
-    emptyScene,  // Results
-    buildSecondMainMenu, buildSettings,
+    buildTableSelection,   // TableSelection
+    buildReportCard,       // Results
+    buildSecondMainMenu,  buildSettings,
 };
 
 }  // namespace

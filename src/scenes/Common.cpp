@@ -1,6 +1,5 @@
 #include "scenes/Common.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/Camera.h"
@@ -8,7 +7,6 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
-#include "game/shell/ComingSoonCard.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneManagerSystem.h"
 
@@ -148,6 +146,17 @@ void background(engine::World& world, engine::GameObject& canvas, std::string_vi
     bg.getComponent<engine::Image>()->preserveAspect = false;
 }
 
+engine::Text& ribbonTitle(engine::World& world, engine::GameObject& canvas, std::string title,
+                          engine::Vec2 at, engine::Vec2 size, float textSize) {
+    engine::GameObject& ribbon = picture(world, canvas, "TitleRibbon", art::ui("ribbon"), at, size);
+    // The ribbon's face lies above the middle of its picture, its tails below.
+    engine::Text& t = label(world, ribbon, "Title", std::move(title), textSize, {0, size.y / 12},
+                            {size.x * 0.8f, size.y * 0.8f});
+    t.color = wordsOn("ribbon");
+    t.bold = true;
+    return t;
+}
+
 engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
                           std::string_view cardAsset, engine::Vec2 cardSize, std::string title) {
     engine::GameObject& root = element(world, canvas, name, {0, 0}, kCanvasSize);
@@ -169,44 +178,6 @@ engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std:
     engine::Button& b = button(world, panel, std::move(name), art::ui("close"), at, kIconButton);
     if (engine::Closable* c = panel.getComponent<engine::Closable>()) c->closeControl = &b;
     return b;
-}
-
-ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& canvas,
-                                   std::initializer_list<Soon> screens) {
-    struct Card {
-        Soon screen;
-        const char* name;
-        const char* tile;  // the control's own look, so that a child knows it again
-        const char* icon;
-        const char* words;
-    };
-    static constexpr Card kCards[] = {
-        {Soon::Progress, "ProgressSoon", "tile_blue", "calendar",
-         "Your star calendar is on its way!"},
-    };
-    ComingSoonCard& soon = world.createObject("ComingSoonCard").addComponent<ComingSoonCard>();
-    for (const Card& c : kCards) {
-        if (std::find(screens.begin(), screens.end(), c.screen) == screens.end()) continue;
-        const std::string name = c.name;
-        engine::GameObject& root =
-            panel(world, canvas, name + "Card", art::ui("panel"), {1000, 700}, "Coming soon!");
-        picture(world, root, name + "Mascot", art::ui("mascot"), {-200, 70}, {240, 240});
-        engine::GameObject& tile =
-            picture(world, root, name + "Tile", art::ui(c.tile), {180, 70}, kTile);
-        picture(world, tile, name + "Icon", art::ui(c.icon), {0, 6}, {150, 150});
-        label(world, root, name + "Words", c.words, engine::textSize::body, {0, -110}, {860, 80});
-        wordButton(world, root, name + "Ok", art::ui("button_green"), "OK", {0, -240}, {330, 120})
-            .bind(soon, "close");
-        panelClose(world, root, name + "Close", {440, 290}).bind(soon, "close");
-        const std::size_t at = static_cast<std::size_t>(c.screen);
-        if (soon.cards.size() <= at) soon.cards.resize(at + 1);
-        soon.cards[at] = &root;
-    }
-    return soon;
-}
-
-void leadsToCard(engine::Button& control, ComingSoonCard& cards, Soon screen) {
-    control.bind(cards, "open", static_cast<int>(screen));
 }
 
 void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManager& levels,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -9,7 +8,6 @@
 #include "engine/World.h"
 
 class AudioManager;
-class ComingSoonCard;
 class LevelManager;
 class SceneManagerSystem;
 
@@ -82,6 +80,9 @@ engine::Button& wordButton(engine::World& world, engine::GameObject& parent, std
                            engine::Vec2 size, float textSize = engine::textSize::large);
 // The screen's background picture, over the whole canvas.
 void background(engine::World& world, engine::GameObject& canvas, std::string_view asset);
+// A screen's title in words on a ribbon.
+engine::Text& ribbonTitle(engine::World& world, engine::GameObject& canvas, std::string title,
+                          engine::Vec2 at, engine::Vec2 size, float textSize);
 // A hidden panel over the whole canvas: a see-through backdrop that keeps
 // taps from the screen below, a card, and a title on the card's top edge.
 // Its content goes under the returned root, placed relative to the centre.
@@ -91,16 +92,6 @@ engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std:
 // the caller binds what closing does.
 engine::Button& panelClose(engine::World& world, engine::GameObject& panel, std::string name,
                            engine::Vec2 at);
-
-// Screens whose controls are there before the screens are built. Each has a
-// friendly card until it lands; then its control leads to it and its card goes.
-enum class Soon { Progress = 1 };
-// The hidden coming-soon cards of these screens on the canvas: panels that
-// the back key closes.
-ComingSoonCard& addComingSoonCards(engine::World& world, engine::GameObject& canvas,
-                                   std::initializer_list<Soon> screens);
-// The control opens the card of a screen still to come.
-void leadsToCard(engine::Button& control, ComingSoonCard& cards, Soon screen);
 
 // The three sign-mode tiles (add, take away, mix) in a row centred at `at`,
 // each `tile` big with its word below, bound to `mathSignSelection` 1 to 3.

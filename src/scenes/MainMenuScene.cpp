@@ -3,7 +3,6 @@
 #include "engine/AudioSource.h"
 #include "game/quiz/GameManager.h"
 #include "game/results/starAchievementManager.h"
-#include "game/shell/ComingSoonCard.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
@@ -17,6 +16,7 @@
 #include "scenes/ExtrasMenu.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
+#include "scenes/StatisticsPanel.h"
 #include "scenes/StickerBookPanel.h"
 #include "scenes/WardrobePanel.h"
 
@@ -138,34 +138,6 @@ void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager
     panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
 }
 
-// The statistics panel is a frame: the calendar and the two results pages
-// draw themselves into it, and the two page tiles become buttons with them.
-void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
-    engine::GameObject& frame =
-        panel(w, canvas, "StatisticsPanel", art::ui("panel_wide"), {1400, 820}, "My progress");
-    levels.calandarScreen = &frame;
-    panelClose(w, frame, "StatisticsClose", {630, 340}).bind(levels, "closeStatsScreens");
-
-    engine::GameObject& results =
-        picture(w, canvas, "OverallResultsTile", art::ui("tile_green"), {-560, 250}, {160, 160});
-    picture(w, results, "OverallResultsIcon", art::ui("trophy"), {0, 0}, {120, 120});
-    results.setActive(false);
-    levels.overResultsButton = &results;
-    engine::GameObject& record =
-        picture(w, canvas, "TrackRecordTile", art::ui("tile_blue"), {-560, 60}, {160, 160});
-    picture(w, record, "TrackRecordIcon", art::ui("calendar"), {0, 0}, {120, 120});
-    record.setActive(false);
-    levels.trackRecordButton = &record;
-
-    engine::GameObject& trackPage = element(w, canvas, "TrackRecordPage", {80, -40}, {1100, 620});
-    trackPage.setActive(false);
-    levels.trackRecordScreen = &trackPage;
-    engine::GameObject& overallPage =
-        element(w, canvas, "OverallResultsPage", {80, -40}, {1100, 620});
-    overallPage.setActive(false);
-    levels.OverallResultsScreen = &overallPage;
-}
-
 engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
                                    LevelManager& levels) {
     engine::GameObject& root =
@@ -265,6 +237,8 @@ void buildMainMenu(engine::World& w) {
     engine::Button& calendar =
         button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);
     picture(w, calendar.gameObject(), "CalendarIcon", art::ui("calendar"), {0, 6}, {150, 150});
+    calendar.bind(levels, "calendarScreen");
+    calendar.bind(levels, "trackRecordFunction");  // the panel opens on the calendar
     calendar.gameObject().setActive(false);
     game.theCaldendarButton = &calendar.gameObject();
 
@@ -299,8 +273,6 @@ void buildMainMenu(engine::World& w) {
                       .helpButton = &help.gameObject()});
     addExtrasMenu(w, canvas, extras, levels, market);
     race.bind(levels, "CompetitionLevel");
-    ComingSoonCard& soon = addComingSoonCards(w, canvas, {Soon::Progress});
-    leadsToCard(calendar, soon, Soon::Progress);
 
     // Stars and ads, built by StarParts: the star counter (four labels, the
     // not-enough-stars panel, the star animation), the hidden bonus-star

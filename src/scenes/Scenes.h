@@ -5,13 +5,15 @@
 // The builders of the scenes, one file each.
 namespace scenes {
 
-void buildMainMenu(engine::World& world);        // "aa_Main Menu"
-void buildTypeTable(engine::World& world);       // "ab_TypeTable"
-void buildDifficulty(engine::World& world);      // "ac_diffuculty"
-void buildAddSub(engine::World& world);          // "ad_AddSub"
-void buildResults(engine::World& world);         // "ae_Results"
+void buildMainMenu(engine::World& world);         // "aa_Main Menu"
+void buildTypeTable(engine::World& world);        // "ab_TypeTable"
+void buildDifficulty(engine::World& world);       // "ac_diffuculty"
+void buildAddSub(engine::World& world);           // "ad_AddSub"
+void buildResults(engine::World& world);          // "ae_Results"
 void buildCompetitionMode(engine::World& world);  // "af_competitionMode"
-void buildSecondMainMenu(engine::World& world);  // "MainMenu"
-void buildSettings(engine::World& world);        // "Settings"
+void buildTableSelection(engine::World& world);   // "TableSelection"
+void buildReportCard(engine::World& world);       // "Results"
+void buildSecondMainMenu(engine::World& world);   // "MainMenu"
+void buildSettings(engine::World& world);         // "Settings"
 
 }  // namespace scenes

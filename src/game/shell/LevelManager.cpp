@@ -3,6 +3,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/quiz/GameManager.h"
+#include "game/results/Percentage.h"
 #include "game/shell/SceneManagerSystem.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
@@ -209,6 +210,27 @@ void LevelManager::closeStatsScreens() {
         show(*o, false);
 }
 
+void LevelManager::overallResultsFunction() {
+    show(trackRecordScreen, false);
+    show(OverallResultsScreen, true);
+    // Counts from a damaged store read as 0 when negative or not numbers.
+    const int correct = storedCount(world(), keys::TotalCorrect);
+    const int asked = storedCount(world(), keys::TotalQuestions);
+    if (engine::Text* t = totalCorrectText.get()) t->text = std::to_string(correct);
+    if (engine::Text* t = totalQuestionsText.get()) t->text = std::to_string(asked);
+    // More right answers than questions makes no percentage: "-" as for none.
+    if (engine::Text* t = totalPercentagesText.get())
+        t->text = asked == 0 || correct > asked
+                      ? "-"
+                      : percentText(
+                            roundedPercent(static_cast<float>(correct), static_cast<float>(asked)));
+}
+
+void LevelManager::trackRecordFunction() {
+    show(trackRecordScreen, true);
+    show(OverallResultsScreen, false);
+}
+
 void LevelManager::closeTablePanel() { show(NoTableSelected, false); }
 
 void LevelManager::quitGame() { world().platform().quit(); }
@@ -240,6 +262,8 @@ void LevelManager::describe(engine::Describer& d) {
     d.op("calendarScreen", &LevelManager::calendarScreen);
     d.op("closeStatsScreens", &LevelManager::closeStatsScreens);
     d.op("closeTablePanel", &LevelManager::closeTablePanel);
+    d.op("overallResultsFunction", &LevelManager::overallResultsFunction);
+    d.op("trackRecordFunction", &LevelManager::trackRecordFunction);
     d.op("quitGame", &LevelManager::quitGame);
     d.field("NoTableSelected", NoTableSelected);
     d.field("settingsMenuObj", settingsMenuObj);
@@ -257,6 +281,9 @@ void LevelManager::describe(engine::Describer& d) {
     d.field("trackRecordScreen", trackRecordScreen);
     d.field("OverallResultsScreen", OverallResultsScreen);
     d.field("theBlackBackGround", theBlackBackGround);
+    d.field("totalCorrectText", totalCorrectText);
+    d.field("totalQuestionsText", totalQuestionsText);
+    d.field("totalPercentagesText", totalPercentagesText);
     d.field("Tutorial_Pages", Tutorial_Pages);
     d.field("AdditionalFeaturesPage", AdditionalFeaturesPage);
     d.field("numberQuestionsOff", numberQuestionsOff);

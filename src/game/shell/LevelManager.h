@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "engine/Ui.h"
 #include "game/shell/AudioManager.h"
 
 // The menus' navigation: loads scenes, stores the quiz settings the player
@@ -41,6 +42,10 @@ public:
     engine::Ref<engine::GameObject> trackRecordScreen;
     engine::Ref<engine::GameObject> OverallResultsScreen;
     engine::Ref<engine::GameObject> theBlackBackGround;
+    // The overall-results page's labels: the two running totals and their percentage.
+    engine::Ref<engine::Text> totalCorrectText;
+    engine::Ref<engine::Text> totalQuestionsText;
+    engine::Ref<engine::Text> totalPercentagesText;
     std::vector<engine::Ref<engine::GameObject>> Tutorial_Pages;
     engine::Ref<engine::GameObject> AdditionalFeaturesPage;
     engine::Sprite numberQuestionsOff;
@@ -85,6 +90,9 @@ public:
     void newFeaturesButton();
     void calendarScreen();
     void closeStatsScreens();
+    // The statistics panel's two pages: the overall results, the calendar.
+    void overallResultsFunction();
+    void trackRecordFunction();
     void closeTablePanel();
     void quitGame();
 

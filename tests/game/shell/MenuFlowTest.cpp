@@ -293,7 +293,6 @@ TEST(MenuFlow, TheTutorialTurnsItsPagesOneAtATime) {
 // The calendar button opens the statistics panel with its two page
 // buttons; a second call closes it with both pages.
 TEST(MenuFlow, TheCalendarButtonTwiceOpensAndClosesTheStatistics) {
-    // Called, not pressed: until the calendar lands its button opens a coming-soon card.
     GameWorld game;
     game.run("frames 1");
     const char* const all[] = {"calandarScreen", "overResultsButton", "trackRecordButton",

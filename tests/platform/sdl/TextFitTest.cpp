@@ -171,6 +171,39 @@ TEST_F(TextFit, TheCollectorBookCountsEveryDesign) {
     expectAllFit("the collector book with every design collected");
 }
 
+TEST_F(TextFit, TheProgressPanelAndTheReportCardHoldTheLargestCounts) {
+    const std::string most = "2147483647";
+    // September, the longest month's name, with a score on every day.
+    for (int day = 1; day <= 30; ++day)
+        for (const char* key : {"N20249", "D20249"})
+            game_.run(std::string("store set ") + key + std::to_string(day) + " int " + most);
+    game_.run("store set TotalCorrect int " + most);
+    game_.run("store set TotalQuestions int " + most);
+    game_.run("frames 1");
+    game_.run("press LevelManager.calendarScreen");
+    game_.run("frames 1");
+    game_.run("press Calendar.SwitchMonth -1");
+    game_.run("press Calendar.SwitchMonth -1");
+    ASSERT_EQ(game_.value("text Calendar.MonthAndYear"), "September 2024");
+    ASSERT_EQ(game_.value("text Calendar.weeks[4]/1/0/3"), most + " / " + most + " = 100%");
+    expectAllFit("the calendar with every day at the largest count");
+    game_.run("press LevelManager.overallResultsFunction");
+    ASSERT_EQ(game_.value("text LevelManager.totalPercentagesText"), "100%");
+    expectAllFit("the overall results at the largest totals");
+
+    for (const char* table : {"one", "two", "three", "four", "five", "six", "seven", "eight",
+                              "nine", "ten", "eleven", "twelve", "total"}) {
+        const std::string name = table;
+        const bool total = name == "total";
+        game_.run("store set " + (total ? "totalQuestions" : name) + " float 3.4028235e+38");
+        game_.run("store set " + (total ? "totalCorrect" : name + "Corr") + " float 3.4028233e+38");
+    }
+    game_.run("load Results");
+    game_.run("frames 2");
+    ASSERT_EQ(game_.value("text ResultsMananger.FinalAnswer").find("No Score"), std::string::npos);
+    expectAllFit("the report card at the largest floats");
+}
+
 TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
     game_.run("store set StarAward int -2147483648");
     game_.run("press LevelManager.mathSignSelection 1");
@@ -196,3 +229,28 @@ TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
 }
 
 }  // namespace
+
+TEST_F(TextFit, TheRacePanelsHoldTheLargestCountsAndTimes) {
+    // The counts at the end of their range, the best time not yet beaten
+    // (three digits of minutes) and a race clock past ten minutes.
+    game_.run("store set winCount int 2147483646");
+    game_.run("store set loseCount int 2147483646");
+    game_.run("load af_competitionMode");
+    game_.run("frames 2");
+    game_.run("set CompetitionManager.targetTime 3599");
+    game_.run("wait 0.5");
+    expectAllFit("a long race");
+    game_.run("call playerCarScript.openWinScreen");
+    game_.run("call enemyCarScript.openLoseScreen");
+    ASSERT_EQ(game_.value("text enemyCarScript.bestMin"), "166");
+    game_.run("store set winCount int 2147483647");
+    game_.run("store set loseCount int 2147483647");
+    game_.run("call playerCarScript.raceAgain");
+    game_.run("frames 2");
+    engine::GameObject* player = game_.world().find("PlayerCar");
+    player->transform.localPosition.x =
+        game_.world().find("FinishLine")->transform.localPosition.x - 100;
+    game_.run("frames 3");
+    ASSERT_EQ(game_.value("text playerCarScript.winCounterText"), "2147483647");
+    expectAllFit("a won race with the largest counts");
+}
