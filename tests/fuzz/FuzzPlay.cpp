@@ -77,14 +77,41 @@ void burst(engine::World& w, Bytes& in) {
     }
 }
 
-bool negativeNumberIn(std::string_view s) {
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        if (s[i] != '-' || s[i + 1] < '0' || s[i + 1] > '9') continue;
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// What no count, score, time or price the game shows can look like: a
+// negative number, a number of more than ten digits (past any 32-bit count)
+// or in exponent form, a share of more than 100%, or a NaN or infinity.
+std::optional<std::string> nonsenseIn(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
         const bool wordBefore =
             i > 0 && (std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '.');
-        if (!wordBefore) return true;
+        if (s[i] == '-' && i + 1 < s.size() && isDigit(s[i + 1]) && !wordBefore)
+            return "a negative number";
+        if (isLetter(s[i]) && !(i > 0 && isLetter(s[i - 1]))) {
+            std::size_t end = i;
+            while (end < s.size() && isLetter(s[end])) ++end;
+            std::string word(s.substr(i, end - i));
+            for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (word == "nan" || word == "inf" || word == "infinity") return "no number";
+        }
+        if (!isDigit(s[i]) || (i > 0 && (isDigit(s[i - 1]) || s[i - 1] == '.'))) continue;
+        std::size_t end = i;
+        while (end < s.size() && isDigit(s[end])) ++end;
+        if (end - i > 10) return "a number past any count";
+        std::size_t after = end;
+        if (after < s.size() && s[after] == '.')
+            while (++after < s.size() && isDigit(s[after])) {
+            }
+        if (after + 1 < s.size() && (s[after] == 'e' || s[after] == 'E') &&
+            (isDigit(s[after + 1]) || s[after + 1] == '+' || s[after + 1] == '-'))
+            return "a number in exponent form";
+        if (after < s.size() && s[after] == '%' &&
+            std::stod(std::string(s.substr(i, after - i))) > 100)
+            return "a share of more than 100%";
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -162,20 +189,21 @@ engine::StoredValue storedValue(Bytes& in) {
 std::string stickerKey(Bytes& in) {
     const int page = in.byte() < 240 ? in.range(0, 14) : in.range(-3, 120);
     const int index = in.range(0, 24);
-    const std::string apart = std::to_string(index) + "_" + std::to_string(page);
+    const keys::StickerRecordKeys joined = keys::joinedStickerRecord(index, page);
+    const keys::StickerRecordKeys record = keys::stickerRecord(index, page);
     switch (in.byte() % 8) {
         case 0:
-            return keys::stickerName(index, page);
+            return joined.name;
         case 1:
-            return keys::stickerPositionX(index, page);
+            return joined.x;
         case 2:
-            return keys::stickerPositionY(index, page);
+            return joined.y;
         case 3:
             return keys::stickerCount(page);
         case 4:
-            return "StickersName" + apart;
+            return record.name;
         case 5:
-            return (in.byte() % 2 ? "StickersPositionX" : "StickersPositionY") + apart;
+            return in.byte() % 2 ? record.x : record.y;
         default:
             return keys::stackingRecord(page, index);
     }
@@ -263,13 +291,15 @@ void playStep(testing_support::GameWorld& game, Bytes& in,
     game.say("frames " + std::to_string(frames));
 }
 
-Fault negativeLabel(engine::World& w) {
+Fault nonsenseLabel(engine::World& w) {
     Fault found;
     w.forEachObject(
         [&](engine::GameObject& o) {
             const auto* t = o.getComponent<engine::Text>();
-            if (found || !t || t->color.a <= 0 || !negativeNumberIn(t->text)) return;
-            found = "the label " + o.name + " in " + w.sceneName() + " shows \"" + t->text + "\"";
+            if (found || !t || t->color.a <= 0) return;
+            if (const std::optional<std::string> what = nonsenseIn(t->text))
+                found = "the label " + o.name + " in " + w.sceneName() + " shows " + *what +
+                        ": \"" + t->text.substr(0, 200) + "\"";
         },
         false);
     return found;

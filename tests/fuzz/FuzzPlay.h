@@ -41,8 +41,9 @@ const std::vector<std::string>& gameKeys();
 void playStep(testing_support::GameWorld& game, Bytes& in,
               std::span<const std::string_view> preferred = {});
 
-// A shown label that holds a negative number, where every number the game
-// shows is a count, a score or a time.
-Fault negativeLabel(engine::World& world);
+// A shown label with a number no count, score, time or price can be: a
+// negative one, one past any 32-bit count or in exponent form, a share of
+// more than 100%, a NaN or an infinity.
+Fault nonsenseLabel(engine::World& world);
 
 }  // namespace fuzz

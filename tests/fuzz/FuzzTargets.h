@@ -22,7 +22,8 @@ Fault driverLines(const std::uint8_t* data, std::size_t size);
 // What the progress store holds when the game starts: the game's own keys and
 // random ones, with values of every kind (out of range, huge, negative, long,
 // not UTF-8). Every scene of the build list is loaded and tapped at: no shown
-// label holds a negative number, and no count the game only adds to shrinks.
+// label holds a negative number, no count the game only adds to shrinks, and
+// no design collected is uncollected.
 Fault storeContents(const std::uint8_t* data, std::size_t size);
 
 // The sticker book's records (the placed stickers of every page and their

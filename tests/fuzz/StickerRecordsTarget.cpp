@@ -36,15 +36,17 @@ float position(Bytes& in, float half) {
 void page(Bytes& in, Stored& stored) {
     const int p = in.byte() < 240 ? in.range(0, 14) : in.range(-2, 20);
     const int n = in.range(0, 12);
-    const bool apart = p >= 10 && in.byte() % 2;
-    auto at = [&](int i) { return std::to_string(i) + (apart ? "_" : "") + std::to_string(p); };
+    // Pages 10 to 14 in either form: as the book writes them now, or as older saves did.
+    const bool joined = in.byte() % 2;
     for (int i = 0; i < n; ++i) {
         const std::string name = stickerName(in);
         const float x = position(in, 800);
         const float y = position(in, 500);
-        stored.emplace_back("StickersName" + at(i), name);
-        stored.emplace_back("StickersPositionX" + at(i), x);
-        stored.emplace_back("StickersPositionY" + at(i), y);
+        const keys::StickerRecordKeys k =
+            joined ? keys::joinedStickerRecord(i, p) : keys::stickerRecord(i, p);
+        stored.emplace_back(k.name, name);
+        stored.emplace_back(k.x, x);
+        stored.emplace_back(k.y, y);
         stored.emplace_back(keys::stackingRecord(p, in.byte() < 230 ? i : in.range(-1, 30)),
                             in.byte() < 230 ? keys::stackingValue(name, x, y) : storedText(in));
     }
@@ -175,7 +177,7 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
     if (!w.findComponent("stickerBookManager", true)) {
         while (!in.empty() && w.frameCount() < 3000) {
             playStep(game, in);
-            if (Fault f = negativeLabel(w)) return f;
+            if (Fault f = nonsenseLabel(w)) return f;
         }
         return std::nullopt;
     }
@@ -184,7 +186,7 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
     const int steps = in.range(0, 24);
     for (int s = 0; s < steps && w.frameCount() < 3000; ++s) {
         bookStep(game, in);
-        if (Fault f = negativeLabel(w)) return f;
+        if (Fault f = nonsenseLabel(w)) return f;
         if (Fault f = stickerOffThePage(w)) return f;
     }
     if (!openBook(game, true)) return "the sticker book does not open again";

@@ -4,6 +4,7 @@
 #include "FuzzPlay.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
+#include "game/stickers/stickerDesigns.h"
 
 namespace fuzz {
 
@@ -49,16 +50,19 @@ Fault storeContents(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::string> counts = addedCounts();
     std::vector<StoredCount> before;
     for (const std::string& key : counts) before.push_back(readStoredCount(w, key));
+    std::vector<std::string_view> collected;
+    for (std::string_view design : stickerDesigns::names())
+        if (w.store().getString(design) == keys::Collected) collected.push_back(design);
 
     const int scenes = static_cast<int>(w.scenes().size());
     for (int scene = 0; scene < scenes; ++scene) {
         game.say("load " + std::to_string(scene));
         game.say("frames 2");
-        if (Fault f = negativeLabel(w)) return f;
+        if (Fault f = nonsenseLabel(w)) return f;
         const int steps = in.range(0, 6);
         for (int s = 0; s < steps; ++s) {
             playStep(game, in);
-            if (Fault f = negativeLabel(w)) return f;
+            if (Fault f = nonsenseLabel(w)) return f;
         }
     }
 
@@ -68,6 +72,9 @@ Fault storeContents(const std::uint8_t* data, std::size_t size) {
             return counts[i] + " held " + std::to_string(before[i].value) + " and now " +
                    std::to_string(after.value);
     }
+    for (std::string_view design : collected)
+        if (w.store().getString(design) != keys::Collected)
+            return "the collected mark of " + std::string(design) + " is lost";
     return std::nullopt;
 }
 
