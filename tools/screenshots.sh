@@ -124,6 +124,36 @@ shoot "aa_Main_Menu-collector_book" "aa_Main Menu" "$COLLECTED
 press CollectorBookButtonManager.theCollectorBook
 press CollectorBookButtonManager.deactivateTutorialSection4"
 shoot "aa_Main_Menu-extras" "aa_Main Menu" "press additionalFeaturesManager.ExtrasButton"
+# The wardrobe on each of its monsters, in clothes of its own; its news; and
+# the dressed monsters on the menu and in two other scenes.
+m=0
+for name in bat pickle yellow skinny monsterInc octo; do
+    shoot "aa_Main_Menu-wardrobe_$name" "aa_Main Menu" "press clothesManager.openClothesScreen
+press clothesManager.MonsterSelected $m
+press clothesManager.Hat_Holder $m
+press clothesManager.Body_Holder $(((m + 2) % 6))
+press clothesManager.Feet_Holder $(((m + 4) % 6))"
+    m=$((m + 1))
+done
+shoot "aa_Main_Menu-wardrobe_news" "aa_Main Menu" "press clothesManager.openClothesScreen
+press LevelManager.newFeaturesButton"
+DRESSED=""
+m=0
+for name in bat pickle yellow skinny monsterInc octo; do
+    DRESSED="$DRESSED
+store set ${name}Head int $((m % 6 + 1))
+store set ${name}Body int $(((m + 2) % 6 + 1))
+store set ${name}Feet int $(((m + 4) % 6 + 1))"
+    m=$((m + 1))
+done
+shoot "aa_Main_Menu-dressed" "aa_Main Menu" "$DRESSED
+load aa_Main Menu"
+shoot "ab_TypeTable-dressed" "ab_TypeTable" "$DRESSED
+$(results 10)
+press resultsScript.restart
+frames 2"
+shoot "ae_Results-dressed" "ae_Results" "$DRESSED
+$(results 9)"
 shoot "af_competitionMode" "af_competitionMode" "press LevelManager.CompetitionLevel"
 shoot "MainMenu" "MainMenu" "load MainMenu"
 shoot "Settings" "Settings" "load MainMenu
