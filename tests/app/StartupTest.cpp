@@ -99,6 +99,8 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
     const auto run =
         runProgram({"--store", ":memory:"},
                    {{"SUMSTARS_ASSETS", "/no/such/folder"},
+                    {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                    {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
                     unsetEnv("SDL_VIDEODRIVER"),
                     {"SDL_AUDIODRIVER", "dummy"}},
                    30, {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});

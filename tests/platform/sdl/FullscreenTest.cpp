@@ -91,6 +91,10 @@ TEST(Fullscreen, WithNoWindowManagerTheGameFollowsTheWindowsRealSize) {
     ASSERT_TRUE(server.ready());
     ::setenv("DISPLAY", server.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // A test's own X server has no desktop session: SDL is kept off the machine's message
+    // buses, whose library holds a buffer to the end (which the sanitizer build reports).
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
 
     engine::SceneList scenes;
     scenes.add("test", [](engine::World& w) { sdl_test::addCanvas(w); });
