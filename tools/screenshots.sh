@@ -124,6 +124,34 @@ shoot "aa_Main_Menu-collector_book" "aa_Main Menu" "$COLLECTED
 press CollectorBookButtonManager.theCollectorBook
 press CollectorBookButtonManager.deactivateTutorialSection4"
 shoot "aa_Main_Menu-extras" "aa_Main Menu" "press additionalFeaturesManager.ExtrasButton"
+# The sticker book: the day's stickers on the tray, four of them bought and
+# dragged about the page; a page further on; a sticker too dear for the stars left.
+BOOK="store set StarAward int 100
+press stickerManager.stickerBookButton
+frames 1"
+STICKERS=""
+for k in 0 1 2 3; do
+    design="$(value "$BOOK
+name stickerManager.shopSlots[$k]/0" | sed 's/^ShopItem//')"
+    STICKERS="$STICKERS
+press shopManager.purchaseButton $design
+drag tag:stickers[$k] $((k * 260 - 420)) $((k % 2 * 160 - 200)) 4"
+done
+shoot "aa_Main_Menu-sticker_book" "aa_Main Menu" "$BOOK$STICKERS"
+shoot "aa_Main_Menu-sticker_book_page" "aa_Main Menu" "$BOOK
+press stickerBookManager.nextPage
+press stickerBookManager.nextPage
+press stickerBookManager.nextPage"
+shoot "aa_Main_Menu-sticker_shop_short" "aa_Main Menu" "store set StarAward int 3
+load aa_Main Menu
+frames 2
+press stickerManager.stickerBookButton
+press shopManager.purchaseButton $(value "$BOOK
+name stickerManager.shopSlots[0]/0" | sed 's/^ShopItem//')"
+# A real drag in the window, with a real pointer, where Xvfb and xdotool are there.
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    tools/sticker_drag.sh "$(dirname "$BIN")" "$OUT" || failed=1
+fi
 # The wardrobe on each of its monsters, in clothes of its own; its news; and
 # the dressed monsters on the menu and in two other scenes.
 m=0
@@ -155,6 +183,19 @@ frames 2"
 shoot "ae_Results-dressed" "ae_Results" "$DRESSED
 $(results 9)"
 shoot "af_competitionMode" "af_competitionMode" "press LevelManager.CompetitionLevel"
+RACE="press LevelManager.CompetitionLevel
+frames 2"
+# A full gauge every eight seconds keeps the child's car driving to the line.
+DRIVE=""
+for _ in 1 2 3 4 5 6; do DRIVE="$DRIVE
+set fuelMeter.speed 200
+wait 8"; done
+shoot "af_competitionMode-under_way" "af_competitionMode" "$RACE
+set fuelMeter.speed 200
+wait 5"
+shoot "af_competitionMode-won" "af_competitionMode" "$RACE$DRIVE"
+shoot "af_competitionMode-lost" "af_competitionMode" "$RACE
+set enemyCarScript.enemySpeed 900"
 shoot "MainMenu" "MainMenu" "load MainMenu"
 shoot "Settings" "Settings" "load MainMenu
 frames 2

@@ -85,28 +85,34 @@ TimeRow timeRow(engine::World& w, engine::GameObject& panel, const std::string& 
         label(w, panel, name + "Word", word, engine::textSize::body, {-220, y}, {300, 90});
     title.align = engine::TextAlign::Right;
     TimeRow row{};
-    std::array<engine::Text**, 3> parts = {&row.minutes, &row.seconds, &row.hundredths};
-    for (int k = 0; k < 3; ++k) {
-        const float x = 20 + 130 * static_cast<float>(k);
+    // The minutes take three digits: a best time not yet beaten is 166 minutes.
+    struct Part {
+        engine::Text** text;
+        float x;
+        float width;
+    };
+    const std::array<Part, 3> parts = {Part{&row.minutes, 60, 150}, Part{&row.seconds, 215, 110},
+                                       Part{&row.hundredths, 355, 110}};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const Part& p = parts[k];
         engine::Text& t = label(w, panel, name + std::to_string(k), "00", engine::textSize::large,
-                                {x, y}, {120, 96});
+                                {p.x, y}, {p.width, 96});
         t.bold = true;
-        *parts[static_cast<std::size_t>(k)] = &t;
-        if (k < 2)
-            label(w, panel, name + "Colon" + std::to_string(k), ":", engine::textSize::large,
-                  {x + 65, y}, {30, 96});
+        *p.text = &t;
     }
+    label(w, panel, name + "Colon0", ":", engine::textSize::large, {145, y}, {24, 96});
+    label(w, panel, name + "Colon1", ":", engine::textSize::large, {285, y}, {24, 96});
     return row;
 }
 
 engine::Text& countRow(engine::World& w, engine::GameObject& panel, const std::string& name,
                        const char* icon, const std::string& word, float x, float y) {
-    picture(w, panel, name + "Icon", art::ui(icon), {x - 170, y}, {90, 90});
+    picture(w, panel, name + "Icon", art::ui(icon), {x - 195, y}, {80, 80});
     engine::Text& t =
-        label(w, panel, name + "Word", word, engine::textSize::body, {x - 30, y}, {180, 80});
+        label(w, panel, name + "Word", word, engine::textSize::body, {x - 30, y}, {230, 80});
     t.align = engine::TextAlign::Left;
     engine::Text& count =
-        label(w, panel, name, "0", engine::textSize::body, {x + 160, y}, {200, 80});
+        label(w, panel, name, "0", engine::textSize::body, {x + 150, y}, {110, 80});
     count.bold = true;
     count.align = engine::TextAlign::Left;
     return count;
@@ -125,7 +131,7 @@ PanelLabels endPanel(engine::World& w, engine::GameObject& canvas, const std::st
     engine::GameObject& root = panel(w, canvas, name, art::ui("panel"), {1000, 700}, title);
     PanelLabels p{&root, timeRow(w, root, name + "Best", "Best time", bestY), nullptr, nullptr};
     p.wins = &countRow(w, root, name + "Wins", "trophy", "Wins", -250, bestY - 110);
-    p.losses = &countRow(w, root, name + "Tries", "flag", "Tries", 250, bestY - 110);
+    p.losses = &countRow(w, root, name + "Tries", "flag", "Good tries", 210, bestY - 110);
     return p;
 }
 

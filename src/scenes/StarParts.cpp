@@ -69,11 +69,11 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
         panel(w, canvas, "LowCoinsPanel", art::ui("panel"), {1000, 700}, "Not enough stars");
     picture(w, low, "LowCoinsMascot", art::ui("mascot"), {-250, 40}, {240, 240});
     engine::Text& missing = label(w, low, "LowCoinsMissing", "You need 20 more stars.",
-                                  engine::textSize::body, {110, 170}, {560, 70});
+                                  engine::textSize::body, {150, 175}, {520, 70});
     missing.bold = true;
     stars.lowCoinsMissing = &missing;
     label(w, low, "LowCoinsWords", "Play a quiz to win more stars!", engine::textSize::body,
-          {110, 75}, {560, 110});
+          {150, 95}, {520, 70});
     engine::GameObject& have =
         picture(w, low, "LowCoinsTotal", art::ui("button_orange"), {110, -50}, kCounterSize);
     picture(w, have, "LowCoinsCoin", art::ui("coin"), {-100, 4}, {86, 86});

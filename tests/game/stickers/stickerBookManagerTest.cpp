@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
+#include "engine/Ui.h"
 #include "game/stickers/StickerBookPlay.h"
+#include "game/stickers/stickerBookManager.h"
 #include "support/GameWorld.h"
 
 using testing_support::GameWorld;
@@ -98,6 +103,36 @@ TEST(stickerBookManager, AStoredPageTheBookHasNotOpensPageZero) {
     EXPECT_EQ(game.value("shown stickerBookManager._stickerBackgrounds[0]"), "true");
     game.run("press stickerBookManager.nextPage");
     EXPECT_EQ(game.value("get stickerBookManager.currentPageOnStickerAlbum"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(stickerBookManager, EveryPageHasAPictureOfItsOwnThatFillsTheScreen) {
+    GameWorld game;
+    game.run("frames 2");
+    std::set<std::string> assets;
+    std::set<std::string> contents;
+    for (int p = 0; p < 15; ++p) {
+        const std::string ref = "stickerBookManager._stickerBackgrounds[" + std::to_string(p) + "]";
+        const std::string asset = game.value("sprite " + ref);
+        assets.insert(asset);
+        std::ifstream in(std::string(SUMSTARS_SOURCE_DIR) + "/assets/" + asset);
+        const std::string svg((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(svg.find(R"(width="1600" height="1000")"), std::string::npos) << asset;
+        contents.insert(svg);
+        const engine::GameObject* bg = game.world()
+                                           .findComponent<stickerBookManager>(true)
+                                           ->_stickerBackgrounds[static_cast<std::size_t>(p)]
+                                           .get();
+        ASSERT_NE(bg, nullptr);
+        const engine::Vec2 size = bg->getComponent<engine::RectTransform>()->size;
+        EXPECT_EQ(size.x, 1600);
+        EXPECT_EQ(size.y, 1000);
+    }
+    EXPECT_EQ(assets.size(), 15u);
+    EXPECT_EQ(contents.size(), 15u);
 }
 
 }  // namespace
