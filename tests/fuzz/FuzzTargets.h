@@ -19,6 +19,11 @@ using Fault = std::optional<std::string>;
 // `error`, and the driver never stops on a line.
 Fault driverLines(const std::uint8_t* data, std::size_t size);
 
+// Lines made from what the running game describes: every operation of every
+// live component, pressed or called with any argument, every field read or set
+// to any value, in any scene. The same answers as above, and no crash.
+Fault driverCalls(const std::uint8_t* data, std::size_t size);
+
 // What the progress store holds when the game starts: the game's own keys and
 // random ones, with values of every kind (out of range, huge, negative, long,
 // not UTF-8). Every scene of the build list is loaded and tapped at: no shown
@@ -37,8 +42,9 @@ struct Target {
     Fault (*play)(const std::uint8_t*, std::size_t);
 };
 
-inline constexpr std::array<Target, 3> kTargets = {{
+inline constexpr std::array<Target, 4> kTargets = {{
     {"driver_lines", &driverLines},
+    {"driver_calls", &driverCalls},
     {"store_contents", &storeContents},
     {"sticker_records", &stickerRecords},
 }};
