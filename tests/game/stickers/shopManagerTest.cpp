@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/stickers/StickerBookPlay.h"
 #include "support/GameWorld.h"
@@ -28,8 +30,11 @@ TEST_P(Buying, APriceOfTwentyNeedsTwentyStars) {
     sticker_play::openBook(game);
     const std::string design = sticker_play::designCosting(game, 20);
     ASSERT_FALSE(design.empty());
+    game.sounds();
     game.run("press shopManager.purchaseButton " + design);
     const Purchase p = GetParam();
+    const std::vector<std::string> sounds = game.sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "gotCoin"), p.bought ? 1 : 0);
     EXPECT_EQ(game.value("store get StarAward"),
               "int " + std::to_string(p.bought ? p.stars - 20 : p.stars));
     EXPECT_EQ(game.value("get starAchievementManager.canPurchase"), "false");
