@@ -200,6 +200,29 @@ shoot "MainMenu" "MainMenu" "load MainMenu"
 shoot "Settings" "Settings" "load MainMenu
 frames 2
 press LevelManager.settings"
-shoot "TableSelection" "TableSelection" "load TableSelection"
-shoot "Results" "Results" "load Results"
+# The progress calendar of a month with scores, today in gold; the overall
+# results; and from them the table picker with three tables picked, and the
+# report card.
+DAYS="$(for d in 3:7:10 4:10:10 6:1:8 7:5:8 10:9:10 11:4:5 12:17:20 14:7:10; do
+    set -- $(echo "$d" | tr ':' ' ')
+    echo "store set N20253$1 int $2"
+    echo "store set D20253$1 int $3"
+done)"
+STATS="store set TotalCorrect int 157
+store set TotalQuestions int 190
+press LevelManager.calendarScreen"
+shoot "aa_Main_Menu-calendar" "aa_Main Menu" "$DAYS
+$STATS"
+shoot "aa_Main_Menu-overall_results" "aa_Main Menu" "$STATS
+press LevelManager.overallResultsFunction"
+shoot "TableSelection" "TableSelection" "$STATS
+press LevelManager.overallResultsFunction
+press LevelManager.tableSelection
+frames 2
+press tablesSelected.two
+press tablesSelected.five
+press tablesSelected.ten"
+shoot "Results" "Results" "$STATS
+press LevelManager.overallResultsFunction
+press LevelManager.reportCard"
 exit "$failed"
