@@ -115,12 +115,7 @@ TEST(Fullscreen, WithNoWindowManagerTheGameFollowsTheWindowsRealSize) {
         }
     };
     auto pressF11 = [&] {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_F11;
-        e.key.windowID = SDL_GetWindowID(window->window());
-        SDL_PushEvent(&e);
+        sdl_test::pushKey(window->window(), SDLK_F11);
         settle();
     };
     settle();

@@ -41,6 +41,47 @@ public:
     }
 };
 
+// SDL events as a window system sends them, queued for the next pump. Finger positions are
+// given in window units and sent as fractions of the window, as SDL does.
+inline void pushMouse(SDL_Window* window, Uint32 type, engine::Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&e);
+}
+inline void pushFinger(SDL_Window* window, Uint32 type, SDL_FingerID id, engine::Vec2 at) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = w > 0 ? at.x / static_cast<float>(w) : 0;
+    e.tfinger.y = h > 0 ? at.y / static_cast<float>(h) : 0;
+    SDL_PushEvent(&e);
+}
+inline void pushKey(SDL_Window* window, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+}
+inline void pushWindowEvent(SDL_Window* window, Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+}
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
     friend bool operator==(Rgb, Rgb) = default;
@@ -118,34 +159,11 @@ public:
     }
 
     void push(SDL_Event e) { SDL_PushEvent(&e); }
-    void mouse(Uint32 type, engine::Vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.windowID = SDL_GetWindowID(window_->window());
-        e.button.x = static_cast<int>(at.x);
-        e.button.y = static_cast<int>(at.y);
-        push(e);
-    }
+    void mouse(Uint32 type, engine::Vec2 at) { pushMouse(window_->window(), type, at); }
     void finger(Uint32 type, SDL_FingerID id, engine::Vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = at.x / static_cast<float>(window_->windowSize().x);
-        e.tfinger.y = at.y / static_cast<float>(window_->windowSize().y);
-        push(e);
+        pushFinger(window_->window(), type, id, at);
     }
-    void key(SDL_Keycode sym) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = sym;
-        e.key.windowID = SDL_GetWindowID(window_->window());
-        push(e);
-    }
+    void key(SDL_Keycode sym) { pushKey(window_->window(), sym); }
 
 private:
     static engine::SceneList sceneOf(engine::SceneBuilder build) {

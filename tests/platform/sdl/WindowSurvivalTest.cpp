@@ -43,11 +43,7 @@ void buttonScene(engine::World& w) {
 int taps(SdlScreen& screen) { return screen.world().findComponent<Tapper>()->taps; }
 
 void windowEvent(SdlScreen& screen, Uint8 event) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = event;
-    e.window.windowID = SDL_GetWindowID(screen.window().window());
-    screen.push(e);
+    sdl_test::pushWindowEvent(screen.window().window(), event);
 }
 
 struct ShapeCase {
