@@ -26,7 +26,13 @@ const char* Calendar::gradeFor(int percent) {
     return "A+";
 }
 
-void Calendar::onCreate() { currDate = world().clock().now(); }
+void Calendar::onCreate() {
+    currDate = world().clock().now();
+    // The panel that holds the calendar is hidden until a tap shows it, and
+    // this runs in that tap's frame: the month is there in the first picture
+    // of the panel rather than a frame of empty cells.
+    UpdateCalendar(currDate.year, currDate.month);
+}
 
 void Calendar::onFirstFrame() {
     const engine::DateTime today = world().clock().now();

@@ -217,6 +217,20 @@ TEST(CalendarSteps, TodayIsGoldOnlyInItsMonth) {
     EXPECT_EQ(goldCells(), std::vector<int>{}) << "the same month of another year";
 }
 
+// The month is there in the very frame of the tap that opens the panel.
+TEST(CalendarSteps, TheMonthIsShownInTheFrameOfTheTap) {
+    GameWorld game;
+    game.run("store set N2024111 int 7");
+    game.run("store set D2024111 int 10");
+    game.run("frames 1");
+    game.run("press LevelManager.calendarScreen");  // the tap and its one frame
+    EXPECT_EQ(game.value("text Calendar.MonthAndYear"), "November 2024");
+    const Shown first = shown(game, 0, 5);
+    EXPECT_EQ(first.number, "1");
+    EXPECT_EQ(first.color, kGold);
+    EXPECT_EQ(first.score, "7 / 10 = 70%");
+}
+
 // The words beside the month's arrows say what they do until one is used.
 TEST(CalendarSteps, AStepBlanksTheArrowsWords) {
     GameWorld game;
