@@ -80,8 +80,8 @@ TEST(OverallResults, ThePageButtonsSwitchThePagesAndTheTotalsAreReadAfresh) {
     EXPECT_EQ(game.value("count tag:Panel"), "0");
 }
 
-// The page leads a parent on to the report card and to the table picker, and
-// each of them leads home.
+// The page leads a parent on to the report card and to the table picker,
+// and from each of them the home control and the back key lead home.
 TEST(OverallResults, LeadToTheReportCardAndTheTablePicker) {
     struct Case {
         const char* press;
@@ -89,16 +89,19 @@ TEST(OverallResults, LeadToTheReportCardAndTheTablePicker) {
     };
     for (const Case& c : {Case{"press LevelManager.reportCard", "7 Results"},
                           Case{"press LevelManager.tableSelection", "6 TableSelection"}}) {
-        SCOPED_TRACE(c.scene);
-        GameWorld game;
-        game.run("frames 1");
-        game.run("press LevelManager.calendarScreen");
-        game.run("press LevelManager.overallResultsFunction");
-        game.run(c.press);
-        EXPECT_EQ(game.value("scene"), c.scene);
-        game.run("frames 1");
-        game.run("press LevelManager.homeScreen");
-        EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
+        for (const char* home : {"press LevelManager.homeScreen", "call BackKey.goBack"}) {
+            SCOPED_TRACE(std::string(c.scene) + ", " + home);
+            GameWorld game;
+            game.run("frames 1");
+            game.run("press LevelManager.calendarScreen");
+            game.run("press LevelManager.overallResultsFunction");
+            game.run(c.press);
+            EXPECT_EQ(game.value("scene"), c.scene);
+            game.run("frames 1");
+            game.run(home);
+            game.run("frames 2");
+            EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
+        }
     }
 }
 
