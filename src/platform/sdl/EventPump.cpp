@@ -119,7 +119,14 @@ PumpResult EventPump::pump(engine::World* world) {
                     cancelPointer(*world);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                background_ = true;
                 if (world) cancelPointer(*world);
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                background_ = false;
+                result.redraw = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 result.redraw = true;
@@ -140,6 +147,7 @@ PumpResult EventPump::pump(engine::World* world) {
         world->queueInput(*input);
         result.input = true;
     }
+    result.background = background_;
     const SDL_Point px = window_.pixelSize();
     if (world && (px.x != world->screenWidth() || px.y != world->screenHeight())) {
         world->setScreenSize(px.x, px.y);

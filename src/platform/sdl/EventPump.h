@@ -20,6 +20,8 @@ struct PumpResult {
     bool texturesLost = false;
     // A touch, click or key went to the game.
     bool input = false;
+    // The game is in the background (a phone's home screen): nothing may be drawn.
+    bool background = false;
 };
 
 // Turns SDL's events into the engine's input. The mouse and one finger act as
@@ -54,6 +56,7 @@ private:
     void cancelPointer(engine::World& world);
 
     SdlWindow& window_;
+    bool background_ = false;
     Holder holder_ = Holder::None;
     SDL_FingerID finger_ = 0;
 };

@@ -37,6 +37,19 @@ void FrameLoop::run(double seconds, std::function<void()> onFirstFrame) {
         if (pumped.texturesLost) renderer_.reset();
         redraw = redraw || pumped.redraw;
         if (pumped.input) still = 0;
+        // Put away (minimised, hidden, a phone's home screen): the game stands still, draws
+        // nothing (a phone may not draw in the background) and comes back where it was,
+        // without racing through the time it was away.
+        const Uint32 flags = SDL_GetWindowFlags(window_.window());
+        if (pumped.background || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+            if (seconds > 0 && now() >= seconds) break;
+            SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+            last = now();
+            lag = frame;
+            redraw = true;
+            still = 0;
+            continue;
+        }
 
         const double t = now();
         lag += t - last;

@@ -20,12 +20,15 @@ namespace platform {
 // third frame only and runs the frames due in one go: game time still keeps
 // to real time, and a still menu wakes 20 times a second instead of 60. On
 // the video drivers that can wait for an event, a touch or a key ends such a
-// sleep at once.
+// sleep at once. While the window is minimised or hidden, or the game is in
+// the background, no frame runs and nothing is drawn.
 class FrameLoop final {
 public:
     static constexpr int kMaxStepsPerDraw = 4;
     static constexpr int kStillFramesBeforeResting = 12;
     static constexpr int kFramesPerRest = 3;
+    // How long the loop sleeps at a time while the game is put away.
+    static constexpr int kAwayWaitMs = 100;
 
     FrameLoop(engine::World& world, SdlWindow& window, SceneRenderer& renderer, EventPump& pump)
         : world_(world), window_(window), renderer_(renderer), pump_(pump) {}

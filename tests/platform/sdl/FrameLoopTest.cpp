@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "SdlScreen.h"
@@ -88,6 +89,49 @@ TEST(FrameLoop, AStillPictureRestsBetweenBatchesOfFrames) {
     EXPECT_LE(w.loop->rests(), 40u);
     EXPECT_GE(w.loop->steps(), 90u) << "two seconds of game time";
     EXPECT_LE(w.loop->steps(), 125u);
+}
+
+Uint32 pushLater(Uint32, void* type) {
+    SDL_Event e{};
+    e.type = static_cast<Uint32>(reinterpret_cast<std::uintptr_t>(type));
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+// Put away, the game stands still and draws nothing (a phone may not draw in the
+// background); back again, it goes on where it was instead of racing through the time it
+// was away.
+TEST(FrameLoop, PutAwayTheGameStandsStillAndComesBackWithoutRacing) {
+    LoopWindow w(false);
+    ASSERT_NE(w.window, nullptr);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    w.loop->run(0.2);
+    const std::uint64_t steps = w.loop->steps();
+    const std::uint64_t drawn = w.loop->framesDrawn();
+
+    SDL_Event away{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&away);
+    w.loop->run(0.5);
+    EXPECT_EQ(w.loop->steps(), steps) << "no frame runs in the background";
+    EXPECT_EQ(w.loop->framesDrawn(), drawn) << "and nothing is drawn";
+
+    // In the background for 0.4 s, then 0.4 s back in front.
+    SDL_AddTimer(400, pushLater,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(SDL_APP_DIDENTERFOREGROUND)));
+    w.loop->run(0.8);
+    EXPECT_GE(w.loop->steps() - steps, 18u);
+    EXPECT_LE(w.loop->steps() - steps, 30u) << "about 0.4 s of frames, not 0.8 s";
+    EXPECT_GT(w.loop->framesDrawn(), drawn) << "the picture is drawn again";
+
+    const std::uint64_t shown = w.loop->steps();
+    SDL_HideWindow(w.window->window());
+    w.loop->run(0.3);
+    EXPECT_EQ(w.loop->steps(), shown) << "a hidden window runs no frames";
+    SDL_ShowWindow(w.window->window());
+    w.loop->run(0.3);
+    EXPECT_GE(w.loop->steps() - shown, 12u);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 }  // namespace
