@@ -18,12 +18,12 @@ std::unique_ptr<engine::AudioDevice> MixerAudio::open(const AssetLocator& assets
                                                       engine::Log& log) {
     auto mixer = std::make_unique<MixerAudio>(Token{}, assets, log);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.write(std::string("no sound: ") + SDL_GetError());
+        log.write(std::string("no sound (") + SDL_GetError() + "): the game plays silently");
         return std::make_unique<engine::SilentAudio>();
     }
     mixer->started_ = true;
     if (!mixer->openDevice()) {
-        log.write(std::string("no sound: ") + Mix_GetError());
+        log.write(std::string("no sound (") + Mix_GetError() + "): the game plays silently");
         return std::make_unique<engine::SilentAudio>();
     }
     // Device events come on SDL's own threads: the watch only notes them.
