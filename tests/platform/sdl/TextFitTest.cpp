@@ -147,6 +147,12 @@ TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
                   0u);
         expectAllFit(std::string("main menu, ") + total + " stars");
 
+        game_.run("press stickerManager.stickerBookButton");
+        game_.run("frames 1");
+        ASSERT_EQ(game_.value("text stickerManager.theStarTotal").rfind("X ", 0), 0u);
+        expectAllFit(std::string("sticker book, ") + total + " stars");
+        game_.run("press stickerManager.stickerBookButton");
+
         game_.run("set BonusStarManagerScript.got5StarsBool true");
         game_.run("frames 2");
         ASSERT_EQ(game_.value("shown name:BonusStarsPanel"), "true");
@@ -157,6 +163,25 @@ TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
         ASSERT_EQ(game_.value("text resultsScript.resultsText"), "20");
         expectAllFit(std::string("results of 20 / 20, ") + total + " stars");
     }
+}
+
+// The dearest sticker with no stars at all: the most stars a child can miss.
+TEST_F(TextFit, TheNotEnoughStarsPanelHoldsTheMostStarsMissing) {
+    game_.run("store set StarAward int 0");
+    game_.run("load aa_Main Menu");
+    game_.run("frames 2");
+    game_.run("press stickerManager.stickerBookButton");
+    for (int k = 0; k < 8; ++k) {
+        const std::string price = "stickerManager.shopPrices[" + std::to_string(k) + "]";
+        if (game_.value("text " + price) != "20") continue;
+        const std::string item =
+            game_.value("name stickerManager.shopSlots[" + std::to_string(k) + "]/0");
+        game_.run("press shopManager.purchaseButton " + item.substr(8));
+        break;
+    }
+    ASSERT_EQ(game_.value("text starAchievementManager.lowCoinsMissing"),
+              "You need 20 more stars.");
+    expectAllFit("the not-enough-stars panel over the sticker book");
 }
 
 TEST_F(TextFit, TheCollectorBookCountsEveryDesign) {
