@@ -17,7 +17,7 @@ namespace scenes {
 
 namespace {
 
-constexpr int kPages = 15;
+constexpr int kPages = stickerBookManager::kPages;
 constexpr engine::Vec2 kSticker{150, 150};
 constexpr engine::Vec2 kItem{150, 150};
 constexpr float kTrayY = -335;

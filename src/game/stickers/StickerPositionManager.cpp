@@ -114,7 +114,7 @@ void StickerPositionManager::describe(engine::Describer& d) {
 
 void StickerPositionManager::describeStatics(engine::Describer& d) {
     d.field("numberOfStickers", numberOfStickers);
-    d.field("stickerLoadTime", stickerLoadTime);
+    d.field("stickerLoadTime", stickerLoadTime, 0.0f, 1.0f);
     d.field("repositionBool", repositionBool);
 }
 

@@ -155,6 +155,6 @@ void stickerBookManager::describe(engine::Describer& d) {
 }
 
 void stickerBookManager::describeStatics(engine::Describer& d) {
-    d.field("currentPageOnStickerAlbum", currentPageOnStickerAlbum);
+    d.field("currentPageOnStickerAlbum", currentPageOnStickerAlbum, 0, kPages - 1);
     d.field("loadOnlyOnce", loadOnlyOnce);
 }

@@ -17,6 +17,8 @@ class StickerCounterManager;
 class stickerBookManager final : public engine::Behaviour<stickerBookManager> {
 public:
     static constexpr const char* kClassName = "stickerBookManager";
+    // The book's pages: the scene gives a background and a dot to each.
+    static constexpr int kPages = 15;
 
     std::vector<engine::Ref<engine::GameObject>> _stickerBackgrounds;
     bool _previousPage = false;
