@@ -18,7 +18,8 @@ are drawn one above the other:
 
 Drawn feet first, then the body, then the head, the overlaps hide the seams.
 K is the look: 0 the monster's own, 1 to 6 the six hats, tops or shoes worn
-over it. MONSTER_button_off.svg and _on.svg (200 x 200) are the looks of the
+over it. MONSTER_blink.svg, in the head's box, shuts its eyes when drawn over
+any of its heads. MONSTER_button_off.svg and _on.svg (200 x 200) are the looks of the
 monster's selection button; the chosen one has a ring, a tick and a brighter
 tile, so that the choice does not rest on colour alone.
 """
@@ -49,6 +50,25 @@ def eye(cx, cy, r, look=(0.15, 0.2)):
     return [circle(cx, cy, r, **ink(fill="#FFFFFF", stroke_width=5)),
             circle(px, py, pr, fill=INK),
             circle(px + pr * 0.35, py - pr * 0.4, pr * 0.38, fill="#FFFFFF")]
+
+
+def eyes(where, look=(0.15, 0.2)):
+    out = []
+    for cx, cy, r in where:
+        out += eye(cx, cy, r, look)
+    return out
+
+
+def blink(m):
+    """The monster's eyes shut: lids of its own colour with a sleepy curve."""
+    out = []
+    for cx, cy, r in m.eyes:
+        out += [circle(cx, cy, r + 1, **ink(fill=m.main, stroke_width=5)),
+                path("M%s %s Q%s %s %s %s" % (n(cx - r * 0.7), n(cy + r * 0.1), n(cx),
+                                              n(cy + r * 0.75), n(cx + r * 0.7), n(cy + r * 0.1)),
+                     fill="none", stroke=INK, stroke_width=5, stroke_linecap="round")]
+    top, height = PARTS["head"]
+    return A.svg(FRAME_W, height, [group(out, transform="translate(0 %s)" % n(-top))])
 
 
 def cheeks(xl, xr, y, r=12):
@@ -97,6 +117,7 @@ def leg(x0, y0, x1, y1, w, fill):
 
 class Bat:
     main, shade, light = COL["purple"], SHADE["purple"], LIGHT["purple"]
+    eyes = [(122, 124, 21), (178, 124, 21)]
     hat_y, hat_w = 66, 92
     chest = (100, 196, 200, 338)
     feet = [(122, 412, 1), (178, 412, 1)]
@@ -109,7 +130,7 @@ class Bat:
                 path("M200 86 L222 42 Q202 54 184 72Z", fill=COL["pink"]),
                 ellipse(150, 132, 80, 64, **ink(fill=self.main)),
                 ellipse(150, 100, 44, 16, fill="#FFFFFF", fill_opacity=0.25)] + \
-            eye(122, 124, 21) + eye(178, 124, 21) + cheeks(100, 200, 158) + [
+            eyes(self.eyes) + cheeks(100, 200, 158) + [
                 smile(126, 174, 162, 18),
                 path("M136 168 L141 181 L146 170Z", **ink(fill="#FFFFFF", stroke_width=3)),
                 path("M154 170 L159 181 L164 168Z", **ink(fill="#FFFFFF", stroke_width=3))]
@@ -131,6 +152,7 @@ class Bat:
 
 class Pickle:
     main, shade, light = COL["green"], SHADE["green"], LIGHT["green"]
+    eyes = [(124, 112, 20), (176, 112, 20)]
     hat_y, hat_w = 46, 100
     chest = (86, 196, 214, 340)
     feet = [(124, 414, 1), (176, 414, 1)]
@@ -145,7 +167,7 @@ class Pickle:
                 ellipse(124, 66, 22, 9, fill="#FFFFFF", fill_opacity=0.3)] + \
             [ellipse(106, 78, 5, 7, fill=self.shade), ellipse(196, 92, 5, 7, fill=self.shade),
              ellipse(152, 58, 5, 6, fill=self.shade)] + \
-            eye(124, 112, 20) + eye(176, 112, 20) + cheeks(104, 196, 146) + \
+            eyes(self.eyes) + cheeks(104, 196, 146) + \
             open_mouth(124, 176, 150, 16)
 
     def body(self):
@@ -162,6 +184,7 @@ class Pickle:
 
 class Yellow:
     main, shade, light = COL["yellow"], SHADE["yellow"], LIGHT["yellow"]
+    eyes = [(150, 120, 32)]
     hat_y, hat_w = 60, 100
     chest = (76, 200, 224, 338)
     feet = [(120, 410, 1), (180, 410, 1)]
@@ -173,7 +196,7 @@ class Yellow:
             out.append(circle(x1, 22, 12, **ink(fill=COL["orange"])))
         out += [circle(150, 130, 72, **ink(fill=self.main)),
                 ellipse(124, 88, 24, 10, fill="#FFFFFF", fill_opacity=0.5)]
-        out += eye(150, 120, 32, (0.1, 0.15)) + cheeks(104, 196, 154)
+        out += eyes(self.eyes, (0.1, 0.15)) + cheeks(104, 196, 154)
         out += [smile(124, 176, 166, 16),
                 rect(143, 170, 14, 12, 3, **ink(fill="#FFFFFF", stroke_width=3))]
         return out
@@ -192,6 +215,7 @@ class Yellow:
 
 class Skinny:
     main, shade, light = COL["blue"], SHADE["blue"], LIGHT["blue"]
+    eyes = [(131, 112, 16), (169, 112, 16)]
     hat_y, hat_w = 58, 74
     chest = (118, 196, 182, 340)
     feet = [(120, 418, 1.05), (180, 418, 1.05)]
@@ -201,7 +225,7 @@ class Skinny:
         return [path(tuft, **ink(fill=COL["orange"])),
                 ellipse(150, 128, 52, 72, **ink(fill=self.main)),
                 ellipse(132, 82, 14, 8, fill="#FFFFFF", fill_opacity=0.3)] + \
-            eye(131, 112, 16) + eye(169, 112, 16) + cheeks(116, 184, 146, 10) + \
+            eyes(self.eyes) + cheeks(116, 184, 146, 10) + \
             open_mouth(132, 168, 156, 12, tongue=False) + [
                 rect(139, 156, 9, 8, 2, fill="#FFFFFF"), rect(152, 156, 9, 8, 2, fill="#FFFFFF")]
 
@@ -223,6 +247,7 @@ class Skinny:
 class MonsterInc:
     main, shade, light = COL["orange"], SHADE["orange"], LIGHT["orange"]
     spot = COL["purple"]
+    eyes = [(124, 124, 19), (176, 124, 19)]
     hat_y, hat_w = 76, 118
     chest = (74, 198, 226, 338)
     feet = [(116, 410, 1.1), (184, 410, 1.1)]
@@ -234,7 +259,7 @@ class MonsterInc:
                path(fuzzy_d(150, 138, 96, 62), **ink(fill=self.main)),
                circle(92, 126, 8, fill=self.spot), circle(210, 148, 10, fill=self.spot),
                circle(196, 104, 6, fill=self.spot)]
-        out += eye(124, 124, 19) + eye(176, 124, 19)
+        out += eyes(self.eyes)
         out += open_mouth(112, 188, 152, 13, tongue=True)
         out += [path("M128 153 L134 166 L140 154Z", fill="#FFFFFF"),
                 path("M160 154 L166 166 L172 153Z", fill="#FFFFFF")]
@@ -258,6 +283,7 @@ class MonsterInc:
 
 class Octo:
     main, shade, light = COL["pink"], SHADE["pink"], LIGHT["pink"]
+    eyes = [(120, 128, 22), (180, 128, 22)]
     hat_y, hat_w = 48, 110
     chest = (84, 198, 216, 318)
     feet = [(78, 418, 0.75), (124, 424, 0.75), (176, 424, 0.75), (222, 418, 0.75)]
@@ -267,7 +293,7 @@ class Octo:
                 ellipse(120, 78, 28, 12, fill="#FFFFFF", fill_opacity=0.35),
                 circle(92, 110, 8, fill=self.light), circle(206, 96, 10, fill=self.light),
                 circle(196, 66, 6, fill=self.light)] + \
-            eye(120, 128, 22) + eye(180, 128, 22) + cheeks(98, 202, 162) + [
+            eyes(self.eyes) + cheeks(98, 202, 162) + [
                 ellipse(150, 172, 11, 9, **ink(fill=INK, stroke_width=4))]
 
     def body(self):
@@ -592,6 +618,7 @@ def all_art():
         for part in PARTS:
             for look in range(7):
                 art["%s_%s_%d.svg" % (name, part, look)] = part_svg(name, part, look)
+        art["%s_blink.svg" % name] = blink(LOOKS[name])
         art["%s_button_off.svg" % name] = select_button(name, False)
         art["%s_button_on.svg" % name] = select_button(name, True)
     art["rug.svg"] = rug(420, 90)

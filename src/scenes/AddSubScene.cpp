@@ -5,6 +5,7 @@
 #include "game/quiz/dot.h"
 #include "game/shell/LevelManager.h"
 #include "game/wardrobe/AdSubtractClothesManager.h"
+#include "game/wardrobe/MonsterIdle.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
@@ -28,11 +29,12 @@ void addQuizMonsters(engine::World& w, engine::GameObject& canvas) {
         w.createObject("AdSubtractClothesManager").addComponent<AdSubtractClothesManager>();
     constexpr std::array<int, 3> kPackOne = {1, 0, 5};  // pickle, bat, octo
     constexpr std::array<int, 3> kPackTwo = {3, 4, 2};  // skinny, monsterInc, yellow
+    MonsterIdle& idle = addMonsterIdle(w);
     for (std::size_t i = 0; i < 3; ++i) {
         monsters.MonstersPackOne[i] =
-            &dressedFigure(w, canvas, monsters.figures, {kPackOne[i], {-712, -330}, 0.45f});
+            &dressedFigure(w, canvas, monsters.figures, {kPackOne[i], {-712, -330}, 0.45f}, &idle);
         monsters.MonstersPackTwo[i] =
-            &dressedFigure(w, canvas, monsters.figures, {kPackTwo[i], {712, -330}, 0.45f}, 3.1f);
+            &dressedFigure(w, canvas, monsters.figures, {kPackTwo[i], {712, -330}, 0.45f}, &idle);
     }
 }
 

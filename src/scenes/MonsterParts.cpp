@@ -6,6 +6,7 @@
 #include "engine/Ui.h"
 #include "game/shell/StoreKeys.h"
 #include "game/wardrobe/DressedFigures.h"
+#include "game/wardrobe/MonsterIdle.h"
 #include "scenes/Common.h"
 
 namespace scenes {
@@ -41,7 +42,7 @@ std::string monsterButton(int monster, bool chosen) {
 }  // namespace art
 
 engine::GameObject& dressedFigure(engine::World& w, engine::GameObject& parent,
-                                  DressedFigures& table, MonsterSpot spot, float bobSeconds) {
+                                  DressedFigures& table, MonsterSpot spot, MonsterIdle* idle) {
     const int m = spot.monster;
     const float k = spot.scale;
     const std::string name(keys::Monsters[static_cast<std::size_t>(m)]);
@@ -58,20 +59,26 @@ engine::GameObject& dressedFigure(engine::World& w, engine::GameObject& parent,
     }
     engine::Animator& motion = root.addComponent<engine::Animator>();
     motion.rules.push_back({"dressed", engine::Tween::Bounce, 70 * k, 0.55f, {0, 1}});
-    if (bobSeconds > 0) {
-        motion.rules.push_back({"idle", engine::Tween::Bounce, 8 * k, bobSeconds, {0, 1}});
-        motion.SetBool("idle", true);
+    if (idle) {
+        motion.rules.push_back({"idle", engine::Tween::Bounce, 24 * k, 0.45f, {0, 1}});
+        const PartBox& head = kParts[0];
+        engine::GameObject& eyes = picture(w, root, name + "_blink", art::monsters(name + "_blink"),
+                                           {0, head.y * k}, {head.size.x * k, head.size.y * k});
+        eyes.setActive(false);
+        idle->motions.push_back(&motion);
+        idle->eyelids.push_back(&eyes);
     }
     return root;
 }
 
+MonsterIdle& addMonsterIdle(engine::World& w) {
+    return w.createObject("MonsterIdle").addComponent<MonsterIdle>();
+}
+
 void addDressedMonsters(engine::World& w, engine::GameObject& canvas, DressedFigures& table,
                         std::initializer_list<MonsterSpot> spots) {
-    float bob = 2.6f;
-    for (const MonsterSpot& s : spots) {
-        dressedFigure(w, canvas, table, s, bob);
-        bob += 0.35f;  // each at its own pace, so that they do not bob as one
-    }
+    MonsterIdle& idle = addMonsterIdle(w);
+    for (const MonsterSpot& s : spots) dressedFigure(w, canvas, table, s, &idle);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 
 class DressedFigures;
+class MonsterIdle;
 
 namespace scenes {
 
@@ -30,13 +31,18 @@ struct MonsterSpot {
 };
 
 // A monster's figure under `parent`, its three part images given to `table`
-// with the wardrobe's 21 sprites of that monster. The figure breathes with
-// a small bob (`bobSeconds` for one, 0 for none) and hops when it is dressed
-// (the animation trigger "dressed").
+// with the wardrobe's 21 sprites of that monster. It hops when it is dressed
+// (the animation trigger "dressed"); given `idle`, it also blinks and hops
+// now and then with the others there.
 engine::GameObject& dressedFigure(engine::World& world, engine::GameObject& parent,
-                                  DressedFigures& table, MonsterSpot spot, float bobSeconds = 2.8f);
+                                  DressedFigures& table, MonsterSpot spot,
+                                  MonsterIdle* idle = nullptr);
 
-// The figures of several monsters on the canvas, each in its own place.
+// The blinks and hops of a scene's standing monsters.
+MonsterIdle& addMonsterIdle(engine::World& world);
+
+// The figures of several monsters on the canvas, each in its own place, with
+// their blinks and hops.
 void addDressedMonsters(engine::World& world, engine::GameObject& canvas, DressedFigures& table,
                         std::initializer_list<MonsterSpot> spots);
 

@@ -40,15 +40,13 @@ void addParade(engine::World& w, engine::GameObject& canvas, clothesManager& clo
     parade.gameObject().getComponent<engine::Image>()->color = engine::Color::clear();
     parade.bind(clothes, "openClothesScreen");
     const float feet = -kFigureSize.y * kParadeScale / 2;
-    float bob = 2.4f;
+    MonsterIdle& idle = addMonsterIdle(w);
     for (std::size_t r = 0; r < kParadeRows.size(); ++r) {
         picture(w, parade.gameObject(), "WardrobeRug" + std::to_string(r + 1), art::monsters("rug"),
                 {10, kParadeRowY[r] + feet + 6}, {420, 80});
-        for (std::size_t i = 0; i < kParadeX.size(); ++i) {
+        for (std::size_t i = 0; i < kParadeX.size(); ++i)
             dressedFigure(w, parade.gameObject(), clothes.figures,
-                          {kParadeRows[r][i], {kParadeX[i], kParadeRowY[r]}, kParadeScale}, bob);
-            bob += 0.3f;
-        }
+                          {kParadeRows[r][i], {kParadeX[i], kParadeRowY[r]}, kParadeScale}, &idle);
     }
 }
 
@@ -93,7 +91,7 @@ void addPreview(engine::World& w, engine::GameObject& root, clothesManager& clot
     // Every monster's looks are the wardrobe's, so the preview borrows the bat's
     // to start with; the selected monster's are put on at once.
     DressedFigures scratch{"preview", {0}};
-    engine::GameObject& figure = dressedFigure(w, root, scratch, {0, kPreviewAt, kPreviewScale}, 0);
+    engine::GameObject& figure = dressedFigure(w, root, scratch, {0, kPreviewAt, kPreviewScale});
     figure.name = "Preview";
     clothes.previewHead = scratch.figure(0)[0];
     clothes.previewBody = scratch.figure(0)[1];
@@ -156,7 +154,7 @@ void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& cloth
     picture(w, hat, "NewsHatLook", art::monsterPart(5, 0, 4), {0, 0}, {230, 184});
     picture(w, root, "NewsArrow2", art::ui("arrow_right"), {150, 60}, {90, 90});
     DressedFigures dressed{"news", {5}};
-    dressedFigure(w, root, dressed, {5, {300, 50}, 0.5f}, 0);
+    dressedFigure(w, root, dressed, {5, {300, 50}, 0.5f});
     showSprite(dressed.figure(5)[0], dressed.options(5, 0)[4]);
     showSprite(dressed.figure(5)[1], dressed.options(5, 1)[5]);
     label(w, root, "NewsWords", "Tap a monster, then a hat, a top and shoes.",

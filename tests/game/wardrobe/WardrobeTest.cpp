@@ -306,3 +306,49 @@ TEST(Wardrobe, TheQuizShowsOneMonsterOfEachPackAtRandom) {
             EXPECT_LT(count, kLoads / 3 + 40);
         }
 }
+
+// The menu's monsters blink in turn, one at a time and briefly, and now and
+// then one hops; in between nothing moves, so a menu left alone stays still.
+TEST(Wardrobe, TheMenusMonstersBlinkInTurnAndRestBetween) {
+    GameWorld game;
+    game.run("frames 1");
+    std::array<int, 6> blinks{};
+    int samplesWithShutEyes = 0;
+    constexpr int kSamples = 300;  // 30 s in tenths
+    for (int s = 0; s < kSamples; ++s) {
+        game.run("frames 6");
+        int shut = 0;
+        for (int k = 0; k < 6; ++k)
+            if (game.value("shown MonsterIdle.eyelids[" + std::to_string(k) + "]") == "true") {
+                ++shut;
+                ++blinks[static_cast<std::size_t>(k)];
+            }
+        ASSERT_LE(shut, 1) << "at " << s / 10.0 << " s";
+        samplesWithShutEyes += shut;
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_GE(blinks[static_cast<std::size_t>(k)], 1) << k;
+    EXPECT_LE(samplesWithShutEyes, 15) << "a blink is short";
+    int hops = 0;
+    for (int k = 0; k < 6; ++k)
+        hops += std::stoi(game.value("anim MonsterIdle.motions[" + std::to_string(k) + "] idle"));
+    EXPECT_GE(hops, 1);
+    EXPECT_LE(hops, 2) << "hops are rare";
+}
+
+// Closing the wardrobe, the monsters dressed since it opened hop for joy;
+// the others stand still.
+TEST(Wardrobe, TheMonstersDressedHopWhenTheWardrobeCloses) {
+    GameWorld game;
+    openWardrobe(game);
+    game.run("press clothesManager.MonsterSelected 2");
+    game.run("press clothesManager.Feet_Holder 4");
+    EXPECT_EQ(game.value("anim name:Preview dressed"), "1") << "the preview hops at once";
+    game.run("press clothesManager.MonsterSelected 4");
+    game.run("press clothesManager.Hat_Holder 1");
+    game.run("press clothesManager.closeClothesScreen");
+    for (int m = 0; m < 6; ++m)
+        EXPECT_EQ(game.value("anim name:" + std::string(kMonster[static_cast<std::size_t>(m)]) +
+                             "Figure dressed"),
+                  m == 2 || m == 4 ? "1" : "0")
+            << kMonster[static_cast<std::size_t>(m)];
+}
