@@ -4,6 +4,10 @@
 
 #include "engine/World.h"
 
+// The first move comes after half a pause, so that a child who has just
+// arrived sees one soon.
+void MonsterIdle::onFirstFrame() { sinceMove_ = every / 2; }
+
 void MonsterIdle::onFrame() {
     sinceMove_ += world().deltaTime();
     if (engine::GameObject* eyes = shut_.get(); eyes && sinceMove_ >= blinkSeconds) {

@@ -21,6 +21,7 @@ public:
     float every = 3.0f;
     float blinkSeconds = 0.16f;
 
+    void onFirstFrame() override;
     void onFrame() override;
     void describe(engine::Describer& d) override;
 
