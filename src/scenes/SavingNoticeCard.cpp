@@ -22,10 +22,9 @@ void addSavingNotice(engine::World& world) {
     engine::GameObject& card = panel(world, root, "SavingNoticeCard", art::ui("panel_wide"),
                                      {1240, 700}, "A note for grown-ups");
     label(world, card, "SavingNoticeWords", "Progress can't be saved on this device right now.",
-          engine::textSize::body, {0, 60}, {1040, 140});
-    label(world, card, "SavingNoticeMore",
-          "The game plays on and keeps trying. Freeing some space on the device may help.",
-          engine::textSize::small, {0, -70}, {1040, 110});
+          engine::textSize::body, {0, 70}, {1100, 80});
+    label(world, card, "SavingNoticeMore", "Your child can play on. Freeing some space may help.",
+          engine::textSize::small, {0, -50}, {1100, 110});
     engine::Button& ok = wordButton(world, card, "SavingNoticeOk", art::ui("button_green"), "OK",
                                     {0, -220}, {330, 120});
     ok.bind(notice, "Close");
