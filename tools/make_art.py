@@ -1397,29 +1397,31 @@ def palette_md():
 # ------------------------------------------------------------------- main --
 
 
-def main():
+def arguments(doc):
+    """The tools' shared command line: --out DIR and --check."""
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap = argparse.ArgumentParser(description=doc.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(here, "..", "assets"),
                     help="assets directory (default: the repository's assets/)")
     ap.add_argument("--check", action="store_true",
                     help="write nothing; exit 1 if a file in --out differs from what would be written")
-    args = ap.parse_args()
+    return ap.parse_args()
 
-    files = {os.path.join("ui", k): v for k, v in all_art().items()}
-    for name, text in files.items():
-        check_svg(name, text)
-    files["palette.md"] = palette_md()
 
+def write_files(tool, files, out, check):
+    """Writes the files that differ under out, or with check only names them.
+
+    Returns the exit status: 1 when checking finds a file out of date.
+    """
     stale = []
     for rel, text in sorted(files.items()):
-        target = os.path.normpath(os.path.join(args.out, rel))
+        target = os.path.normpath(os.path.join(out, rel))
         try:
             with open(target, encoding="utf-8") as f:
                 same = f.read() == text
         except FileNotFoundError:
             same = False
-        if args.check:
+        if check:
             if not same:
                 stale.append(rel)
             continue
@@ -1427,14 +1429,23 @@ def main():
             os.makedirs(os.path.dirname(target), exist_ok=True)
             with open(target, "w", encoding="utf-8", newline="\n") as f:
                 f.write(text)
-    if args.check:
+    if check:
         if stale:
-            print("make_art: out of date: " + ", ".join(stale), file=sys.stderr)
+            print("%s: out of date: %s" % (tool, ", ".join(stale)), file=sys.stderr)
             return 1
-        print("make_art: %d files up to date" % len(files))
+        print("%s: %d files up to date" % (tool, len(files)))
         return 0
-    print("make_art: %d files in %s" % (len(files), os.path.normpath(args.out)))
+    print("%s: %d files in %s" % (tool, len(files), os.path.normpath(out)))
     return 0
+
+
+def main():
+    args = arguments(__doc__)
+    files = {os.path.join("ui", k): v for k, v in all_art().items()}
+    for name, text in files.items():
+        check_svg(name, text)
+    files["palette.md"] = palette_md()
+    return write_files("make_art", files, args.out, args.check)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,6 @@ monster's selection button; the chosen one has a ring, a tick and a brighter
 tile, so that the choice does not rest on colour alone.
 """
 
-import argparse
 import math
 import os
 import sys
@@ -627,40 +626,11 @@ def all_art():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--out", default=os.path.join(here, "..", "assets"),
-                    help="assets directory (default: the repository's assets/)")
-    ap.add_argument("--check", action="store_true",
-                    help="write nothing; exit 1 if a file in --out differs from what would be written")
-    args = ap.parse_args()
-
+    args = A.arguments(__doc__)
     files = {os.path.join("monsters", k): v for k, v in all_art().items()}
-    stale = []
-    for rel, text in sorted(files.items()):
-        A.check_svg(rel, text)
-        target = os.path.normpath(os.path.join(args.out, rel))
-        try:
-            with open(target, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if args.check:
-            if not same:
-                stale.append(rel)
-            continue
-        if not same:
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            with open(target, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
-    if args.check:
-        if stale:
-            print("make_monsters: out of date: " + ", ".join(stale), file=sys.stderr)
-            return 1
-        print("make_monsters: %d files up to date" % len(files))
-        return 0
-    print("make_monsters: %d files in %s" % (len(files), os.path.normpath(args.out)))
-    return 0
+    for name, text in files.items():
+        A.check_svg(name, text)
+    return A.write_files("make_monsters", files, args.out, args.check)
 
 
 if __name__ == "__main__":
