@@ -64,13 +64,16 @@ void StickerPositionManager::saveStackingOrder() {
     for (engine::GameObject* s : placed) lowest = std::min(lowest, s->siblingIndex());
     const int page = stickerBookManager::currentPageOnStickerAlbum;
     engine::ProgressStore& store = world().store();
+    std::vector<std::pair<std::string, engine::StoredValue>> writes;
     for (engine::GameObject* s : placed) {
-        const std::string key = keys::stackingRecord(page, s->siblingIndex() - lowest);
-        const std::string value = keys::stackingValue(s->name, s->transform.localPosition.x,
-                                                      s->transform.localPosition.y);
+        std::string key = keys::stackingRecord(page, s->siblingIndex() - lowest);
+        std::string value = keys::stackingValue(s->name, s->transform.localPosition.x,
+                                                s->transform.localPosition.y);
         // Unchanged records are left alone: a drag moves one sticker, not sixty.
-        if (store.getString(key) != value) store.setString(key, value);
+        if (store.getString(key) != value) writes.emplace_back(std::move(key), std::move(value));
     }
+    // The page's drawing order is written as one.
+    if (!writes.empty()) store.writeAll(writes);
     Reposition();
 }
 

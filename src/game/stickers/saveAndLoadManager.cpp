@@ -35,17 +35,20 @@ std::optional<float> storedPosition(engine::ProgressStore& store, const std::str
     return f;
 }
 
-void writeFloat(engine::ProgressStore& store, const std::string& key, float value) {
+using Writes = std::vector<std::pair<std::string, engine::StoredValue>>;
+
+// A page is saved in full after every drag; only what moved is written.
+void writeFloat(engine::ProgressStore& store, Writes& writes, const std::string& key, float value) {
     const std::optional<engine::StoredValue> old = store.read(key);
     const float* same = old ? std::get_if<float>(&*old) : nullptr;
-    // A page is saved in full after every drag; only what moved is written.
-    if (!same || std::memcmp(same, &value, sizeof value) != 0) store.setFloat(key, value);
+    if (!same || std::memcmp(same, &value, sizeof value) != 0) writes.emplace_back(key, value);
 }
 
-void writeString(engine::ProgressStore& store, const std::string& key, const std::string& value) {
+void writeString(engine::ProgressStore& store, Writes& writes, const std::string& key,
+                 const std::string& value) {
     const std::optional<engine::StoredValue> old = store.read(key);
     const std::string* same = old ? std::get_if<std::string>(&*old) : nullptr;
-    if (!same || *same != value) store.setString(key, value);
+    if (!same || *same != value) writes.emplace_back(key, value);
 }
 
 // The keys record i of a page is found under: its own form, or the joined
@@ -73,17 +76,20 @@ void saveAndLoadManager::Save() {
     const std::vector<engine::GameObject*> placed = placedStickers::all(world());
     if (placed.empty()) return;
     const int page = stickerBookManager::currentPageOnStickerAlbum;
+    Writes writes;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const engine::GameObject& s = *placed[i];
         const keys::StickerRecordKeys record = keys::stickerRecord(static_cast<int>(i), page);
         const engine::Vec3 at = s.worldPosition();
-        writeString(store, record.name, s.name);
-        writeFloat(store, record.x, at.x);
-        writeFloat(store, record.y, at.y);
+        writeString(store, writes, record.name, s.name);
+        writeFloat(store, writes, record.x, at.x);
+        writeFloat(store, writes, record.y, at.y);
     }
     const std::string count = keys::stickerCount(page);
     const std::int32_t n = static_cast<std::int32_t>(placed.size());
-    if (!store.hasKey(count) || store.getInt(count) != n) store.setInt(count, n);
+    if (!store.hasKey(count) || store.getInt(count) != n) writes.emplace_back(count, n);
+    // The page's records are written as one: a crash never leaves it half old, half new.
+    if (!writes.empty()) store.writeAll(writes);
 }
 
 void saveAndLoadManager::Load(int _levelToLoad) {
