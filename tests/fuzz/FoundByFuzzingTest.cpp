@@ -30,11 +30,7 @@ class DamagedReportCard : public testing::TestWithParam<DamagedTotals> {};
 // The report card's float totals, grown past any number of questions a child
 // can answer by a damaged store, were shown as they were:
 // "0 / 12355692544 = 0%", "3e+38 / 3e+38 = 100%". Such a row shows no score.
-//
-// KNOWN FAULT, not mended yet: the mend belongs in ResultsMananger's test of a
-// sensible score (src/game/results/ResultsMananger.cpp), whose owner was still
-// at work on it; take DISABLED_ away once it is mended.
-TEST_P(DamagedReportCard, DISABLED_ShowsNoScoreForTotalsNoChildCanReach) {
+TEST_P(DamagedReportCard, ShowsNoScoreForTotalsNoChildCanReach) {
     const DamagedTotals& d = GetParam();
     GameWorld game({.stored = {{d.questionsKey, d.questions}, {d.correctKey, d.correct}}});
     game.run("load Results");

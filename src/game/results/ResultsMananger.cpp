@@ -12,12 +12,19 @@
 
 namespace {
 
+// More questions than a child answers in a lifetime of play, and the last
+// whole number below which a float counts every whole number exactly.
+constexpr float kMostCounted = 16777216.0f;
+
 // Counts a score can be made of: a damaged store may hold a negative count,
-// one that is no number, or more right answers than questions, and a row
-// then shows no score rather than nonsense.
+// one that is no number or no whole number, one past any a child can reach, or
+// more right answers than questions, and a row then shows no score rather than
+// nonsense.
 bool sensible(float right, float asked) {
-    return std::isfinite(right) && std::isfinite(asked) && right >= 0 && asked > 0 &&
-           right <= asked;
+    auto count = [](float v) {
+        return std::isfinite(v) && v >= 0 && v <= kMostCounted && std::floor(v) == v;
+    };
+    return count(right) && count(asked) && asked > 0 && right <= asked;
 }
 
 std::string scoreText(float right, float asked, float percent) {
