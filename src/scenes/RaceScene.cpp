@@ -11,7 +11,9 @@
 #include "game/race/playerCarScript.h"
 #include "game/race/repeatingBackGround.h"
 #include "game/shell/LevelManager.h"
+#include "game/wardrobe/competitionClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
@@ -186,7 +188,16 @@ void buildCompetitionMode(engine::World& w) {
         race.thePlayerScript = playerScript;
     }
 
-    // The dressed monsters of the wardrobe cheer at the roadside here.
+    // The dressed monsters of the wardrobe cheer at the roadside.
+    competitionClothesManager& crowd =
+        w.createObject("competitionClothesManager").addComponent<competitionClothesManager>();
+    addDressedMonsters(w, canvas, crowd.figures,
+                       {{3, {-620, -420}, 0.3f},
+                        {1, {-380, -420}, 0.3f},
+                        {0, {-140, -420}, 0.3f},
+                        {4, {140, -420}, 0.3f},
+                        {5, {380, -420}, 0.3f},
+                        {2, {620, -420}, 0.3f}});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-720, 430}, kIconButton)
         .bind(levels, "homeScreen");

@@ -85,14 +85,16 @@ TEST(Wardrobe, TheOctosLastHatIsKeptAndWornEverywhere) {
     struct Scene {
         const char* name;
         const char* component;
+        const char* field;
     };
-    for (const Scene& s : {Scene{"ad_AddSub", "AdSubtractClothesManager"},
-                           Scene{"ac_diffuculty", "difficultyClothesManager"},
-                           Scene{"ae_Results", "resultClothesManager"}}) {
+    for (const Scene& s : {Scene{"af_competitionMode", "competitionClothesManager", "mainGame"},
+                           Scene{"ad_AddSub", "AdSubtractClothesManager", "current"},
+                           Scene{"ac_diffuculty", "difficultyClothesManager", "current"},
+                           Scene{"ae_Results", "resultClothesManager", "current"}}) {
         SCOPED_TRACE(s.name);
         game.run(std::string("load ") + s.name);
         game.run("frames 2");
-        EXPECT_EQ(figureSprite(game, s.component, "current", 5, 0), look(5, 0, 6));
+        EXPECT_EQ(figureSprite(game, s.component, s.field, 5, 0), look(5, 0, 6));
     }
 }
 
@@ -185,6 +187,7 @@ TEST(Wardrobe, EveryDressedMonsterWearsItsOwnStoredParts) {
         {"ac_diffuculty", "difficultyClothesManager", "current", {1, 0, 5}},
         {"ad_AddSub", "AdSubtractClothesManager", "current", {1, 0, 5, 3, 4, 2}},
         {"ae_Results", "resultClothesManager", "current", {4, 5}},
+        {"af_competitionMode", "competitionClothesManager", "mainGame", {3, 1, 0, 4, 5, 2}},
     };
     for (const Scene& s : scenes) {
         SCOPED_TRACE(s.name);
