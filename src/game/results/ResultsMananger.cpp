@@ -12,17 +12,16 @@
 
 namespace {
 
-// More questions than a child answers in a lifetime of play, and the last
-// whole number below which a float counts every whole number exactly.
+// More questions than a child answers in a lifetime of play, and as far as a
+// float counts every whole number exactly.
 constexpr float kMostCounted = 16777216.0f;
 
 // Counts a score can be made of: a damaged store may hold a negative count,
-// one that is no number or no whole number, one past any a child can reach, or
-// more right answers than questions, and a row then shows no score rather than
-// nonsense.
+// one that is no number, one past any a child can reach, or more right answers
+// than questions, and a row then shows no score rather than nonsense.
 bool sensible(float right, float asked) {
     auto count = [](float v) {
-        return std::isfinite(v) && v >= 0 && v <= kMostCounted && std::floor(v) == v;
+        return std::isfinite(v) && v >= 0 && v <= kMostCounted;
     };
     return count(right) && count(asked) && asked > 0 && right <= asked;
 }

@@ -220,13 +220,14 @@ TEST_F(TextFit, TheProgressPanelAndTheReportCardHoldTheLargestCounts) {
                               "nine", "ten", "eleven", "twelve", "total"}) {
         const std::string name = table;
         const bool total = name == "total";
-        game_.run("store set " + (total ? "totalQuestions" : name) + " float 3.4028235e+38");
-        game_.run("store set " + (total ? "totalCorrect" : name + "Corr") + " float 3.4028233e+38");
+        // The largest totals a row shows; past them it shows no score.
+        game_.run("store set " + (total ? "totalQuestions" : name) + " float 16777216");
+        game_.run("store set " + (total ? "totalCorrect" : name + "Corr") + " float 16777215");
     }
     game_.run("load Results");
     game_.run("frames 2");
     ASSERT_EQ(game_.value("text ResultsMananger.FinalAnswer").find("No Score"), std::string::npos);
-    expectAllFit("the report card at the largest floats");
+    expectAllFit("the report card at the largest totals it shows");
 }
 
 TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
