@@ -3,7 +3,7 @@
 // so that the first and the last tenth can be set side by side. Everything is played through
 // the driver's own commands on the real scenes, with the progress kept in a real file.
 //
-//   sumstars_soak [QUIZZES [SCENE_LOADS]]
+//   sumstars_soak [QUIZZES [SCENE_LOADS [RACES [PAGE_TURNS]]]]
 #include <unistd.h>
 
 #include <chrono>
@@ -79,6 +79,43 @@ public:
         say("wait 4");
     }
 
+    // One race against a fast opponent, answered right every three and a half seconds.
+    void race() {
+        say("store set speedFactor int 30");
+        say("load af_competitionMode");
+        say("frames 2");
+        static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+        for (int guard = 0; guard < 30 && world_.timeScale() > 0; ++guard) {
+            const int right = std::atoi(value("get CompetitionManager.ansInRandomBox").c_str());
+            say(std::string("press CompetitionManager.") + kAnswers[right & 3]);
+            say("wait 3.5");
+        }
+        // The panel's "race again": the game's time runs again and the race starts afresh.
+        say("call playerCarScript.raceAgain");
+        say("frames 2");
+    }
+
+    // Opens the sticker book with a few stickers bought onto its pages.
+    void openStickerBook() {
+        say("load aa_Main Menu");
+        say("frames 2");
+        say("store set StarAward int 100000");
+        say("press stickerManager.stickerBookButton");
+        say("frames 2");
+        for (int page = 0; page < 15; ++page) {
+            for (int i = 0; i < 4; ++i) {
+                say("press starAchievementManager.decreaseCoins");
+                say("frames 1");
+            }
+            say("press stickerBookManager.nextPage");
+            say("frames 1");
+        }
+    }
+    void turnPage() {
+        say("press stickerBookManager.nextPage");
+        say("frames 1");
+    }
+
 private:
     engine::Services services() {
         engine::Services s;
@@ -127,6 +164,8 @@ void measure(const char* what, int count, const std::function<void(int)>& step) 
 int main(int argc, char** argv) {
     const int quizzes = argc > 1 ? std::atoi(argv[1]) : 300;
     const int loads = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const int races = argc > 3 ? std::atoi(argv[3]) : 100;
+    const int turns = argc > 4 ? std::atoi(argv[4]) : 2000;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("sumstars-soak-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -135,6 +174,9 @@ int main(int argc, char** argv) {
         Soak soak((dir / "progress.db").string());
         std::printf("start: %.1f MB\n", residentMb());
         measure("quizzes", quizzes, [&](int) { soak.quiz(); });
+        measure("races", races, [&](int) { soak.race(); });
+        soak.openStickerBook();
+        measure("page turns", turns, [&](int) { soak.turnPage(); });
         const int scenes = soak.world().scenes().size();
         measure("scene loads", loads, [&](int i) {
             soak.say("load " + std::to_string(i % scenes));
