@@ -67,7 +67,7 @@ struct PartRow {
 };
 constexpr std::array<PartRow, 3> kRows = {{
     {"Hats", "Hat_Holder", "onClickHeadFirst", "onClickHeadSecond", 330, {130, 104}, 0},
-    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {136, 77}, 4},
+    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {124, 70}, 4},
     {"Shoes", "Feet_Holder", "onClickFeetFirst", "onClickFeetSecond", -120, {170, 62}, 8},
 }};
 
