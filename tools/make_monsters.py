@@ -611,6 +611,13 @@ def offer_button():
         polygon([(36, 45), (36, 63), (52, 54)], fill=COL["red"])])
 
 
+def step_arrow():
+    """A plain arrow between the pictures of a how-to: no button round it, so
+    that it does not look like something to tap."""
+    d = A.line_d((14, 45), (70, 45)) + " " + A.line_d((48, 22), (72, 45), (48, 68))
+    return A.svg(90, 90, [A.duo(d, COL["orange"], 12, edge=4)])
+
+
 def all_art():
     art = {}
     for name in MONSTERS:
@@ -622,6 +629,7 @@ def all_art():
         art["%s_button_on.svg" % name] = select_button(name, True)
     art["rug.svg"] = rug(420, 90)
     art["offer_purple.svg"] = offer_button()
+    art["step_arrow.svg"] = step_arrow()
     return art
 
 

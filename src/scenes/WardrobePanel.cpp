@@ -149,10 +149,10 @@ void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& cloth
     // A flat dark screen over the wardrobe: no third whole-screen picture to keep.
     flattenBackdrop(root, kBackdropTint);
     picture(w, root, "NewsMonster", art::monsterButton(5, true), {-300, 60}, {180, 180});
-    picture(w, root, "NewsArrow1", art::ui("arrow_right"), {-150, 60}, {90, 90});
+    picture(w, root, "NewsArrow1", art::monsters("step_arrow"), {-150, 60}, {90, 90});
     engine::GameObject& hat = picture(w, root, "NewsHat", art::ui("tile_white"), {0, 60}, kTile);
     picture(w, hat, "NewsHatLook", art::monsterPart(5, 0, 4), {0, 0}, {230, 184});
-    picture(w, root, "NewsArrow2", art::ui("arrow_right"), {150, 60}, {90, 90});
+    picture(w, root, "NewsArrow2", art::monsters("step_arrow"), {150, 60}, {90, 90});
     DressedFigures dressed{"news", {5}};
     dressedFigure(w, root, dressed, {5, {300, 50}, 0.5f});
     showSprite(dressed.figure(5)[0], dressed.options(5, 0)[4]);
