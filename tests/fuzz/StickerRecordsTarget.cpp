@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDraw.h"
 #include "FuzzPlay.h"
 #include "engine/Format.h"
 #include "engine/Ui.h"
@@ -189,6 +190,7 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
         if (Fault f = nonsenseLabel(w)) return f;
         if (Fault f = stickerOffThePage(w)) return f;
     }
+    drawFrame(w);
     if (!openBook(game, true)) return "the sticker book does not open again";
     return lostSticker(before, visitPages(game));
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDraw.h"
 #include "FuzzPlay.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
@@ -55,6 +56,7 @@ Fault storeContents(const std::uint8_t* data, std::size_t size) {
         if (w.store().getString(design) == keys::Collected) collected.push_back(design);
 
     const int scenes = static_cast<int>(w.scenes().size());
+    const int drawn = in.range(0, scenes - 1);
     for (int scene = 0; scene < scenes; ++scene) {
         game.say("load " + std::to_string(scene));
         game.say("frames 2");
@@ -64,6 +66,8 @@ Fault storeContents(const std::uint8_t* data, std::size_t size) {
             playStep(game, in);
             if (Fault f = nonsenseLabel(w)) return f;
         }
+        // Drawing costs the most: one scene an input, the one it names.
+        if (scene == drawn) drawFrame(w);
     }
 
     for (std::size_t i = 0; i < counts.size(); ++i) {
