@@ -44,13 +44,20 @@ void Animator::advance(float dt) {
     offset_ = {};
     scale_ = 1;
     rotation_ = 0;
+    alpha_ = 1;
     for (const AnimationRule& r : rules) {
         if (r.tween == Tween::Drawer) {
             float& in = drawers_[r.parameter];
             const float step = r.period > 0 ? dt / r.period : 1;
             in = GetBool(r.parameter) ? std::min(1.0f, in + step) : std::max(0.0f, in - step);
             const float eased = in * in * (3 - 2 * in);
-            offset_ = offset_ + r.direction * (r.amplitude * (1 - eased));
+            if (calm) {
+                // Out of sight while all the way out; otherwise in place, fading.
+                if (in <= 0) offset_ = offset_ + r.direction * r.amplitude;
+                alpha_ *= eased;
+            } else {
+                offset_ = offset_ + r.direction * (r.amplitude * (1 - eased));
+            }
             continue;
         }
         float phase = -1;  // 0..1 through one cycle, or -1 when the rule is idle
@@ -60,6 +67,10 @@ void Animator::advance(float dt) {
             phase = 1 - it->second / r.period;
         }
         if (phase < 0) continue;
+        if (calm) {
+            if (r.tween == Tween::Slide) alpha_ *= 1 - (1 - phase) * (1 - phase);
+            continue;
+        }
         // Smooth, calm curves: a half sine for hops, a full sine for pulses.
         switch (r.tween) {
             case Tween::Bounce: {

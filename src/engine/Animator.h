@@ -30,6 +30,9 @@ class Animator final : public Behaviour<Animator> {
 public:
     static constexpr const char* kClassName = "Animator";
     std::vector<AnimationRule> rules;
+    // Calm motion: nothing bounces, pulses or spins, and what would slide in
+    // fades in where it rests instead.
+    bool calm = false;
 
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
@@ -44,6 +47,8 @@ public:
     Vec2 offset() const { return offset_; }
     float scale() const { return scale_; }
     float rotation() const { return rotation_; }
+    // How opaque the object is drawn: below 1 only while a calm slide fades in.
+    float alpha() const { return alpha_; }
 
     void onCreate() override;
     void onFrame() override;
@@ -59,6 +64,7 @@ private:
     Vec2 offset_;
     float scale_ = 1;
     float rotation_ = 0;
+    float alpha_ = 1;
 };
 
 }  // namespace engine

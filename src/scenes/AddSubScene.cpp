@@ -21,6 +21,7 @@ constexpr float kDigitStep = 140;
 constexpr float kSignX = -200;
 constexpr engine::Vec2 kAnswerTile{260, 260};
 constexpr float kAnswersY = -250;
+constexpr engine::Color kGlow{1.0f, 0.84f, 0.25f, 1};
 
 // One monster of each pack keeps the child company beside the answers, in
 // its wardrobe clothes; which one is drawn when the quiz starts.
@@ -61,6 +62,7 @@ void buildAddSub(engine::World& w) {
     picture(w, canvas, "FirstTryTick", art::ui("check"), {10, 420}, {96, 96});
     game.questionPassedCounter =
         &label(w, canvas, "FirstTryCounter", "", engine::textSize::large, {230, 420}, {320, 110});
+    game.starCounter = &game.questionPassedCounter->gameObject();
     picture(w, canvas, "StarIcon", art::ui("star_bright"), {450, 420}, {96, 96});
     engine::Text& stars =
         label(w, canvas, "StarTotal", "", engine::textSize::large, {650, 420}, {280, 110});
@@ -104,6 +106,13 @@ void buildAddSub(engine::World& w) {
     for (int k = 0; k < 4; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         const std::string n = std::to_string(k + 1);
+        // A soft halo round the right tile, behind it, after two wrong taps in gentle mode.
+        engine::GameObject& glow =
+            picture(w, canvas, "Glow" + n, art::ui("tile_white"),
+                    {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, {310, 310});
+        glow.getComponent<engine::Image>()->color = kGlow;
+        glow.setActive(false);
+        game.glowMarks[i] = &glow;
         engine::Button& b =
             button(w, canvas, "Answer" + n, art::ui("tile_white"),
                    {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, kAnswerTile);
@@ -122,6 +131,11 @@ void buildAddSub(engine::World& w) {
         cross.setActive(false);
         game.wrongMarks[i] = &cross;
     }
+    // The star that flies from a right tile to the first-try counter in gentle mode.
+    engine::GameObject& star =
+        picture(w, canvas, "FlyingStar", art::ui("star_bright"), {0, kAnswersY}, {120, 120});
+    star.setActive(false);
+    game.flyingStar = &star;
 }
 
 }  // namespace scenes

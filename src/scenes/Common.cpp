@@ -7,6 +7,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
+#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneManagerSystem.h"
 
@@ -85,6 +86,7 @@ LevelManager& addLevelManager(engine::World& world) {
     lm.soundEffectOff.asset = art::ui("sound_off");
     lm.numberQuestionsOff.asset = art::ui("tile_white");
     lm.numberQuestionsOn.asset = art::ui("tile_orange");
+    lm.gameObject().addComponent<GentleMode>();
     return lm;
 }
 

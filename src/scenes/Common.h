@@ -49,7 +49,7 @@ AudioManager& addSoundPlayer(engine::World& world);
 // The holder of the sound and music switches.
 SceneManagerSystem& addSwitchHolder(engine::World& world);
 // The menus' navigation, with the looks of the switches and of the
-// quiz-length buttons.
+// quiz-length buttons, and beside it the gentle-mode and calm-motion settings.
 LevelManager& addLevelManager(engine::World& world);
 
 // What every screen of the quiz road begins with: the sound player, the

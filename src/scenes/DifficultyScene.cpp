@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
 #include "game/wardrobe/difficultyClothesManager.h"
 #include "scenes/Common.h"
@@ -11,6 +12,7 @@ namespace scenes {
 namespace {
 
 constexpr engine::Vec2 kRangeTile{240, 240};
+constexpr engine::Vec2 kLittleSumsTile{385, 140};
 
 // The tick on a tile's top right corner, clear of its words, that marks the chosen one; hidden
 // until the navigation shows it.
@@ -55,6 +57,16 @@ void buildDifficulty(engine::World& w) {
         b.bind(levels, "DifficultySetting", r);
         levels.rangeMarks[i] = &chosenMark(w, b, kRangeTile);
     }
+    // The little-sums range, under its own key: shown in gentle mode only.
+    GentleMode& gentle = *levels.gameObject().getComponent<GentleMode>();
+    engine::Button& little =
+        wordButton(w, canvas, "RangeLittleSums", art::ui("button_green"), "Little sums", {0, -415},
+                   kLittleSumsTile, engine::textSize::body);
+    little.bind(gentle, "chooseLittleSums");
+    gentle.littleSumsTile = &little.gameObject();
+    gentle.littleSumsMark = &chosenMark(w, little, kLittleSumsTile);
+    gentle.rangeMarks = levels.rangeMarks;
+    little.gameObject().setActive(false);
 
     difficultyClothesManager& monsters =
         w.createObject("difficultyClothesManager").addComponent<difficultyClothesManager>();

@@ -261,7 +261,9 @@ const std::vector<SceneMoments> kScenes = {
       {"new features",
        {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}}}},
     {"ab_TypeTable", {{"as built", {}}}},
-    {"ac_diffuculty", {{"as built", {}}}},
+    {"ac_diffuculty",
+     {{"as built", {}},
+      {"gentle mode", {"store set gentleMode int 1", "load ac_diffuculty", "frames 2"}}}},
     {"ad_AddSub", {{"as built", {}}}},
     {"ae_Results",
      {{"A+", quizResults(10)},
@@ -284,7 +286,11 @@ const std::vector<SceneMoments> kScenes = {
        {"store set one float 10", "store set oneCorr float 7", "store set totalQuestions float 10",
         "store set totalCorrect float 7", "load Results", "frames 2"}}}},
     {"MainMenu", {{"as built", {}}}},
-    {"Settings", {{"as built", {}}}},
+    {"Settings",
+     {{"as built", {}},
+      {"for grown-ups",
+       {"press GentleMode.openGrownUps", "set GrownUpCheck.first 1", "set GrownUpCheck.second 1",
+        "press GrownUpCheck.digit 1", "press GrownUpCheck.confirm"}}}},
 };
 
 TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {

@@ -1,7 +1,10 @@
 #include "game/quiz/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 #include "game/quiz/dot.h"
+#include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
@@ -51,6 +54,14 @@ void GameManager::onCreate() {
     UpperLimit = kUpperLimits[static_cast<std::size_t>(store.getInt(keys::Difficulty))];
 
     if (role != Role::Quiz) return;
+    gentle = GentleMode::isOn(world());
+    littleSums = GentleMode::littleSums(world());
+    if (gentle) revealScore = GentleMode::kRevealSeconds;
+    if (littleSums) {
+        const int started = addToStoredCount(world(), keys::LittleSumsQuizzes, 1);
+        littleOperandTop_ = started <= GentleMode::kFirstQuizzes ? GentleMode::kFirstQuizzesTop
+                                                                 : GentleMode::kLittleTop;
+    }
     drawSign();
 }
 
@@ -90,11 +101,20 @@ void GameManager::onFrame() {
     QuestionLine();
     PossibleAnswers();
     newQuestion = false;
+    questionShownAt_ = world().time();
+    wrongTaps = 0;
+    for (const auto& glow : glowMarks) show(glow, false);
+    // The sum is on screen: reading it aloud would start here.
 }
 
 void GameManager::QuestionLine() {
     if (role != Role::Quiz) return;
     for (const auto& slot : theSums) show(slot, true);
+    if (littleSums) {
+        littleQuestion();
+        drawOperands();
+        return;
+    }
     engine::Random& random = world().random();
     question1 = random.Range(0, UpperLimit - 1);
     question2 = random.Range(0, UpperLimit - 1);
@@ -110,6 +130,18 @@ void GameManager::QuestionLine() {
     signAddSub_3 = random.Range(0, 1);
     answer = question1 + Addition_or_Subtraction * question2;
     drawOperands();
+}
+
+void GameManager::littleQuestion() {
+    engine::Random& random = world().random();
+    if (world().store().getInt(keys::Table) == 3) drawSign();
+    question1 = random.Range(0, littleOperandTop_);
+    // The second operand keeps the answer from 0 to the top.
+    const int room = Addition_or_Subtraction > 0
+                         ? std::min(littleOperandTop_, GentleMode::kLittleTop - question1)
+                         : question1;
+    question2 = random.Range(0, room);
+    answer = question1 + Addition_or_Subtraction * question2;
 }
 
 void GameManager::showDigit(int slot, int digit) {
@@ -178,6 +210,10 @@ engine::Ref<engine::Button>& GameManager::buttonAt(int index) {
 
 void GameManager::PossibleAnswers() {
     if (role != Role::Quiz) return;
+    if (littleSums) {
+        littleOptions();
+        return;
+    }
     engine::Random& random = world().random();
     placeCorrectAnswer = random.Range(0, 3);
 
@@ -211,6 +247,26 @@ void GameManager::PossibleAnswers() {
     newQuestion = false;
 }
 
+// Three different wrong answers near the right one, all within the little sums' range.
+void GameManager::littleOptions() {
+    engine::Random& random = world().random();
+    placeCorrectAnswer = random.Range(0, 3);
+    const int low = std::max(0, answer - 4);
+    const int high = std::min(GentleMode::kLittleTop, answer + 4);
+    usedNumbersPlacement = "-" + std::to_string(answer) + "-";
+    std::array<int*, 3> wrong = {&place_1, &place_2, &place_3};
+    for (int* w : wrong) {
+        do {
+            *w = random.Range(low, high);
+        } while (usedNumbersPlacement.find("-" + std::to_string(*w) + "-") != std::string::npos);
+        usedNumbersPlacement += std::to_string(*w) + "-";
+    }
+    for (int o = 0, k = 0; o < 4; ++o)
+        setText(option(o),
+                std::to_string(o == placeCorrectAnswer ? answer
+                                                       : *wrong[static_cast<std::size_t>(k++)]));
+}
+
 void GameManager::paint(int button, engine::Color color) {
     const std::size_t i = static_cast<std::size_t>(button);
     if (engine::Button* b = buttonAt(button).get())
@@ -222,8 +278,9 @@ void GameManager::paint(int button, engine::Color color) {
 void GameManager::judge(int button) {
     // A tap before the next question is on screen would be judged against
     // the question already answered, and counted twice.
-    if (revealing || newQuestion) return;
+    if (revealing || newQuestion || settling()) return;
     if (placeCorrectAnswer == button) {
+        if (passedFirstTime && gentle) startRoutine(flyStar(button));
         if (passedFirstTime) ++passedFirstTimeCounter;
         for (int i = 0; i < 4; ++i) paint(i, i == button ? kRight : kPlain);
         dot::questionCorrectAnimation = true;
@@ -247,7 +304,35 @@ void GameManager::judge(int button) {
         paint(button, kWrong);
         if (AudioManager* a = audioPlay.get()) a->PlayEffect("Wrong");
         passedFirstTime = false;
+        if (gentle && ++wrongTaps == GentleMode::kWrongTapsBeforeGlow)
+            show(glowMarks[static_cast<std::size_t>(placeCorrectAnswer)], true);
     }
+}
+
+// A little slack for the clock's rounding over the frames.
+bool GameManager::settling() const {
+    return gentle && world().time() - questionShownAt_ < GentleMode::kSettleSeconds - 0.001;
+}
+
+engine::Routine GameManager::flyStar(int button) {
+    engine::GameObject* star = flyingStar.get();
+    engine::GameObject* to = starCounter.get();
+    engine::Button* from = buttonAt(button).get();
+    if (!star || !to || !from) co_return;
+    const engine::Vec3 start = from->gameObject().transform.localPosition;
+    const engine::Vec3 end = to->transform.localPosition;
+    star->setActive(true);
+    constexpr float kFlight = 0.8f;
+    // With calm motion the star waits at the counter instead of flying there.
+    const bool calm = GentleMode::isCalm(world());
+    for (float t = 0; t < kFlight; t += world().deltaTime()) {
+        const float k = calm ? 1 : t / kFlight;
+        const float eased = 1 - (1 - k) * (1 - k);
+        star->transform.localPosition = start + (end - start) * eased;
+        co_await wait(0);
+        if (!(star = flyingStar.get())) co_return;
+    }
+    star->setActive(false);
 }
 
 engine::Routine GameManager::reveal(int button) {
@@ -326,6 +411,12 @@ void GameManager::describe(engine::Describer& d) {
     d.field("plusSign", plusSign);
     d.field("minusSign", minusSign);
     d.field("revealing", revealing);
+    d.field("gentle", gentle);
+    d.field("littleSums", littleSums);
+    d.field("wrongTaps", wrongTaps);
+    d.field("glowMarks", glowMarks);
+    d.field("flyingStar", flyingStar);
+    d.field("starCounter", starCounter);
     d.field("role", role);
     describeStatics(d);
 }

@@ -76,6 +76,15 @@ public:
     engine::Sprite minusSign;
     // A right answer is being shown; taps wait for the next question.
     bool revealing = false;
+    // Gentle mode: a right answer shows longer, with a star flying from its
+    // tile to the first-try counter, the first moments of a sum ignore taps,
+    // and after wrong taps the right tile glows. Little sums: answers up to 10.
+    bool gentle = false;
+    bool littleSums = false;
+    int wrongTaps = 0;
+    std::array<engine::Ref<engine::GameObject>, 4> glowMarks;
+    engine::Ref<engine::GameObject> flyingStar;
+    engine::Ref<engine::GameObject> starCounter;
 
     static inline int passedFirstTimeCounter = 0;
     static inline int totalQuestionsAsked = 0;
@@ -115,4 +124,11 @@ private:
     void paint(int button, engine::Color color);
     engine::Ref<engine::Text>& option(int index);
     engine::Ref<engine::Button>& buttonAt(int index);
+    void littleQuestion();
+    void littleOptions();
+    engine::Routine flyStar(int button);
+    bool settling() const;
+    double questionShownAt_ = 0;
+    // The little sums' operands stay small in a child's first such quizzes.
+    int littleOperandTop_ = 5;
 };

@@ -103,6 +103,7 @@ void LevelManager::markRange(int setting) {
 
 void LevelManager::DifficultySetting(int setting) {
     world().store().setInt(keys::Difficulty, setting);
+    if (world().store().hasKey(keys::LittleSums)) world().store().setInt(keys::LittleSums, 0);
     markRange(setting);
     questionsAskedScreen();
 }

@@ -19,6 +19,15 @@ inline constexpr std::string_view SoundFX = "soundFX";
 inline constexpr std::string_view NumberOfTimesPlayed = "numberOfTimesPlayed";
 inline constexpr std::string_view TheNewFeaturesScreens = "theNewFeaturesScreens";
 
+// Gentle mode for the youngest, which a grown-up switches on; calm motion,
+// its own switch; the little-sums range (1 while chosen, beside "Difficulty",
+// which keeps the range tile chosen before), and how many little-sums quizzes
+// have started.
+inline constexpr std::string_view GentleMode = "gentleMode";
+inline constexpr std::string_view CalmMotion = "calmMotion";
+inline constexpr std::string_view LittleSums = "littleSums";
+inline constexpr std::string_view LittleSumsQuizzes = "littleSumsQuizzes";
+
 // Results, stars and the report card.
 inline constexpr std::string_view StarAward = "StarAward";
 inline constexpr std::string_view TotalCorrect = "TotalCorrect";

@@ -298,6 +298,7 @@ void SceneRenderer::walkCanvas(const GameObject& node, const engine::Affine& par
     const engine::Affine m = root ? local : parent.then(local);
     if (const auto* group = node.getComponent<engine::CanvasGroup>())
         tint.a *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (const auto* anim = node.getComponent<engine::Animator>()) tint.a *= anim->alpha();
     if (tint.a <= 0) return;
     if (const auto* button = node.getComponent<engine::Button>(); button && button->pressed) {
         tint.r *= kPressedShade;

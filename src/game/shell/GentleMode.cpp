@@ -1,0 +1,97 @@
+#include "game/shell/GentleMode.h"
+
+#include "engine/Animator.h"
+#include "engine/World.h"
+#include "game/shell/LevelManager.h"
+#include "game/shell/StoreKeys.h"
+
+namespace {
+
+void show(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (engine::GameObject* g = o.get()) g->setActive(shown);
+}
+
+void showSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& marks, bool on) {
+    show(marks[0], on);
+    show(marks[1], !on);
+}
+
+// A switch stored as anything but 1 is off.
+bool stored(engine::World& world, std::string_view key) { return world.store().getInt(key) == 1; }
+
+void flip(engine::World& world, std::string_view key) {
+    world.store().setInt(key, stored(world, key) ? 0 : 1);
+}
+
+}  // namespace
+
+bool GentleMode::isOn(engine::World& world) { return stored(world, keys::GentleMode); }
+bool GentleMode::isCalm(engine::World& world) { return stored(world, keys::CalmMotion); }
+bool GentleMode::littleSums(engine::World& world) {
+    return isOn(world) && stored(world, keys::LittleSums);
+}
+
+void GentleMode::onFirstFrame() {
+    showMarks();
+    calmAnimations();
+}
+
+void GentleMode::showMarks() {
+    showSwitch(gentleMarks, isOn(world()));
+    showSwitch(calmMarks, isCalm(world()));
+    show(littleSumsTile, isOn(world()));
+    const bool little = littleSums(world());
+    show(littleSumsMark, little);
+    if (little)
+        for (const auto& mark : rangeMarks) show(mark, false);
+}
+
+void GentleMode::calmAnimations() {
+    const bool calm = isCalm(world());
+    for (engine::Animator* a : world().findComponents<engine::Animator>(true)) a->calm = calm;
+}
+
+void GentleMode::openGrownUps() {
+    engine::Ref<GentleMode> self(this);
+    engine::openGrownUpCheck(world(), checkLook, checksAsked++,
+                             [self](engine::GrownUpAnswer answer) {
+                                 GentleMode* g = self.get();
+                                 if (g && answer == engine::GrownUpAnswer::Passed)
+                                     show(g->grownUpsPanel, true);
+                             });
+}
+
+void GentleMode::closeGrownUps() { show(grownUpsPanel, false); }
+
+void GentleMode::switchGentle() {
+    flip(world(), keys::GentleMode);
+    showMarks();
+}
+
+void GentleMode::switchCalm() {
+    flip(world(), keys::CalmMotion);
+    showMarks();
+    calmAnimations();
+}
+
+void GentleMode::chooseLittleSums() {
+    world().store().setInt(keys::LittleSums, 1);
+    showMarks();
+    if (LevelManager* levels = world().findComponent<LevelManager>())
+        levels->questionsAskedScreen();
+}
+
+void GentleMode::describe(engine::Describer& d) {
+    d.op("openGrownUps", &GentleMode::openGrownUps);
+    d.op("closeGrownUps", &GentleMode::closeGrownUps);
+    d.op("switchGentle", &GentleMode::switchGentle);
+    d.op("switchCalm", &GentleMode::switchCalm);
+    d.op("chooseLittleSums", &GentleMode::chooseLittleSums);
+    d.field("grownUpsPanel", grownUpsPanel);
+    d.field("gentleMarks", gentleMarks);
+    d.field("calmMarks", calmMarks);
+    d.field("littleSumsTile", littleSumsTile);
+    d.field("littleSumsMark", littleSumsMark);
+    d.field("rangeMarks", rangeMarks);
+    d.field("checksAsked", checksAsked);
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Input.h"
+#include "support/GameWorld.h"
+#include "support/GrownUpCheck.h"
+
+using testing_support::GameWorld;
+
+namespace {
+
+void pressBack(GameWorld& game) {
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::KeyDown;
+    e.key = engine::Key::Escape;
+    game.world().queueInput(e);
+    game.run("frames 1");
+}
+
+void openSettings(GameWorld& game) {
+    game.run("frames 1");
+    game.run("load Settings");
+    game.run("frames 2");
+}
+
+const engine::Animator& animatorOf(GameWorld& game, const char* name) {
+    const engine::GameObject* o = game.world().find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o->getComponent<engine::Animator>();
+}
+
+}  // namespace
+
+// The two switches sit behind the grown-ups' check, and each keeps its own key.
+TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right answer" : "wrong answer");
+        GameWorld game;
+        openSettings(game);
+        EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
+        game.run("press GentleMode.openGrownUps");
+        testing_support::answerGrownUpCheck(game, right);
+        game.run("frames 1");
+        ASSERT_EQ(game.value("shown GentleMode.grownUpsPanel"), right ? "true" : "false");
+        if (!right) {
+            EXPECT_EQ(game.say("press GentleMode.switchGentle").rfind("error", 0), 0u);
+            continue;
+        }
+        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "true") << "off at first";
+        game.run("press GentleMode.switchGentle");
+        EXPECT_EQ(game.value("store get gentleMode"), "int 1");
+        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[0]"), "true");
+        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "false");
+        EXPECT_EQ(game.value("store get calmMotion"), "absent") << "its own switch";
+        game.run("press GentleMode.switchCalm");
+        EXPECT_EQ(game.value("store get calmMotion"), "int 1");
+        game.run("press GentleMode.switchGentle");
+        EXPECT_EQ(game.value("store get gentleMode"), "int 0");
+        EXPECT_EQ(game.value("store get Difficulty"), "absent");
+        pressBack(game);
+        EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
+        EXPECT_EQ(game.value("scene"), "9 Settings") << "back closed the panel only";
+    }
+}
+
+// With calm motion the mascot does not jump at a right answer and the extras
+// menu fades in where it rests instead of sliding.
+TEST(GentleSettings, CalmMotionStopsTheJumpAndFadesInsteadOfSliding) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "calm" : "moving");
+        GameWorld game;
+        if (calm) game.run("store set calmMotion int 1");
+        game.run("frames 1");
+        game.run("load ad_AddSub");
+        game.run("frames 2");
+        static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
+                                               "answer_four"};
+        game.run(std::string("press GameManager.") +
+                 kOps[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
+        game.run("frames 12");
+        EXPECT_EQ(animatorOf(game, "Mascot").offset().y > 1, !calm);
+
+        game.run("load aa_Main Menu");
+        game.run("frames 2");
+        game.run("press additionalFeaturesManager.ExtrasButton");
+        game.run("frames 6");
+        const engine::Animator& menu = animatorOf(game, "ExtrasMenu");
+        const float away = std::abs(menu.offset().x) + std::abs(menu.offset().y);
+        EXPECT_EQ(away > 1, !calm);
+        EXPECT_EQ(menu.alpha() < 1 && menu.alpha() > 0, calm);
+    }
+}
