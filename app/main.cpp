@@ -30,6 +30,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/StartupProblem.h"
 #include "platform/sdl/UnsavedStore.h"
+#include "platform/sqlite/ProfileShelf.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/BuildList.h"
 #include "scenes/StarParts.h"
@@ -43,27 +44,6 @@
 namespace {
 
 const auto kMainEntered = std::chrono::steady_clock::now();
-
-// The rate prompt's own store sits beside the progress file and is named after it, so that
-// two progress files in one folder never share one. The game once used one fixed name for
-// it; beside the game's own progress file, that file becomes the new one.
-std::string ratePromptPath(const std::string& progressPath) {
-    if (progressPath.empty() || progressPath == ":memory:") return ":memory:";
-    namespace fs = std::filesystem;
-    const fs::path progress(progressPath);
-    fs::path own = progress;
-    own.replace_extension();
-    own += ".rate-prompt.db";
-    const fs::path old = progress.parent_path() / "rate_prompt.db";
-    std::error_code ec;
-    if (progress.filename() == "progress.db" && !fs::exists(own, ec) && fs::exists(old, ec)) {
-        fs::rename(old, own, ec);
-        for (const char* companion : {"-wal", "-shm"})
-            if (!ec && fs::exists(old.string() + companion, ec))
-                fs::rename(old.string() + companion, own.string() + companion, ec);
-    }
-    return own.string();
-}
 
 // Seeds the game's generator afresh for every launch, from the clock and the system's
 // entropy, so that every game asks other sums.
@@ -80,13 +60,12 @@ std::uint64_t freshSeed() {
 }
 
 // The ad service and the rate prompt. The prompt keeps its state in a store of
-// its own beside the player's progress, never in it.
+// its own beside the chosen child's progress, never in it.
 struct AdsAndRating {
     platform::HouseAdService ads;
-    std::unique_ptr<platform::SqliteStore> rateStore;
     std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
 
-    AdsAndRating(const std::string& progressPath, engine::Log& log) {
+    explicit AdsAndRating(engine::ProgressStore& rateStore) {
         const scenes::HouseAdContent card = scenes::houseAdContent();
         ads.settings.art = card.art;
         ads.settings.title = card.title;
@@ -94,11 +73,10 @@ struct AdsAndRating {
         ads.settings.storeUrl = card.storeUrl;
         ads.settings.check = scenes::grownUpCheckLook();
         ads.settings.rewardedUnits = card.rewardedUnits;
-        rateStore = platform::SqliteStore::open(ratePromptPath(progressPath), log);
         platform::RatePromptSettings rate;
         rate.storeUrl = scenes::rateStoreAddress();
         rate.check = scenes::grownUpCheckLook();
-        ratePrompt = std::make_unique<platform::InGameRatePrompt>(*rateStore, rate);
+        ratePrompt = std::make_unique<platform::InGameRatePrompt>(rateStore, rate);
     }
     void wire(engine::Services& services) {
         services.ads = &ads;
@@ -230,20 +208,21 @@ double msSinceProcessStart() {
 
 int drive(const Options& o) {
     engine::Log bootLog;
-    auto store = platform::SqliteStore::open(o.store.empty() ? ":memory:" : o.store, bootLog);
+    platform::ProfileShelf children(o.store.empty() ? ":memory:" : o.store, bootLog);
     platform::SettableClock clock;
     if (o.clock) clock.set(*o.clock);
     engine::RecordingPlatform device;
     device.setKind(o.platform);
     engine::Services services;
-    services.store = store.get();
+    services.store = children.chosenStore();
+    services.profiles = &children;
     services.clock = &clock;
     services.platform = &device;
-    AdsAndRating adsAndRating(o.store.empty() ? ":memory:" : o.store, bootLog);
+    AdsAndRating adsAndRating(children.ratePromptStore());
     adsAndRating.wire(services);
     engine::World world(scenes::buildList(), services);
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
-    store->setLog(world.log());
+    children.setLog(world.log());
     game::registerStatics(world);
     adsAndRating.registerSettings(world);
     world.random().Seed(o.seed ? *o.seed : freshSeed());
@@ -274,9 +253,8 @@ int drive(const Options& o) {
     platform::Driver driver(world, clock, device, view ? view->hooks() : platform::DriverWindow{});
     driver.run(std::cin, std::cout);
     // Close while the world's log can still hear about it.
-    adsAndRating.rateStore->close();
-    store->close();
-    store->setLog(bootLog);
+    children.close();
+    children.setLog(bootLog);
     return 0;
 }
 
@@ -318,14 +296,16 @@ int play(const Options& o) {
     const std::string storePath = !o.store.empty() ? o.store
                                   : nowhereToSave  ? ":memory:"
                                                    : folder + "progress.db";
-    auto store = platform::SqliteStore::open(storePath, bootLog);
-    platform::UnsavedStore unsaved(*store);
-    AdsAndRating adsAndRating(storePath, bootLog);
+    platform::ProfileShelf children(storePath, bootLog);
+    platform::UnsavedStore unsaved(*children.chosenStore());
+    AdsAndRating adsAndRating(children.ratePromptStore());
     platform::SystemClock clock;
     auto audio = platform::MixerAudio::open(assets, bootLog);
     stages.sound = msSinceMain();
     engine::Services services;
-    services.store = nowhereToSave ? static_cast<engine::ProgressStore*>(&unsaved) : store.get();
+    // With nowhere to save, one child plays this run: a list could not be kept either.
+    services.store = nowhereToSave ? &unsaved : children.chosenStore();
+    services.profiles = nowhereToSave ? nullptr : &children;
     services.clock = &clock;
     services.platform = &device;
     services.audio = audio.get();
@@ -333,14 +313,15 @@ int play(const Options& o) {
     {
         engine::World world(scenes::buildList(), services);
         echoToStderr(world.log());
-        store->setLog(world.log());
+        children.setLog(world.log());
         game::registerStatics(world);
         adsAndRating.registerSettings(world);
         world.random().Seed(o.seed ? *o.seed : freshSeed());
         platform::SceneRenderer renderer(window->renderer(), assets, world.log(), true);
         platform::EventPump pump(*window);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
-        world.start(0);
+        // With two children or more, each starts by finding their own monster.
+        world.start(children.children().size() > 1 ? scenes::childPickerIndex() : 0);
         stages.scene = msSinceMain();
 
         platform::FrameLoop loop(world, *window, renderer, pump);
@@ -365,9 +346,8 @@ int play(const Options& o) {
         } else {
             loop.run();
         }
-        adsAndRating.rateStore->close();
-        store->close();
-        store->setLog(bootLog);
+        children.close();
+        children.setLog(bootLog);
     }
     return static_cast<int>(nowhereToSave ? platform::ExitCode::NothingSaved
                                           : platform::ExitCode::Played);

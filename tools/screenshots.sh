@@ -225,4 +225,19 @@ press tablesSelected.ten"
 shoot "Results" "Results" "$STATS
 press LevelManager.overallResultsFunction
 press LevelManager.reportCard"
+# The children's picker with four children, the third one playing (each child is
+# added past the grown-ups' check), and the menu's button with that child's monster.
+ADD="press ChildPicker.addChild
+press GrownUpCheck.digit 8
+press GrownUpCheck.digit 4
+press GrownUpCheck.confirm
+frames 2"
+CHILDREN="press ChildPicker.switchChild
+$ADD
+$ADD
+$ADD
+press ChildPicker.choose 3"
+shoot "ChildPicker" "ChildPicker" "$CHILDREN
+press ChildPicker.switchChild"
+shoot "aa_Main_Menu-child_button" "aa_Main Menu" "$CHILDREN"
 exit "$failed"

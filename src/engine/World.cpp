@@ -23,12 +23,14 @@ World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
     if (!services.audio) ownAudio_ = std::make_unique<SilentAudio>();
     if (!services.ads) ownAds_ = std::make_unique<NoAdService>();
     if (!services.ratePrompt) ownRatePrompt_ = std::make_unique<NoRatePrompt>();
+    if (!services.profiles) ownProfiles_ = std::make_unique<OneChild>();
     store_ = services.store ? services.store : ownStore_.get();
     clock_ = services.clock ? services.clock : ownClock_.get();
     platform_ = services.platform ? services.platform : ownPlatform_.get();
     audio_ = services.audio ? services.audio : ownAudio_.get();
     ads_ = services.ads ? services.ads : ownAds_.get();
     ratePrompt_ = services.ratePrompt ? services.ratePrompt : ownRatePrompt_.get();
+    profiles_ = services.profiles ? services.profiles : ownProfiles_.get();
     addFrameStartHook([](World& w) { w.ads().update(w); });
 }
 

@@ -18,6 +18,7 @@
 #include "engine/InputRouter.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Profiles.h"
 #include "engine/ProgressStore.h"
 #include "engine/Random.h"
 #include "engine/RatePrompt.h"
@@ -36,6 +37,7 @@ struct Services {
     AudioDevice* audio = nullptr;
     AdService* ads = nullptr;
     RatePrompt* ratePrompt = nullptr;
+    Profiles* profiles = nullptr;
 };
 
 // The phases of one frame, in the order they run. This order is the engine's
@@ -114,11 +116,14 @@ public:
     const std::vector<GameObject*>& keptRoots() const { return keptRoots_; }
 
     ProgressStore& store() { return *store_; }
+    // Another child's progress from now on; `store` must outlive the world.
+    void setStore(ProgressStore& store) { store_ = &store; }
     LocalClock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
     AudioDevice& audio() { return *audio_; }
     AdService& ads() { return *ads_; }
     RatePrompt& ratePrompt() { return *ratePrompt_; }
+    Profiles& profiles() { return *profiles_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
     const Input& input() const { return input_.state(); }
@@ -201,12 +206,14 @@ private:
     std::unique_ptr<AudioDevice> ownAudio_;
     std::unique_ptr<AdService> ownAds_;
     std::unique_ptr<RatePrompt> ownRatePrompt_;
+    std::unique_ptr<Profiles> ownProfiles_;
     ProgressStore* store_;
     LocalClock* clock_;
     Platform* platform_;
     AudioDevice* audio_;
     AdService* ads_;
     RatePrompt* ratePrompt_;
+    Profiles* profiles_;
     Log log_;
     Random random_;
     InputRouter input_{*this};

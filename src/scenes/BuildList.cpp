@@ -34,7 +34,13 @@ engine::SceneList buildList() {
             build(w);
             addSavingNotice(w);
         });
+    list.add(std::string(sceneNames::ChildPicker), [](engine::World& w) {
+        buildChildPicker(w);
+        addSavingNotice(w);
+    });
     return list;
 }
+
+int childPickerIndex() { return static_cast<int>(sceneNames::kBuildOrder.size()); }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
 #include "game/stickers/stickerManager.h"
+#include "scenes/ChildPickerScene.h"
 #include "scenes/CollectorBookPanel.h"
 #include "scenes/Common.h"
 #include "scenes/ExtrasMenu.h"
@@ -233,6 +234,7 @@ void buildMainMenu(engine::World& w) {
         button(w, canvas, "TutorialButton", art::ui("tutorial"), {-460, -360}, {150, 150});
     help.bind(levels, "TutorialPageFlipper", 0);
     help.bind(levels, "tutorialDetails");
+    addChildButton(w, canvas, {-680, 400});
 
     engine::Button& calendar =
         button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);

@@ -15,5 +15,6 @@ void buildTableSelection(engine::World& world);   // "TableSelection"
 void buildReportCard(engine::World& world);       // "Results"
 void buildSecondMainMenu(engine::World& world);   // "MainMenu"
 void buildSettings(engine::World& world);         // "Settings"
+void buildChildPicker(engine::World& world);      // "ChildPicker"
 
 }  // namespace scenes

@@ -39,6 +39,8 @@ inline constexpr std::string_view TableSelection = kBuildOrder[6];
 inline constexpr std::string_view ReportCard = kBuildOrder[7];
 inline constexpr std::string_view SecondMainMenu = kBuildOrder[8];
 inline constexpr std::string_view Settings = kBuildOrder[9];
+// After the build order, so that no build index moves.
+inline constexpr std::string_view ChildPicker = "ChildPicker";
 
 // The scene `by` places after `name` in the build order (before it for a
 // negative `by`); nothing past either end, or for a scene outside the order.

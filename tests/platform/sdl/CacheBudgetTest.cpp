@@ -161,7 +161,7 @@ TEST(CacheBudgetGame, AWalkThroughEverySceneStaysInTheBudgetAndLooksAsFreshlyDra
     };
     const int scenes = scenes::buildList().size();
     for (int i = 0; i < scenes; ++i) visit(i);
-    EXPECT_FALSE(renderer.images().holds("ui/ribbon.svg")) << "the menu's own pictures went";
+    EXPECT_FALSE(renderer.images().holds("ui/tutorial.svg")) << "the menu's own pictures went";
     visit(0);
     for (const std::string& line : world.log().takeRecent())
         EXPECT_EQ(line.find("cannot draw"), std::string::npos) << line;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ProgressStore.h"
+
+namespace engine {
+
+// One child who plays on this device: a monster picture and a colour to find
+// themselves by, and room for a name a grown-up may give.
+struct ChildProfile {
+    int slot = 1;     // 1 to Profiles::kMaxChildren; slot 1 is the first child
+    int monster = 0;  // 0 to 5, the wardrobe's monsters
+    int colour = 0;   // 0 to kColours - 1
+    std::string name;
+};
+
+// The children of this device, each with a progress store of their own. The
+// game's store is always the chosen child's: whoever chooses another child gives
+// the world that child's store, so every key the game reads and writes is theirs.
+class Profiles {
+public:
+    static constexpr int kMaxChildren = 6;
+    static constexpr int kMonsters = 6;
+    static constexpr int kColours = 6;
+
+    virtual ~Profiles() = default;
+
+    // In slot order; never empty.
+    virtual std::vector<ChildProfile> children() const = 0;
+    // The slot of the child whose progress the game uses now.
+    virtual int current() const = 0;
+    // Adds a child with a monster and a colour no other child has yet; its slot,
+    // or nothing when there are already kMaxChildren.
+    virtual std::optional<int> add() = 0;
+    // Makes the child in `slot` the one the game's store belongs to; false (and
+    // nothing changed) for a slot that holds no child.
+    virtual bool choose(int slot) = 0;
+    // The chosen child's progress store; nothing when the world's own store is the one.
+    virtual ProgressStore* chosenStore() = 0;
+};
+
+// The one child of a game that keeps no list: tests and hosts without files.
+class OneChild final : public Profiles {
+public:
+    std::vector<ChildProfile> children() const override { return {ChildProfile{}}; }
+    int current() const override { return 1; }
+    std::optional<int> add() override { return std::nullopt; }
+    bool choose(int slot) override { return slot == 1; }
+    ProgressStore* chosenStore() override { return nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "game/shell/ChildPicker.h"
+
+#include "engine/World.h"
+#include "game/Registry.h"
+#include "game/shell/SceneNames.h"
+
+void ChildPicker::choose(int slot) {
+    if (!world().profiles().choose(slot)) {
+        world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
+        return;
+    }
+    if (engine::ProgressStore* store = world().profiles().chosenStore()) world().setStore(*store);
+    // Every class-wide count goes back to its start, to be read again from this
+    // child's own store as the menu loads, as on a fresh start of the game.
+    game::resetStatics();
+    world().loadScene(sceneNames::MainMenu);
+}
+
+void ChildPicker::addChild() {
+    engine::Ref<ChildPicker> self(this);
+    engine::openGrownUpCheck(world(), checkLook, checksAsked_++,
+                             [self](engine::GrownUpAnswer answer) {
+                                 ChildPicker* p = self.get();
+                                 if (!p || answer != engine::GrownUpAnswer::Passed) return;
+                                 if (!p->world().profiles().add()) {
+                                     p->world().log().write("ChildPicker: no room for a child");
+                                     return;
+                                 }
+                                 p->world().loadScene(sceneNames::ChildPicker);
+                             });
+}
+
+void ChildPicker::switchChild() { world().loadScene(sceneNames::ChildPicker); }
+
+void ChildPicker::describe(engine::Describer& d) {
+    d.op("choose", &ChildPicker::choose);
+    d.op("addChild", &ChildPicker::addChild);
+    d.op("switchChild", &ChildPicker::switchChild);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/GrownUpCheck.h"
+
+// The children's picker: a child taps their own monster and plays on their own
+// progress; a grown-up, past the grown-ups' check, adds a child. The menu's
+// child button opens the picker again.
+class ChildPicker final : public engine::Behaviour<ChildPicker> {
+public:
+    static constexpr const char* kClassName = "ChildPicker";
+
+    // How the grown-ups' check looks, set by the scene.
+    engine::GrownUpCheckLook checkLook;
+
+    // Plays on the progress of the child in `slot`, from the main menu.
+    void choose(int slot);
+    // Asks for the grown-ups' check; a grown-up who passes it adds a child.
+    void addChild();
+    // Opens the picker.
+    void switchChild();
+
+    void describe(engine::Describer& d) override;
+
+private:
+    int checksAsked_ = 0;
+};

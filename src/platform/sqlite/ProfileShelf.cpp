@@ -1,0 +1,187 @@
+#include "platform/sqlite/ProfileShelf.h"
+
+#include <filesystem>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string childKey(int slot, const char* what) {
+    return "child" + std::to_string(slot) + "." + what;
+}
+
+// A stored choice between 0 and count - 1, or `fallback` when the list holds none.
+int storedChoice(engine::ProgressStore& list, const std::string& key, int count, int fallback) {
+    const std::optional<engine::StoredValue> v = list.read(key);
+    if (!v || !std::holds_alternative<std::int32_t>(*v)) return fallback;
+    const std::int32_t n = std::get<std::int32_t>(*v);
+    return n >= 0 && n < count ? n : fallback;
+}
+
+}  // namespace
+
+std::string ratePromptPath(const std::string& progressPath) {
+    if (progressPath.empty() || progressPath == ":memory:") return ":memory:";
+    const fs::path progress(progressPath);
+    fs::path own = progress;
+    own.replace_extension();
+    own += ".rate-prompt.db";
+    const fs::path old = progress.parent_path() / "rate_prompt.db";
+    std::error_code ec;
+    if (progress.filename() == "progress.db" && !fs::exists(own, ec) && fs::exists(old, ec)) {
+        fs::rename(old, own, ec);
+        for (const char* companion : {"-wal", "-shm"})
+            if (!ec && fs::exists(old.string() + companion, ec))
+                fs::rename(old.string() + companion, own.string() + companion, ec);
+    }
+    return own.string();
+}
+
+std::string ProfileShelf::storePath(const std::string& firstStorePath, int slot) {
+    if (slot == 1 || firstStorePath.empty() || firstStorePath == ":memory:") return firstStorePath;
+    const fs::path first(firstStorePath);
+    fs::path own = first;
+    own.replace_extension();
+    own += ".child" + std::to_string(slot) +
+           (first.has_extension() ? first.extension().string() : std::string(".db"));
+    return own.string();
+}
+
+std::string ProfileShelf::listPath(const std::string& firstStorePath) {
+    if (firstStorePath.empty() || firstStorePath == ":memory:") return ":memory:";
+    fs::path own(firstStorePath);
+    own.replace_extension();
+    own += ".children.db";
+    return own.string();
+}
+
+ProfileShelf::ProfileShelf(std::string firstStorePath, engine::Log& log)
+    : first_(std::move(firstStorePath)), log_(&log) {
+    list_ = SqliteStore::open(listPath(first_), log);
+    int found = 0;
+    for (int slot = 1; slot <= kMaxChildren; ++slot) {
+        const bool listed = list_->hasKey(childKey(slot, "monster"));
+        std::error_code ec;
+        const bool onDisk = !inMemory() && slot > 1 && fs::exists(storePath(first_, slot), ec);
+        if (slot > 1 && !listed && !onDisk) continue;
+        engine::ChildProfile child;
+        child.slot = slot;
+        child.monster = storedChoice(*list_, childKey(slot, "monster"), kMonsters, slot - 1);
+        child.colour = storedChoice(*list_, childKey(slot, "colour"), kColours, slot - 1);
+        child.name = list_->getString(childKey(slot, "name"));
+        children_[static_cast<std::size_t>(slot)] = child;
+        if (!listed) {
+            remember(child);
+            if (slot > 1) ++found;
+        }
+    }
+    if (found > 0)
+        log.write("children's list " + listPath(first_) + " did not hold " + std::to_string(found) +
+                  " of the children's stores found beside " + first_ + "; added them to it");
+    const int chosen = storedChoice(*list_, "chosen", kMaxChildren + 1, 1);
+    choose(has(chosen) ? chosen : 1);
+}
+
+ProfileShelf::~ProfileShelf() { close(); }
+
+bool ProfileShelf::inMemory() const { return first_.empty() || first_ == ":memory:"; }
+
+bool ProfileShelf::has(int slot) const {
+    return slot >= 1 && slot <= kMaxChildren && children_[static_cast<std::size_t>(slot)];
+}
+
+void ProfileShelf::remember(const engine::ChildProfile& child) {
+    list_->writeAll({{childKey(child.slot, "monster"), engine::StoredValue{child.monster}},
+                     {childKey(child.slot, "colour"), engine::StoredValue{child.colour}},
+                     {childKey(child.slot, "name"), engine::StoredValue{child.name}}});
+}
+
+void ProfileShelf::openStores(int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    if (stores_[i]) return;
+    const std::string path = storePath(first_, slot);
+    stores_[i] = SqliteStore::open(path, *log_);
+    rateStores_[i] = SqliteStore::open(ratePromptPath(path), *log_);
+}
+
+std::vector<engine::ChildProfile> ProfileShelf::children() const {
+    std::vector<engine::ChildProfile> all;
+    for (const auto& child : children_)
+        if (child) all.push_back(*child);
+    return all;
+}
+
+std::optional<int> ProfileShelf::add() {
+    int slot = 0;
+    std::array<bool, kMonsters> monsterTaken{};
+    std::array<bool, kColours> colourTaken{};
+    for (int s = kMaxChildren; s >= 1; --s) {
+        if (!has(s)) {
+            slot = s;
+            continue;
+        }
+        const engine::ChildProfile& c = *children_[static_cast<std::size_t>(s)];
+        monsterTaken[static_cast<std::size_t>(c.monster)] = true;
+        colourTaken[static_cast<std::size_t>(c.colour)] = true;
+    }
+    if (slot == 0) return std::nullopt;
+    auto firstFree = [](const auto& taken) {
+        for (std::size_t k = 0; k < taken.size(); ++k)
+            if (!taken[k]) return static_cast<int>(k);
+        return 0;
+    };
+    engine::ChildProfile child;
+    child.slot = slot;
+    child.monster = firstFree(monsterTaken);
+    child.colour = firstFree(colourTaken);
+    children_[static_cast<std::size_t>(slot)] = child;
+    remember(child);
+    // The store file is made now, so that a list lost later is rebuilt with this child.
+    openStores(slot);
+    return slot;
+}
+
+bool ProfileShelf::choose(int slot) {
+    if (!has(slot)) return false;
+    openStores(slot);
+    current_ = slot;
+    rate_.target = rateStores_[static_cast<std::size_t>(slot)].get();
+    list_->setInt("chosen", slot);
+    return true;
+}
+
+void ProfileShelf::setLog(engine::Log& log) {
+    log_ = &log;
+    list_->setLog(log);
+    for (auto& s : stores_)
+        if (s) s->setLog(log);
+    for (auto& s : rateStores_)
+        if (s) s->setLog(log);
+}
+
+void ProfileShelf::close() {
+    for (auto& s : rateStores_)
+        if (s) s->close();
+    for (auto& s : stores_)
+        if (s) s->close();
+    list_->close();
+}
+
+std::optional<engine::StoredValue> ProfileShelf::Forward::read(std::string_view key) {
+    return target->read(key);
+}
+
+bool ProfileShelf::Forward::write(std::string_view key, const engine::StoredValue& value) {
+    return target->write(key, value);
+}
+
+bool ProfileShelf::Forward::writeAll(
+    const std::vector<std::pair<std::string, engine::StoredValue>>& values) {
+    return target->writeAll(values);
+}
+
+bool ProfileShelf::Forward::canSave() const { return target->canSave(); }
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "scenes/ChildPickerScene.h"
+
+#include <array>
+#include <string_view>
+
+#include "game/shell/ChildPicker.h"
+#include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
+#include "scenes/Scenes.h"
+#include "scenes/StarParts.h"
+
+namespace scenes {
+
+namespace {
+
+// A child's colour is one of the tiles' bright fills.
+constexpr std::array<std::string_view, engine::Profiles::kColours> kColourTiles = {
+    "tile_blue", "tile_green", "tile_orange", "tile_pink", "tile_purple", "tile_white",
+};
+
+constexpr engine::Vec2 kChildTile{280, 280};
+
+ChildPicker& addPicker(engine::World& w) {
+    ChildPicker& picker = w.createObject("ChildPicker").addComponent<ChildPicker>();
+    picker.checkLook = grownUpCheckLook();
+    return picker;
+}
+
+// A child's monster on the child's colour; the chosen look of the monster's button,
+// with its tick, marks the child who plays now, so that it does not show by colour alone.
+engine::Button& childTile(engine::World& w, engine::GameObject& parent, std::string name,
+                          const engine::ChildProfile& child, bool playing, engine::Vec2 at,
+                          engine::Vec2 size) {
+    engine::Button& tile =
+        button(w, parent, std::move(name),
+               art::ui(kColourTiles[static_cast<std::size_t>(child.colour) % kColourTiles.size()]),
+               at, size);
+    picture(w, tile.gameObject(), "Monster", art::monsterButton(child.monster, playing), {0, 0},
+            size * 0.78f);
+    return tile;
+}
+
+}  // namespace
+
+void buildChildPicker(engine::World& w) {
+    auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
+    (void)levels;
+    ChildPicker& picker = addPicker(w);
+    ribbonTitle(w, canvas, "Who plays?", {0, 400}, {640, 144}, engine::textSize::large);
+
+    const std::vector<engine::ChildProfile> children = w.profiles().children();
+    const int playing = w.profiles().current();
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const engine::ChildProfile& child = children[k];
+        const int column = static_cast<int>(k % 3);
+        const int row = static_cast<int>(k / 3);
+        const engine::Vec2 at{-360.0f + 360.0f * column, 130.0f - 380.0f * row};
+        childTile(w, canvas, "Child" + std::to_string(child.slot), child, child.slot == playing, at,
+                  kChildTile)
+            .bind(picker, "choose", child.slot);
+        // Room for the name a grown-up may give the child.
+        if (!child.name.empty())
+            label(w, canvas, "ChildName" + std::to_string(child.slot), child.name,
+                  engine::textSize::body, at + engine::Vec2{0, -180}, {340, 70});
+    }
+    if (static_cast<int>(children.size()) < engine::Profiles::kMaxChildren) {
+        engine::Button& add =
+            button(w, canvas, "AddChildButton", art::ui("tile_white"), {680, -400}, {150, 150});
+        picture(w, add.gameObject(), "AddChildIcon", art::ui("plus"), {0, 0}, {80, 110});
+        add.bind(picker, "addChild");
+    }
+}
+
+void addChildButton(engine::World& w, engine::GameObject& canvas, engine::Vec2 at) {
+    ChildPicker& picker = addPicker(w);
+    const std::vector<engine::ChildProfile> children = w.profiles().children();
+    const int playing = w.profiles().current();
+    for (const engine::ChildProfile& child : children)
+        if (child.slot == playing)
+            childTile(w, canvas, "ChildButton", child, false, at, {150, 150})
+                .bind(picker, "switchChild");
+}
+
+}  // namespace scenes
