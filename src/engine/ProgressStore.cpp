@@ -32,6 +32,29 @@ bool ProgressStore::writeAll(const std::vector<std::pair<std::string, StoredValu
     return saved;
 }
 
+RecordRows ProgressStore::readRecords(std::string_view table) const {
+    auto it = records_.find(table);
+    return it == records_.end() ? RecordRows{} : it->second;
+}
+
+void ProgressStore::applyRecords(const std::vector<RecordChange>& records) {
+    for (const RecordChange& change : records) {
+        auto table = records_.find(change.table);
+        if (table == records_.end()) {
+            if (!change.text) continue;
+            table = records_.emplace(change.table, RecordRows{}).first;
+        }
+        if (change.text) table->second.insert_or_assign(change.id, *change.text);
+        else table->second.erase(change.id);
+    }
+}
+
+bool ProgressStore::writeWithRecords(const std::vector<std::pair<std::string, StoredValue>>& values,
+                                     const std::vector<RecordChange>& records) {
+    applyRecords(records);
+    return values.empty() || writeAll(values);
+}
+
 std::optional<StoredValue> MemoryStore::read(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

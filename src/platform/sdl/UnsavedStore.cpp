@@ -11,4 +11,11 @@ bool UnsavedStore::write(std::string_view key, const engine::StoredValue& value)
     return false;
 }
 
+bool UnsavedStore::writeWithRecords(
+    const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+    const std::vector<engine::RecordChange>& records) {
+    kept_.writeWithRecords(values, records);
+    return false;
+}
+
 }  // namespace platform

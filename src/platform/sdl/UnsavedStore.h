@@ -13,6 +13,11 @@ public:
     std::optional<engine::StoredValue> read(std::string_view key) override;
     bool write(std::string_view key, const engine::StoredValue& value) override;
     bool canSave() const override { return false; }
+    engine::RecordRows readRecords(std::string_view table) const override {
+        return kept_.readRecords(table);
+    }
+    bool writeWithRecords(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+                          const std::vector<engine::RecordChange>& records) override;
 
 private:
     engine::ProgressStore& kept_;

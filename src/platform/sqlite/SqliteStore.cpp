@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -42,6 +43,18 @@ constexpr const char* kReadAllSql = "SELECT key, kind, value FROM progress";
 constexpr const char* kWriteSql =
     "INSERT INTO progress(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// The tables of records beside the keys: one row per table and id.
+constexpr const char* kCreateRecords =
+    "CREATE TABLE IF NOT EXISTS records("
+    "name TEXT NOT NULL, id TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(name, id))";
+constexpr const char* kReadRecordsSql = "SELECT name, id, text FROM records";
+constexpr const char* kPutRecordSql =
+    "INSERT INTO records(name, id, text) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(name, id) DO UPDATE SET text = excluded.text";
+constexpr const char* kDropRecordSql = "DELETE FROM records WHERE name = ?1 AND id = ?2";
+
+using RecordTables = std::map<std::string, engine::RecordRows, std::less<>>;
 
 // Files SQLite keeps beside the database; a stale one must never meet a fresh database.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
@@ -114,23 +127,28 @@ std::string upper(std::string text) {
     return text;
 }
 
-// Whether an existing progress table takes every write the game makes: exactly the three
-// columns with their types, the key its only unique column, nothing that could refuse or
+struct Want {
+    const char* name;
+    const char* type;
+    bool notNull;
+    int pk;
+};
+using Columns = std::array<Want, 3>;
+constexpr Columns kProgressColumns = {
+    {{"key", "TEXT", true, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}}};
+constexpr Columns kRecordColumns = {
+    {{"name", "TEXT", true, 1}, {"id", "TEXT", true, 2}, {"text", "TEXT", true, 0}}};
+
+// Whether an existing table of ours takes every write the game makes: exactly its three
+// columns with their types, its key its only unique columns, nothing that could refuse or
 // change a row (a check, a strict type, a trigger, a collation).
-bool tableFits(sqlite3* db, Problem& problem) {
-    const std::string unusable = "its progress table is unusable: ";
+bool tableFits(sqlite3* db, const std::string& table, const Columns& kWanted, Problem& problem) {
+    const std::string unusable = "its " + table + " table is unusable: ";
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA table_xinfo(progress)", -1, &raw, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db, ("PRAGMA table_xinfo(" + table + ")").c_str(), -1, &raw, nullptr);
     Statement columns(raw);
     if (rc != SQLITE_OK) return failed(problem, db, rc);
-    struct Want {
-        const char* name;
-        const char* type;
-        bool notNull;
-        int pk;
-    };
-    constexpr Want kWanted[] = {
-        {"key", "TEXT", true, 1}, {"kind", "INTEGER", true, 0}, {"value", "", false, 0}};
     std::size_t count = 0;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
@@ -152,7 +170,9 @@ bool tableFits(sqlite3* db, Problem& problem) {
         return damagedBecause(problem, unusable + "it has " + std::to_string(count) + " columns");
 
     std::string sql;
-    if (!runFirst(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'progress'",
+    if (!runFirst(db,
+                  ("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = '" + table + "'")
+                      .c_str(),
                   problem, sql))
         return false;
     const std::string definition = upper(sql);
@@ -163,15 +183,17 @@ bool tableFits(sqlite3* db, Problem& problem) {
     }
     std::string triggers;
     if (!runFirst(db,
-                  "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND "
-                  "tbl_name = 'progress'",
+                  ("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = '" +
+                   table + "'")
+                      .c_str(),
                   problem, triggers))
         return false;
     if (triggers != "0") return damagedBecause(problem, unusable + "it has triggers");
     std::string uniques;
     if (!runFirst(db,
-                  "SELECT count(*) FROM pragma_index_list('progress') WHERE \"unique\" AND "
-                  "origin <> 'pk'",
+                  ("SELECT count(*) FROM pragma_index_list('" + table +
+                   "') WHERE \"unique\" AND origin <> 'pk'")
+                      .c_str(),
                   problem, uniques))
         return false;
     if (uniques != "0") return damagedBecause(problem, unusable + "it has another unique index");
@@ -200,6 +222,11 @@ void bindKey(sqlite3_stmt* statement, std::string_view key) {
     // A null pointer would bind SQL NULL, and an empty key is still a key.
     const char* data = key.data() ? key.data() : "";
     sqlite3_bind_text64(statement, 1, data, key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    const char* data = text.data() ? text.data() : "";
+    sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 std::string timestamp() {
@@ -283,19 +310,29 @@ struct SqliteStore::Connection {
     // The statement is declared after the handle so that it is finalized before it closes.
     std::unique_ptr<sqlite3, CloseDb> db;
     Statement writeStatement;
+    // Empty when the records cannot be written: then they are kept in memory only, and the
+    // keys are saved as ever.
+    Statement putRecord;
+    Statement dropRecord;
 
     // Opens the file, checks it, and for every use but the writer's reads all its rows into
     // `values`.
     static std::unique_ptr<Connection> open(
         const std::string& path, Use use, Problem& problem, engine::Log* log,
-        std::map<std::string, engine::StoredValue, std::less<>>* values);
+        std::map<std::string, engine::StoredValue, std::less<>>* values,
+        RecordTables* records = nullptr);
     bool save(std::string_view key, const engine::StoredValue& value, std::string& error, int& rc);
+    bool saveRecord(const Pending& record, std::string& error, int& rc);
+    // Makes the records table when there is none, and sets an unusable one aside inside the
+    // file, so that the keys' progress is never lost with it.
+    void openRecords(const std::string& path, Use use, engine::Log* log);
+    void readRecords(const std::string& path, Use use, engine::Log* log, RecordTables& records);
     bool saveAll(const std::vector<Pending>& batch, std::string& error, int& rc);
 };
 
 std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(
     const std::string& path, Use use, Problem& problem, engine::Log* log,
-    std::map<std::string, engine::StoredValue, std::less<>>* values) {
+    std::map<std::string, engine::StoredValue, std::less<>>* values, RecordTables* records) {
     auto connection = std::make_unique<Connection>();
     sqlite3* raw = nullptr;
     const bool reading = use == Use::ReadOnly || use == Use::Unchanging;
@@ -337,7 +374,8 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(
         return nullptr;
     }
     const bool hadTable = !type.empty();
-    if (hadTable && use != Use::Writer && !tableFits(db, problem)) return nullptr;
+    if (hadTable && use != Use::Writer && !tableFits(db, "progress", kProgressColumns, problem))
+        return nullptr;
 
     if (!reading) {
         std::string mode;
@@ -368,6 +406,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(
             problem = {"its progress table is unusable: " + problem.what, true};
             return nullptr;
         }
+        connection->openRecords(path, use, log);
     }
 
     if (values && (hadTable || !reading)) {
@@ -399,6 +438,7 @@ std::unique_ptr<SqliteStore::Connection> SqliteStore::Connection::open(
             log->write("progress store " + path + " has " + std::to_string(unknown) +
                        " row(s) of an unknown kind; reading them as absent");
     }
+    if (records) connection->readRecords(path, use, log, *records);
     // From now on the game's thread waits only a moment for the file.
     if (use == Use::Game) sqlite3_busy_timeout(db, SqliteStore::kGameWaitMs);
     return connection;
@@ -425,6 +465,92 @@ bool SqliteStore::Connection::save(std::string_view key, const engine::StoredVal
     return rc == SQLITE_DONE;
 }
 
+void SqliteStore::Connection::openRecords(const std::string& path, Use use, engine::Log* log) {
+    sqlite3* handle = db.get();
+    Problem problem;
+    std::string type;
+    if (!runFirst(handle, "SELECT type FROM sqlite_schema WHERE name = 'records' COLLATE NOCASE",
+                  problem, type))
+        return;
+    const bool fits = type == "table" && tableFits(handle, "records", kRecordColumns, problem);
+    if (!type.empty() && !fits) {
+        if (use != Use::Game) return;
+        const std::string why = type == "table" ? problem.what : "a " + type + " has its name";
+        std::string aside = "records_unusable_" + timestamp();
+        std::replace(aside.begin(), aside.end(), '-', '_');
+        Problem renaming;
+        if (type != "table" ||
+            !run(handle, ("ALTER TABLE records RENAME TO " + aside).c_str(), renaming)) {
+            if (log)
+                log->write("progress store " + path + " has records the game cannot use (" + why +
+                           "); keeping records in memory for this run");
+            return;
+        }
+        if (log)
+            log->write("progress store " + path + " has records the game cannot use (" + why +
+                       "); set them aside as " + aside + " and starting fresh records");
+    }
+    if (!run(handle, kCreateRecords, problem)) return;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* drop = nullptr;
+    if (sqlite3_prepare_v3(handle, kPutRecordSql, -1, SQLITE_PREPARE_PERSISTENT, &put, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v3(handle, kDropRecordSql, -1, SQLITE_PREPARE_PERSISTENT, &drop, nullptr) !=
+            SQLITE_OK) {
+        sqlite3_finalize(put);
+        sqlite3_finalize(drop);
+        return;
+    }
+    putRecord.reset(put);
+    dropRecord.reset(drop);
+}
+
+void SqliteStore::Connection::readRecords(const std::string& path, Use use, engine::Log* log,
+                                          RecordTables& records) {
+    sqlite3* handle = db.get();
+    const bool writing = use == Use::Game || use == Use::Writer;
+    Problem problem;
+    if (writing && !putRecord) return;
+    if (!writing) {
+        std::string type;
+        if (!runFirst(handle, "SELECT type FROM sqlite_schema WHERE name = 'records'", problem,
+                      type) ||
+            type != "table" || !tableFits(handle, "records", kRecordColumns, problem))
+            return;
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(handle, kReadRecordsSql, -1, &raw, nullptr);
+    Statement rows(raw);
+    if (rc != SQLITE_OK) return;
+    auto column = [raw](int c) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, c));
+        return std::string(text ? text : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(raw, c)));
+    };
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) records[column(0)][column(1)] = column(2);
+    if (rc != SQLITE_DONE) {
+        records.clear();
+        if (log)
+            log->write("progress store " + path + " could not read its records (" +
+                       sqlite3_errmsg(handle) + "); keeping records in memory for this run");
+    }
+}
+
+bool SqliteStore::Connection::saveRecord(const Pending& record, std::string& error, int& rc) {
+    sqlite3_stmt* statement = record.removes ? dropRecord.get() : putRecord.get();
+    // Records that cannot be written stay in memory; the keys beside them still save.
+    if (!statement) return true;
+    bindText(statement, 1, record.table);
+    bindText(statement, 2, record.key);
+    if (const auto* text = std::get_if<std::string>(&record.value); text && !record.removes)
+        bindText(statement, 3, *text);
+    rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db.get());
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
 // Saves the writes in one transaction: all of them, or none.
 bool SqliteStore::Connection::saveAll(const std::vector<Pending>& batch, std::string& error,
                                       int& rc) {
@@ -435,7 +561,7 @@ bool SqliteStore::Connection::saveAll(const std::vector<Pending>& batch, std::st
         return false;
     }
     for (const Pending& p : batch) {
-        if (!save(p.key, p.value, error, rc)) {
+        if (!(p.table.empty() ? save(p.key, p.value, error, rc) : saveRecord(p, error, rc))) {
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
@@ -485,9 +611,11 @@ bool SqliteStore::openFile(const std::string& path) {
 
     Problem problem;
     const bool existed = present(path);
-    if (auto connection = Connection::open(path, Connection::Use::Game, problem, log_, &values_))
+    if (auto connection =
+            Connection::open(path, Connection::Use::Game, problem, log_, &values_, &records_))
         return useConnection(std::move(connection));
     values_.clear();
+    records_.clear();
     const std::string cause =
         "progress store " + path + " could not be used (" + problem.what + ")";
 
@@ -500,11 +628,12 @@ bool SqliteStore::openFile(const std::string& path) {
         }
         Problem fresh;
         if (auto connection =
-                Connection::open(path, Connection::Use::Game, fresh, log_, &values_)) {
+                Connection::open(path, Connection::Use::Game, fresh, log_, &values_, &records_)) {
             log_->write(cause + "; " + note + "; starting a fresh store");
             return useConnection(std::move(connection));
         }
         values_.clear();
+        records_.clear();
         log_->write(cause + "; " + note + "; a fresh store could not be started either (" +
                     fresh.what + "); " + inMemory);
         memoryFallback_ = true;
@@ -526,9 +655,10 @@ bool SqliteStore::openFile(const std::string& path) {
     // The main file alone holds everything only when no write-ahead log beside it has more.
     std::error_code sizeEc;
     const bool logBeside = present(path + "-wal") && fs::file_size(path + "-wal", sizeEc) > 0;
-    if (Connection::open(path, Connection::Use::ReadOnly, readProblem, log_, &values_) ||
-        (!logBeside && (values_.clear(), Connection::open(path, Connection::Use::Unchanging,
-                                                          readProblem, log_, &values_)))) {
+    if (Connection::open(path, Connection::Use::ReadOnly, readProblem, log_, &values_, &records_) ||
+        (!logBeside && (values_.clear(), records_.clear(),
+                        Connection::open(path, Connection::Use::Unchanging, readProblem, log_,
+                                         &values_, &records_)))) {
         log_->write(cause + "; left it as it is and read it; " + later);
         onDisk_ = true;
         fileWritable_ = true;
@@ -537,6 +667,7 @@ bool SqliteStore::openFile(const std::string& path) {
         return false;
     }
     values_.clear();
+    records_.clear();
     // Writing a fresh start over progress that could not be read would lose it.
     log_->write(cause + "; it could not be read either (" + readProblem.what +
                 "); left it as it is; " + inMemory);
@@ -658,6 +789,8 @@ void SqliteStore::close(double seconds) {
                     " write(s) could not be saved before the game closed and are lost");
     if (connection_) {
         connection_->writeStatement.reset();
+        connection_->putRecord.reset();
+        connection_->dropRecord.reset();
         sqlite3* db = connection_->db.get();
         if (sqlite3_close(db) == SQLITE_OK) {
             connection_->db.release();
@@ -704,13 +837,24 @@ bool SqliteStore::writeAll(const std::vector<std::pair<std::string, engine::Stor
     return values.empty() || saveGroup(values);
 }
 
-bool SqliteStore::saveGroup(
-    const std::vector<std::pair<std::string, engine::StoredValue>>& values) {
+bool SqliteStore::writeWithRecords(
+    const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+    const std::vector<engine::RecordChange>& records) {
+    return (values.empty() && records.empty()) || saveGroup(values, records);
+}
+
+bool SqliteStore::saveGroup(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+                            const std::vector<engine::RecordChange>& records) {
     passOnWriterNotes();
     for (const auto& [key, value] : values) {
         if (auto it = values_.find(key); it != values_.end()) it->second = value;
         else values_.emplace(key, value);
     }
+    applyRecords(records);
+    std::vector<Pending> group;
+    for (const auto& [key, value] : values) group.push_back({key, value});
+    for (const engine::RecordChange& r : records)
+        group.push_back({r.id, r.text.value_or(std::string()), 0, r.table, !r.text});
 
     if (isMemoryPath(path_)) return true;
     if (!fileWritable_) {
@@ -718,11 +862,11 @@ bool SqliteStore::saveGroup(
             log_->write("progress store " + path_ +
                         " has no database open; keeping writes in memory for this run");
         toldClosed_ = true;
-        memoryOnlyWrites_ += values.size();
+        memoryOnlyWrites_ += group.size();
         return false;
     }
     auto keepAll = [&] {
-        for (const auto& [key, value] : values) keep(key, value);
+        for (const Pending& p : group) keep(p);
     };
     {
         std::lock_guard lock(mutex_);
@@ -736,13 +880,11 @@ bool SqliteStore::saveGroup(
     // The queue is empty and only this thread adds to it, so nothing can overtake this write.
     std::string error;
     int rc = SQLITE_OK;
-    std::vector<Pending> group;
-    for (const auto& [key, value] : values) group.push_back({key, value, 0});
-    const bool saved = group.size() == 1
+    const bool saved = group.size() == 1 && group[0].table.empty()
                            ? connection_->save(group[0].key, group[0].value, error, rc)
                            : connection_->saveAll(group, error, rc);
     if (saved) {
-        directWrites_ += values.size();
+        directWrites_ += group.size();
         if (directWrites_ >= kCheckpointEveryWrites) {
             directWrites_ = 0;
             {
@@ -754,9 +896,9 @@ bool SqliteStore::saveGroup(
         return true;
     }
     if (!failing_)
-        log_->write("progress store could not save \"" + values.front().first + "\"" +
-                    (values.size() > 1 ? " and " + std::to_string(values.size() - 1) + " more"
-                                       : std::string()) +
+        log_->write("progress store could not save \"" + group.front().key + "\"" +
+                    (group.size() > 1 ? " and " + std::to_string(group.size() - 1) + " more"
+                                      : std::string()) +
                     " (" + error + "); keeping it in memory and trying again later");
     failing_ = true;
     std::lock_guard lock(mutex_);
@@ -765,10 +907,13 @@ bool SqliteStore::saveGroup(
 }
 
 // Called with `mutex_` held.
-void SqliteStore::keep(std::string_view key, const engine::StoredValue& value) {
+void SqliteStore::keep(Pending write) {
     // A later write of a key replaces the kept one and moves behind everything kept before it.
-    std::erase_if(pending_, [key](const Pending& p) { return p.key == key; });
-    pending_.push_back({std::string(key), value, nextSequence_++});
+    std::erase_if(pending_, [&write](const Pending& p) {
+        return p.key == write.key && p.table == write.table;
+    });
+    write.sequence = nextSequence_++;
+    pending_.push_back(std::move(write));
     wake_.notify_all();
 }
 

@@ -46,6 +46,8 @@ public:
     std::optional<engine::StoredValue> read(std::string_view key) override;
     bool write(std::string_view key, const engine::StoredValue& value) override;
     bool writeAll(const std::vector<std::pair<std::string, engine::StoredValue>>& values) override;
+    bool writeWithRecords(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+                          const std::vector<engine::RecordChange>& records) override;
     bool canSave() const override;
 
     // Saves what is kept, waiting at most `seconds`, then closes the file, checkpointing its
@@ -69,15 +71,20 @@ public:
     static constexpr double kCloseWaitSeconds = 1.5;
 
 private:
+    // A key's value, or, with a table named, a record's row: its text in `value`, or its
+    // removal.
     struct Pending {
         std::string key;
         engine::StoredValue value;
         std::uint64_t sequence = 0;
+        std::string table = {};
+        bool removes = false;
     };
 
     bool openFile(const std::string& path);
-    bool saveGroup(const std::vector<std::pair<std::string, engine::StoredValue>>& values);
-    void keep(std::string_view key, const engine::StoredValue& value);
+    bool saveGroup(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
+                   const std::vector<engine::RecordChange>& records = {});
+    void keep(Pending write);
     void startWriter();
     void writerLoop();
     void passOnWriterNotes() const;
