@@ -20,10 +20,15 @@ void pressBack(GameWorld& game) {
     game.run("frames 1");
 }
 
-void openSettings(GameWorld& game) {
+// The settings scene, or the main menu's settings panel.
+void openSettings(GameWorld& game, bool scene) {
     game.run("frames 1");
-    game.run("load Settings");
-    game.run("frames 2");
+    if (scene) {
+        game.run("load Settings");
+        game.run("frames 2");
+    } else {
+        game.run("press LevelManager.settingsMenu");
+    }
 }
 
 const engine::Animator& animatorOf(GameWorld& game, const char* name) {
@@ -36,33 +41,40 @@ const engine::Animator& animatorOf(GameWorld& game, const char* name) {
 
 // The two switches sit behind the grown-ups' check, and each keeps its own key.
 TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
-    for (bool right : {false, true}) {
-        SCOPED_TRACE(right ? "right answer" : "wrong answer");
-        GameWorld game;
-        openSettings(game);
-        EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
-        game.run("press GentleMode.openGrownUps");
-        testing_support::answerGrownUpCheck(game, right);
-        game.run("frames 1");
-        ASSERT_EQ(game.value("shown GentleMode.grownUpsPanel"), right ? "true" : "false");
-        if (!right) {
-            EXPECT_EQ(game.say("press GentleMode.switchGentle").rfind("error", 0), 0u);
-            continue;
+    for (bool scene : {true, false}) {
+        for (bool right : {false, true}) {
+            SCOPED_TRACE(std::string(scene ? "settings scene, " : "menu's panel, ") +
+                         (right ? "right answer" : "wrong answer"));
+            GameWorld game;
+            openSettings(game, scene);
+            const std::string where = game.value("scene");
+            EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
+            game.run("press GentleMode.openGrownUps");
+            testing_support::answerGrownUpCheck(game, right);
+            game.run("frames 1");
+            ASSERT_EQ(game.value("shown GentleMode.grownUpsPanel"), right ? "true" : "false");
+            if (!right) {
+                EXPECT_EQ(game.say("press GentleMode.switchGentle").rfind("error", 0), 0u);
+                continue;
+            }
+            EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "true") << "off at first";
+            game.run("press GentleMode.switchGentle");
+            EXPECT_EQ(game.value("store get gentleMode"), "int 1");
+            EXPECT_EQ(game.value("shown GentleMode.gentleMarks[0]"), "true");
+            EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "false");
+            EXPECT_EQ(game.value("store get calmMotion"), "absent") << "its own switch";
+            game.run("press GentleMode.switchCalm");
+            EXPECT_EQ(game.value("store get calmMotion"), "int 1");
+            game.run("press GentleMode.switchGentle");
+            EXPECT_EQ(game.value("store get gentleMode"), "int 0");
+            EXPECT_EQ(game.value("store get Difficulty"), "absent");
+            pressBack(game);
+            EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
+            EXPECT_EQ(game.value("scene"), where) << "back closed the grown-ups' panel only";
+            if (!scene) {
+                EXPECT_EQ(game.value("shown LevelManager.settingsMenuObj"), "true");
+            }
         }
-        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "true") << "off at first";
-        game.run("press GentleMode.switchGentle");
-        EXPECT_EQ(game.value("store get gentleMode"), "int 1");
-        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[0]"), "true");
-        EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "false");
-        EXPECT_EQ(game.value("store get calmMotion"), "absent") << "its own switch";
-        game.run("press GentleMode.switchCalm");
-        EXPECT_EQ(game.value("store get calmMotion"), "int 1");
-        game.run("press GentleMode.switchGentle");
-        EXPECT_EQ(game.value("store get gentleMode"), "int 0");
-        EXPECT_EQ(game.value("store get Difficulty"), "absent");
-        pressBack(game);
-        EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
-        EXPECT_EQ(game.value("scene"), "9 Settings") << "back closed the panel only";
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/World.h"
+
+class LevelManager;
+
+namespace scenes {
+
+// The lock on `lockParent` at `lockAt` that opens the grown-ups' check, and
+// the panel with the gentle-mode and calm-motion switches it opens, over the
+// whole canvas. Add it after the panels it must cover.
+void addGrownUpsCorner(engine::World& w, engine::GameObject& canvas, engine::GameObject& lockParent,
+                       engine::Vec2 lockAt, LevelManager& levels);
+
+}  // namespace scenes
