@@ -77,6 +77,23 @@ press GameManager.$(echo $OPS | cut -d' ' -f"$right")"
 SETTLE="frames 4" shoot "ad_AddSub-wrong" "ad_AddSub" "$QUIZ
 press GameManager.$(echo $OPS | cut -d' ' -f"$wrong")"
 shoot "ae_Results" "ae_Results" "$(results 7)"
+# A quiz of seven sums, each first answered wrongly (the first option made the right one),
+# its results with the missed sums, and the practise quiz they start.
+MISSED="$QUIZ
+set GameManager.totalQuestionsAsked 7"
+for k in 1 2 3 4 5 6 7; do
+    MISSED="$MISSED
+wait 1
+set GameManager.placeCorrectAnswer 0
+press GameManager.answer_two
+press GameManager.answer_one"
+done
+MISSED="$MISSED
+wait 3"
+shoot "ae_Results-missed_sums" "ae_Results" "$MISSED"
+shoot "ad_AddSub-practise" "ad_AddSub" "$MISSED
+press MistakeBook.practise
+frames 2"
 for grade in A_Plus:10 A:9 B_Plus:7 B:5; do
     shoot "ae_Results-${grade%:*}" "ae_Results" "$(results "${grade#*:}")"
 done

@@ -5,6 +5,7 @@
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/quiz/GameManager.h"
+#include "game/quiz/MistakeBook.h"
 #include "game/quiz/dot.h"
 #include "game/race/CompetitionManager.h"
 #include "game/race/fuelMeter.h"
@@ -44,6 +45,7 @@ constexpr ClassWide readOnly() {
 
 constexpr ClassWide kClassWide[] = {
     withReset<GameManager>(),
+    withReset<MistakeBook>(),
     withReset<SceneManagerSystem>(),
     withReset<dot>(),
     withReset<CompetitionManager>(),

@@ -6,6 +6,7 @@
 #include "game/shell/StoreKeys.h"
 #include "game/wardrobe/resultClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/MissedSumsParts.h"
 #include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
@@ -115,6 +116,9 @@ void buildResults(engine::World& w) {
         w.createObject("resultClothesManager").addComponent<resultClothesManager>();
     addDressedMonsters(w, canvas, cheer.figures,
                        {{4, {-610, -150}, 0.62f}, {5, {610, -150}, 0.62f}});
+
+    // After the results script, which saves this quiz's missed sums with the day's counts.
+    addMissedSums(w, canvas);
 
     engine::Button& again = wordButton(w, canvas, "PlayAgainButton", art::ui("button_green"),
                                        "Play again", {-300, -415}, kBigButton);

@@ -224,6 +224,18 @@ std::vector<std::string> quizResults(int passed) {
             "set GameManager.totalQuestionsAsked 10", "load ae_Results", "wait 6"};
 }
 
+// A quiz of `count` sums, each first answered with the second option while the first holds
+// the right answer, and its results: more missed sums than the results card has lines for.
+std::vector<std::string> missedSums(int count) {
+    std::vector<std::string> c = {"load ad_AddSub", "frames 1",
+                                  "set GameManager.totalQuestionsAsked " + std::to_string(count)};
+    for (int k = 0; k < count; ++k)
+        c.insert(c.end(), {"wait 2", "set GameManager.placeCorrectAnswer 0",
+                           "press GameManager.answer_two", "press GameManager.answer_one"});
+    c.insert(c.end(), {"wait 3", "wait 6"});
+    return c;
+}
+
 // The tutorial turned to `page` with its arrows.
 std::vector<std::string> tutorialPage(int page) {
     std::vector<std::string> c = {"press LevelManager.tutorialDetails"};
@@ -274,7 +286,8 @@ const std::vector<SceneMoments> kScenes = {
      {{"A+", quizResults(10)},
       {"A", quizResults(9)},
       {"B+", quizResults(7)},
-      {"B", quizResults(5)}}},
+      {"B", quizResults(5)},
+      {"missed sums", missedSums(9)}}},
     {"af_competitionMode",
      {{"as built", {}},
       {"under way", {"wait 3"}},

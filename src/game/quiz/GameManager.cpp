@@ -1,8 +1,10 @@
 #include "game/quiz/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/World.h"
+#include "game/quiz/MistakeBook.h"
 #include "game/quiz/dot.h"
 #include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
@@ -77,12 +79,20 @@ void GameManager::drawSign() {
         default:
             break;
     }
+    showSign(sign);
+}
+
+void GameManager::showSign(int sign) {
     Addition_or_Subtraction = sign;
     setText(mathSignText, sign > 0 ? "+" : "-");
     if (engine::Image* img = signImage.get()) img->sprite = sign > 0 ? plusSign : minusSign;
 }
 
-void GameManager::onFirstFrame() { newQuestion = true; }
+void GameManager::onFirstFrame() {
+    newQuestion = true;
+    // After the menus' controller has set the quiz's length, which a practise quiz sets anew.
+    if (role == Role::Quiz) MistakeBook::startQuiz(world());
+}
 
 void GameManager::onFrame() {
     if (!newQuestion) return;
@@ -128,6 +138,12 @@ void GameManager::QuestionLine() {
     signAddSub_1 = random.Range(0, 1);
     signAddSub_2 = random.Range(0, 1);
     signAddSub_3 = random.Range(0, 1);
+    // A practise quiz asks a missed sum again in some of its turns.
+    if (const auto missed = MistakeBook::nextToAsk()) {
+        question1 = missed->first;
+        question2 = missed->second;
+        showSign(missed->sign);
+    }
     answer = question1 + Addition_or_Subtraction * question2;
     drawOperands();
 }
@@ -347,10 +363,26 @@ engine::Routine GameManager::but2() { return reveal(1); }
 engine::Routine GameManager::but3() { return reveal(2); }
 engine::Routine GameManager::but4() { return reveal(3); }
 
-void GameManager::answer_one() { judge(0); }
-void GameManager::answer_two() { judge(1); }
-void GameManager::answer_three() { judge(2); }
-void GameManager::answer_four() { judge(3); }
+// The first tap on a sum that is judged at all is its first try.
+void GameManager::tap(int button) {
+    const bool firstTry = passedFirstTime && !revealing && !newQuestion;
+    judge(button);
+    if (!firstTry || (passedFirstTime && !revealing)) return;
+    int given = answer;
+    if (!passedFirstTime) {
+        const engine::Text* label = option(button).get();
+        const std::string shown = label ? label->text : std::string();
+        given = -1;
+        std::from_chars(shown.data(), shown.data() + shown.size(), given);
+    }
+    MistakeBook::noteFirstTry({question1, Addition_or_Subtraction, question2}, passedFirstTime,
+                              given);
+}
+
+void GameManager::answer_one() { tap(0); }
+void GameManager::answer_two() { tap(1); }
+void GameManager::answer_three() { tap(2); }
+void GameManager::answer_four() { tap(3); }
 
 void GameManager::BackButton() { sceneNames::loadStep(world(), -1); }
 void GameManager::NextButton() { sceneNames::loadStep(world(), +1); }

@@ -116,6 +116,9 @@ public:
 
 private:
     void drawSign();
+    void showSign(int sign);
+    // Judges a tap and notes a sum's first try for the mistakes.
+    void tap(int button);
     void drawOperands();
     void showDigit(int slot, int digit);
     void judge(int button);

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
 #include "game/quiz/GameManager.h"
+#include "game/quiz/MistakeBook.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
@@ -55,10 +56,11 @@ void resultsScript::onFirstFrame() {
     const engine::DateTime today = world().clock().now();
     theDateNumerator = keys::numeratorKey(today);
     theDateDenominator = keys::denominatorKey(today);
-    addToStoredCount(world(), theDateNumerator, P);
-    addToStoredCount(world(), theDateDenominator, Q);
-    addToStoredCount(world(), keys::TotalCorrect, P);
-    addToStoredCount(world(), keys::TotalQuestions, Q);
+    // The day's counts and the sums missed that day are saved as one.
+    world().store().writeWithRecords(
+        {addedCount(world(), theDateNumerator, P), addedCount(world(), theDateDenominator, Q),
+         addedCount(world(), keys::TotalCorrect, P), addedCount(world(), keys::TotalQuestions, Q)},
+        MistakeBook::changesFromThisQuiz(world().store(), today));
 }
 
 void resultsScript::onFrame() {

@@ -62,18 +62,37 @@ StoredCount readStoredCount(engine::World& world, std::string_view key) {
     return countFrom(std::string_view(std::get<std::string>(*stored)));
 }
 
-void writeStoredCount(engine::World& world, std::string_view key, std::int32_t value) {
+namespace {
+
+void noteReplaced(engine::World& world, std::string_view key, std::int32_t value) {
     if (!readStoredCount(world, key).readable)
         world.log().write(std::string(key) + " held a value that is not a number; it now holds " +
                           std::to_string(value));
+}
+
+std::int32_t countAfter(engine::World& world, std::string_view key, long long amount) {
+    constexpr long long lo = std::numeric_limits<std::int32_t>::min();
+    long long v = static_cast<long long>(readStoredCount(world, key).value) + amount;
+    v = v < lo ? lo : (v > kMax ? kMax : v);
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+void writeStoredCount(engine::World& world, std::string_view key, std::int32_t value) {
+    noteReplaced(world, key, value);
     world.store().setInt(key, value);
 }
 
 std::int32_t addToStoredCount(engine::World& world, std::string_view key, long long amount) {
-    constexpr long long lo = std::numeric_limits<std::int32_t>::min();
-    long long v = static_cast<long long>(readStoredCount(world, key).value) + amount;
-    v = v < lo ? lo : (v > kMax ? kMax : v);
-    const auto count = static_cast<std::int32_t>(v);
+    const std::int32_t count = countAfter(world, key, amount);
     writeStoredCount(world, key, count);
     return count;
+}
+
+std::pair<std::string, engine::StoredValue> addedCount(engine::World& world, std::string_view key,
+                                                       long long amount) {
+    const std::int32_t count = countAfter(world, key, amount);
+    noteReplaced(world, key, count);
+    return {std::string(key), engine::StoredValue{count}};
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/ProgressStore.h"
 
 namespace engine {
 class World;
@@ -35,3 +39,7 @@ void writeStoredCount(engine::World& world, std::string_view key, std::int32_t v
 // stars or answers that turned negative would take a child's saved progress
 // away.
 std::int32_t addToStoredCount(engine::World& world, std::string_view key, long long amount);
+
+// The same count as a key and value to write, for several counts written as one.
+std::pair<std::string, engine::StoredValue> addedCount(engine::World& world, std::string_view key,
+                                                       long long amount);

@@ -165,6 +165,33 @@ TEST_F(TextFit, TheStarCountersHoldTheLargestTotal) {
     }
 }
 
+// The widest missed sums the quiz asks (three digits on each side and in the answer), and
+// the line for those the card has no room for.
+TEST_F(TextFit, TheResultsCardHoldsTheWidestMissedSums) {
+    std::vector<engine::RecordChange> rows;
+    for (int k = 0; k < 8; ++k)
+        rows.push_back({"missed", "100+" + std::to_string(100 - k), "1;2024-11-01;0"});
+    game_.store().writeWithRecords({}, rows);
+    game_.finishQuiz(5, 5);
+    game_.run("press MistakeBook.practise");
+    static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
+                                           "answer_four"};
+    while (game_.value("scene") == "3 ad_AddSub") {
+        const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+        game_.run(std::string("press GameManager.") + kOps[(place + 1) % 4]);
+        game_.run(std::string("press GameManager.") + kOps[place]);
+        game_.run("wait 0.5");
+    }
+    game_.run("frames 2");
+    ASSERT_EQ(game_.value("text MistakeBook.moreLine"), "and 4 more");
+    bool widest = false;
+    for (int i = 0; i < 6; ++i)
+        widest = widest || game_.value("text MistakeBook.lines[" + std::to_string(i) + "]") ==
+                               "100 + 100 = 200";
+    ASSERT_TRUE(widest);
+    expectAllFit("the results with the widest missed sums");
+}
+
 // The dearest sticker with no stars at all: the most stars a child can miss.
 TEST_F(TextFit, TheNotEnoughStarsPanelHoldsTheMostStarsMissing) {
     game_.run("store set StarAward int 0");

@@ -1,0 +1,185 @@
+#include "game/quiz/MistakeBook.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "engine/World.h"
+#include "game/quiz/GameManager.h"
+#include "game/shell/SceneNames.h"
+
+namespace {
+
+// The largest operand the question line shows: three digits.
+constexpr int kLargestOperand = 999;
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    auto [stop, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || stop != end || v < 0) return std::nullopt;
+    return v;
+}
+
+std::string dayOf(const engine::DateTime& date) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month, date.day);
+    return text;
+}
+
+std::string rowOf(const MistakeBook::Missed& m) {
+    return std::to_string(m.wrong) + ";" + m.day + ";" + std::to_string(m.rightInARow);
+}
+
+std::optional<MistakeBook::Missed> missedFrom(const std::string& id, const std::string& row) {
+    const auto sum = MistakeBook::Sum::fromId(id);
+    const std::size_t a = row.find(';');
+    const std::size_t b = a == std::string::npos ? a : row.find(';', a + 1);
+    if (!sum || b == std::string::npos) return std::nullopt;
+    const auto wrong = wholeNumber(std::string_view(row).substr(0, a));
+    const auto streak = wholeNumber(std::string_view(row).substr(b + 1));
+    const std::string day = row.substr(a + 1, b - a - 1);
+    if (!wrong || !streak || day.size() != 10) return std::nullopt;
+    return MistakeBook::Missed{*sum, *wrong, day, *streak};
+}
+
+void show(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (engine::GameObject* g = o.get()) g->setActive(shown);
+}
+
+}  // namespace
+
+std::string MistakeBook::Sum::id() const {
+    return std::to_string(first) + (sign > 0 ? "+" : "-") + std::to_string(second);
+}
+
+std::optional<MistakeBook::Sum> MistakeBook::Sum::fromId(const std::string& id) {
+    const std::size_t at = id.find_first_of("+-", 1);
+    if (at == std::string::npos) return std::nullopt;
+    const auto first = wholeNumber(std::string_view(id).substr(0, at));
+    const auto second = wholeNumber(std::string_view(id).substr(at + 1));
+    if (!first || !second || *first > kLargestOperand || *second > kLargestOperand)
+        return std::nullopt;
+    Sum sum{*first, id[at] == '+' ? 1 : -1, *second};
+    if (sum.answer() < 0) return std::nullopt;
+    return sum;
+}
+
+void MistakeBook::startQuiz(engine::World& world) {
+    thisQuiz.clear();
+    plan.clear();
+    kept = false;
+    if (!practiseNext) return;
+    practiseNext = false;
+    std::vector<Missed> missed = list(world.store());
+    if (missed.size() > static_cast<std::size_t>(kMostMissedAsked))
+        missed.resize(static_cast<std::size_t>(kMostMissedAsked));
+    const int count = std::max(kShortestQuiz, static_cast<int>(missed.size()) + kNewSums);
+    plan.assign(static_cast<std::size_t>(count), std::nullopt);
+    for (std::size_t i = 0; i < missed.size(); ++i) plan[i] = missed[i].sum;
+    engine::Random& random = world.random();
+    for (int i = count - 1; i > 0; --i)
+        std::swap(plan[static_cast<std::size_t>(i)],
+                  plan[static_cast<std::size_t>(random.Range(0, i))]);
+    GameManager::totalQuestionsAsked = count;
+}
+
+void MistakeBook::noteFirstTry(const Sum& sum, bool right, int given) {
+    thisQuiz.push_back({sum, right, given});
+}
+
+std::optional<MistakeBook::Sum> MistakeBook::nextToAsk() {
+    const std::size_t turn = thisQuiz.size();
+    return turn < plan.size() ? plan[turn] : std::nullopt;
+}
+
+std::vector<MistakeBook::Missed> MistakeBook::list(engine::ProgressStore& store) {
+    std::vector<Missed> missed;
+    for (const auto& [id, row] : store.readRecords(kTable))
+        if (auto m = missedFrom(id, row)) missed.push_back(*m);
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const Missed& a, const Missed& b) { return a.day > b.day; });
+    return missed;
+}
+
+std::vector<engine::RecordChange> MistakeBook::changesFromThisQuiz(engine::ProgressStore& store,
+                                                                   const engine::DateTime& today) {
+    if (kept) return {};
+    kept = true;
+    std::map<std::string, std::optional<Missed>> now;
+    for (const Missed& m : list(store)) now[m.sum.id()] = m;
+    std::map<std::string, std::optional<Missed>> changed;
+    for (const FirstTry& t : thisQuiz) {
+        const std::string id = t.sum.id();
+        std::optional<Missed>& row = now[id];
+        if (!t.right) {
+            row = Missed{t.sum, t.given, dayOf(today), 0};
+        } else if (row) {
+            if (++row->rightInARow >= kRightToLeave) row.reset();
+        } else {
+            continue;
+        }
+        changed[id] = row;
+    }
+    std::vector<engine::RecordChange> changes;
+    for (const auto& [id, row] : changed)
+        changes.push_back({kTable, id, row ? std::optional(rowOf(*row)) : std::nullopt});
+    return changes;
+}
+
+std::vector<MistakeBook::Sum> MistakeBook::missedThisQuiz() {
+    std::vector<Sum> missed;
+    for (const FirstTry& t : thisQuiz)
+        if (t.given != t.sum.answer() &&
+            std::find(missed.begin(), missed.end(), t.sum) == missed.end())
+            missed.push_back(t.sum);
+    return missed;
+}
+
+void MistakeBook::onFirstFrame() {
+    const std::vector<Sum> missed = missedThisQuiz();
+    show(missedPanel, !missed.empty());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        engine::Text* line = lines[i].get();
+        if (!line) continue;
+        line->text.clear();
+        if (i < missed.size()) {
+            const Sum& s = missed[i];
+            line->text = std::to_string(s.first) + (s.sign > 0 ? " + " : " - ") +
+                         std::to_string(s.second) + " = " + std::to_string(s.answer());
+        }
+    }
+    if (engine::Text* more = moreLine.get())
+        more->text = missed.size() > lines.size()
+                         ? "and " + std::to_string(missed.size() - lines.size()) + " more"
+                         : std::string();
+    show(practiseButton, !list(world().store()).empty());
+}
+
+void MistakeBook::practise() {
+    practiseNext = true;
+    world().loadScene(sceneNames::AddSub);
+}
+
+void MistakeBook::describeStatics(engine::Describer& d) {
+    d.field("practiseNext", practiseNext);
+    d.field("kept", kept);
+}
+
+void MistakeBook::resetStatics() {
+    thisQuiz.clear();
+    plan.clear();
+    practiseNext = false;
+    kept = false;
+}
+
+void MistakeBook::describe(engine::Describer& d) {
+    d.op("practise", &MistakeBook::practise);
+    d.field("lines", lines);
+    d.field("moreLine", moreLine);
+    d.field("missedPanel", missedPanel);
+    d.field("practiseButton", practiseButton);
+    describeStatics(d);
+}
