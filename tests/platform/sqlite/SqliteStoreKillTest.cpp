@@ -32,17 +32,31 @@ bool holdsString(std::int32_t i) { return i % 3 == 2; }
 constexpr int kPageKeys = 24;
 std::string pageKey(int j) { return std::string("page").append(std::to_string(j)); }
 
-// The child: writes k<first>, k<first+1>, ... (or, with `pages`, round after round of a page
-// of records written as one) and reports each index on `ack` once its write has returned
-// saved, until it is killed.
+// A quiz's day count written with its missed sum as one: the count holds the number of the
+// round, and the table holds that round's row alone.
+std::string rowOf(std::int32_t i) { return std::string("r").append(std::to_string(i)); }
+
+// What a writer writes, round after round.
+enum class Writes {
+    Keys,     // k<first>, k<first+1>, ...
+    Pages,    // a page of records written as one
+    Quizzes,  // a count and a record written as one
+};
+
+// The child: writes round after round and reports each index on `ack` once its write has
+// returned saved, until it is killed.
 [[noreturn]] void writeUntilKilled(const std::string& path, std::int32_t first, int ack,
-                                   bool pages) {
+                                   Writes writes) {
     engine::Log log;
     auto store = SqliteStore::open(path, log);
     if (!store->isOnDisk()) _exit(10);
     for (std::int32_t i = first; i < kNeverReached; ++i) {
         bool saved = false;
-        if (pages) {
+        if (writes == Writes::Quizzes) {
+            saved = store->writeWithRecords(
+                {{"D", engine::StoredValue{i}}},
+                {{"missed", rowOf(i), "1;2025-03-14;0"}, {"missed", rowOf(i - 1), std::nullopt}});
+        } else if (writes == Writes::Pages) {
             std::vector<std::pair<std::string, engine::StoredValue>> page;
             for (int j = 0; j < kPageKeys; ++j) page.emplace_back(pageKey(j), i);
             saved = store->writeAll(page);
@@ -60,7 +74,7 @@ std::string pageKey(int j) { return std::string("page").append(std::to_string(j)
 // Starts a writer at index `first`, kills it once it has acknowledged `wanted` writes, and
 // gives the index after the last acknowledged one, or -1 on failure.
 std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wanted,
-                             bool pages = false) {
+                             Writes writes = Writes::Keys) {
     int fds[2];
     if (pipe(fds) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -73,7 +87,7 @@ std::int32_t killWriterAfter(const std::string& path, std::int32_t first, int wa
     }
     if (pid == 0) {
         close(fds[0]);
-        writeUntilKilled(path, first, fds[1], pages);
+        writeUntilKilled(path, first, fds[1], writes);
     }
     close(fds[1]);
 
@@ -147,7 +161,7 @@ TEST(SqliteStore, KilledWriterLeavesNoPageHalfWritten) {
     std::int32_t acknowledged = 0;
     for (const int wanted : {40, 90, 150, 230}) {
         SCOPED_TRACE("after " + std::to_string(wanted) + " pages");
-        const std::int32_t next = killWriterAfter(path, acknowledged, wanted, true);
+        const std::int32_t next = killWriterAfter(path, acknowledged, wanted, Writes::Pages);
         ASSERT_GT(next, acknowledged);
         EXPECT_EQ(integrityOf(path), "ok");
         engine::Log log;
@@ -155,6 +169,26 @@ TEST(SqliteStore, KilledWriterLeavesNoPageHalfWritten) {
         const std::int32_t round = store->getInt(pageKey(0));
         EXPECT_GE(round, next - 1);
         for (int j = 1; j < kPageKeys; ++j) ASSERT_EQ(store->getInt(pageKey(j)), round) << j;
+        acknowledged = round + 1;
+    }
+}
+
+// A count and the record written with it are found after a kill from the same round.
+TEST(SqliteStore, KilledWriterLeavesNoCountWithoutItsRecord) {
+    TempDir dir;
+    const std::string path = dir.file("progress.db");
+    std::int32_t acknowledged = 0;
+    for (const int wanted : {40, 90, 150, 230}) {
+        SCOPED_TRACE("after " + std::to_string(wanted) + " quizzes");
+        const std::int32_t next = killWriterAfter(path, acknowledged, wanted, Writes::Quizzes);
+        ASSERT_GT(next, acknowledged);
+        EXPECT_EQ(integrityOf(path), "ok");
+        engine::Log log;
+        auto store = SqliteStore::open(path, log);
+        const std::int32_t round = store->getInt("D");
+        EXPECT_GE(round, next - 1);
+        EXPECT_EQ(store->readRecords("missed"),
+                  (engine::RecordRows{{rowOf(round), "1;2025-03-14;0"}}));
         acknowledged = round + 1;
     }
 }
