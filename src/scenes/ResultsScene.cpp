@@ -4,6 +4,7 @@
 #include "game/results/resultsScript.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/StoreKeys.h"
+#include "game/shell/StoredCount.h"
 #include "game/wardrobe/resultClothesManager.h"
 #include "scenes/Common.h"
 #include "scenes/MissedSumsParts.h"
@@ -79,7 +80,7 @@ void buildResults(engine::World& w) {
     // The star total, counting up with the score.
     picture(w, canvas, "StarTotalIcon", art::ui("coin"), {540, 420}, {96, 96});
     engine::Text& total =
-        label(w, canvas, "StarTotal", std::to_string(w.store().getInt(keys::StarAward)),
+        label(w, canvas, "StarTotal", std::to_string(storedCount(w, keys::StarAward)),
               engine::textSize::large, {700, 418}, {200, 100});
     total.align = engine::TextAlign::Left;
     total.bold = true;

@@ -10,6 +10,16 @@
 
 using testing_support::GameWorld;
 
+// A star total that a damaged store holds as a negative number reads as no
+// stars, and the results screen showed it as it was ("-1780743976") until its
+// count-up first added to it, 0.12 s later.
+TEST(FoundByFuzzing, TheResultsScreenShowsNoNegativeStarTotalEvenForAMoment) {
+    GameWorld game({.stored = {{"StarAward", -1780743976}}});
+    game.run("load ae_Results");
+    game.run("frames 1");
+    EXPECT_EQ(game.value("text name:StarTotal"), "0");
+}
+
 namespace {
 
 struct DamagedTotals {
