@@ -257,4 +257,32 @@ press ChildPicker.choose 3"
 shoot "ChildPicker" "ChildPicker" "$CHILDREN
 press ChildPicker.switchChild"
 shoot "aa_Main_Menu-child_button" "aa_Main Menu" "$CHILDREN"
+# Gentle mode, switched on past the grown-ups' check; the little-sums tile; in
+# its quiz, the star flying to the counter after a right answer, and the right
+# tile glowing after two wrong taps.
+GENTLE="load Settings
+frames 2
+press GentleMode.openGrownUps
+press GrownUpCheck.digit 8
+press GrownUpCheck.digit 4
+press GrownUpCheck.confirm
+frames 2
+press GentleMode.switchGentle"
+shoot "Settings-grown_ups" "Settings" "$GENTLE"
+LITTLE="$GENTLE
+load ab_TypeTable
+frames 2
+$SIGN"
+shoot "ac_diffuculty-gentle" "ac_diffuculty" "$LITTLE"
+LITTLE="$LITTLE
+press GentleMode.chooseLittleSums
+frames 2
+wait 0.5"
+place="$(value "$LITTLE
+get GameManager.placeCorrectAnswer")"
+SETTLE="wait 0.35" shoot "ad_AddSub-gentle_star" "ad_AddSub" "$LITTLE
+press GameManager.$(echo $OPS | cut -d' ' -f$((place + 1)))"
+SETTLE="wait 0.5" shoot "ad_AddSub-gentle_glow" "ad_AddSub" "$LITTLE
+press GameManager.$(echo $OPS | cut -d' ' -f$(((place + 1) % 4 + 1)))
+press GameManager.$(echo $OPS | cut -d' ' -f$(((place + 2) % 4 + 1)))"
 exit "$failed"
