@@ -120,6 +120,10 @@ TEST(ChildProfiles, TheOneStoreBecomesTheFirstChildsAndEachChildSeesOnlyTheirOwn
         EXPECT_TRUE(game.shown("Child2"));
         game.choose(2);
         EXPECT_EQ(game.say("store get stars"), "ok absent") << "a new child starts afresh";
+        // With music and sounds on, as a fresh game starts.
+        EXPECT_EQ(game.say("store get Musicing"), "ok int 1");
+        EXPECT_EQ(game.say("store get soundFX"), "ok int 1");
+        EXPECT_EQ(game.value("get SceneManagerSystem.soundToggle"), "true");
         EXPECT_EQ(game.todaysScore(), "");
         game.playQuiz();
         EXPECT_EQ(game.todaysScore(), "5 / 5 = 100%");

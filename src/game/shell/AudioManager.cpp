@@ -34,7 +34,9 @@ void AudioManager::onCreate() {
     }
 }
 
-void AudioManager::onFirstFrame() {
+void AudioManager::onFirstFrame() { switchesOnWhereUnset(); }
+
+void AudioManager::switchesOnWhereUnset() {
     engine::ProgressStore& store = world().store();
     if (!store.hasKey(keys::Musicing)) store.setInt(keys::Musicing, 1);
     if (!store.hasKey(keys::SoundFX)) store.setInt(keys::SoundFX, 1);

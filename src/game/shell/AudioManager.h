@@ -26,6 +26,9 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void describe(engine::Describer& d) override;
+    // Switches the music and the sound effects on in a store that has no choice of them
+    // yet: at the game's start, and for a child who plays for the first time.
+    void switchesOnWhereUnset();
 
     // Starts the first sound of that name from its beginning.
     void Play(std::string name);

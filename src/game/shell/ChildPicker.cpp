@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/SceneNames.h"
 
 void ChildPicker::choose(int slot) {
@@ -10,6 +11,8 @@ void ChildPicker::choose(int slot) {
         return;
     }
     if (engine::ProgressStore* store = world().profiles().chosenStore()) world().setStore(*store);
+    // The kept sound player set its defaults in the first child's store only.
+    if (AudioManager* sounds = AudioManager::find(world())) sounds->switchesOnWhereUnset();
     // Every class-wide count goes back to its start, to be read again from this
     // child's own store as the menu loads, as on a fresh start of the game.
     game::resetStatics();
