@@ -122,6 +122,7 @@ void GameManager::QuestionLine() {
     for (const auto& slot : theSums) show(slot, true);
     if (littleSums) {
         littleQuestion();
+        askMissedSum();
         drawOperands();
         return;
     }
@@ -138,14 +139,19 @@ void GameManager::QuestionLine() {
     signAddSub_1 = random.Range(0, 1);
     signAddSub_2 = random.Range(0, 1);
     signAddSub_3 = random.Range(0, 1);
-    // A practise quiz asks a missed sum again in some of its turns.
-    if (const auto missed = MistakeBook::nextToAsk()) {
-        question1 = missed->first;
-        question2 = missed->second;
-        showSign(missed->sign);
-    }
     answer = question1 + Addition_or_Subtraction * question2;
+    askMissedSum();
     drawOperands();
+}
+
+// A practise quiz asks a missed sum again in some of its turns.
+void GameManager::askMissedSum() {
+    const auto missed = MistakeBook::nextToAsk();
+    if (!missed) return;
+    question1 = missed->first;
+    question2 = missed->second;
+    showSign(missed->sign);
+    answer = missed->answer();
 }
 
 void GameManager::littleQuestion() {

@@ -117,6 +117,7 @@ public:
 private:
     void drawSign();
     void showSign(int sign);
+    void askMissedSum();
     // Judges a tap and notes a sum's first try for the mistakes.
     void tap(int button);
     void drawOperands();

@@ -7,6 +7,7 @@
 
 #include "engine/World.h"
 #include "game/quiz/GameManager.h"
+#include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
 
 namespace {
@@ -74,6 +75,11 @@ void MistakeBook::startQuiz(engine::World& world) {
     if (!practiseNext) return;
     practiseNext = false;
     std::vector<Missed> missed = list(world.store());
+    // Little sums ask only the missed sums that are little sums themselves.
+    if (GentleMode::littleSums(world))
+        std::erase_if(missed, [](const Missed& m) {
+            return std::max({m.sum.first, m.sum.second, m.sum.answer()}) > GentleMode::kLittleTop;
+        });
     if (missed.size() > static_cast<std::size_t>(kMostMissedAsked))
         missed.resize(static_cast<std::size_t>(kMostMissedAsked));
     const int count = std::max(kShortestQuiz, static_cast<int>(missed.size()) + kNewSums);

@@ -50,7 +50,8 @@ std::vector<Asked> play(GameWorld& game, WrongFirst wrongFirst) {
             game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(wrong)]);
         }
         game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(right)]);
-        game.run("frames 12");
+        // Past the longest reveal and the next sum's settling, in gentle mode too.
+        game.run("wait 1.6");
         asked.push_back(sum);
         if (k > 40) break;
     }
@@ -194,6 +195,27 @@ TEST(Mistakes, RowsThatAreNoSumOfTheGameAreLeftAloneAndNeverAsked) {
     EXPECT_EQ(left["abc"], "1;2024-10-01;0");
     EXPECT_EQ(left["7+5"], "not a row");
     EXPECT_EQ(left["2+2"], "5;2024-10-02;1");
+}
+
+// With little sums, the practise quiz asks the missed little sums, and no larger one.
+TEST(Mistakes, LittleSumsPractiseOnlyTheMissedLittleSums) {
+    GameWorld game({.seed = 9,
+                    .stored = {{"gentleMode", engine::StoredValue{1}},
+                               {"littleSums", engine::StoredValue{1}}}});
+    game.store().writeWithRecords({}, {{"missed", "3+4", "1;2024-10-30;0"},
+                                       {"missed", "30+40", "1;2024-10-31;0"},
+                                       {"missed", "9+5", "1;2024-10-31;0"}});
+    game.finishQuiz(5, 5);
+    game.run("press MistakeBook.practise");
+    ASSERT_EQ(game.value("scene"), "3 ad_AddSub");
+    EXPECT_EQ(game.value("get GameManager.littleSums"), "true");
+    EXPECT_EQ(game.value("get GameManager.totalQuestionsAsked"), "5");
+    game.run("wait 1");
+    std::vector<std::string> ids;
+    for (const Asked& a : play(game, [](int) { return false; })) ids.push_back(a.id);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "3+4"), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "30+40"), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "9+5"), 0);
 }
 
 // Through the real program on a real progress file: the missed sum is in the file with the
