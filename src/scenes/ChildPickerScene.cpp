@@ -1,5 +1,6 @@
 #include "scenes/ChildPickerScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -50,11 +51,15 @@ void buildChildPicker(engine::World& w) {
 
     const std::vector<engine::ChildProfile> children = w.profiles().children();
     const int playing = w.profiles().current();
-    for (std::size_t k = 0; k < children.size(); ++k) {
-        const engine::ChildProfile& child = children[k];
-        const int column = static_cast<int>(k % 3);
-        const int row = static_cast<int>(k / 3);
-        const engine::Vec2 at{-360.0f + 360.0f * column, 130.0f - 380.0f * row};
+    // Rows of three at most, each row and the rows together centred.
+    const int count = static_cast<int>(children.size());
+    const int rows = (count + 2) / 3;
+    for (int k = 0; k < count; ++k) {
+        const engine::ChildProfile& child = children[static_cast<std::size_t>(k)];
+        const int row = k / 3;
+        const int inRow = std::min(3, count - 3 * row);
+        const float column = static_cast<float>(k % 3) - (inRow - 1) / 2.0f;
+        const engine::Vec2 at{360.0f * column, (rows == 1 ? -40.0f : 130.0f) - 380.0f * row};
         childTile(w, canvas, "Child" + std::to_string(child.slot), child, child.slot == playing, at,
                   kChildTile)
             .bind(picker, "choose", child.slot);
