@@ -111,6 +111,9 @@ void buildAddSub(engine::World& w) {
             picture(w, canvas, "Glow" + n, art::ui("tile_white"),
                     {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, {310, 310});
         glow.getComponent<engine::Image>()->color = kGlow;
+        engine::Animator& breathe = glow.addComponent<engine::Animator>();
+        breathe.rules.push_back({"glowing", engine::Tween::Pulse, 0.04f, 1.6f, {0, 1}});
+        breathe.SetBool("glowing", true);
         glow.setActive(false);
         game.glowMarks[i] = &glow;
         engine::Button& b =

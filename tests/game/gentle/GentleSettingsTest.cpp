@@ -31,10 +31,18 @@ void openSettings(GameWorld& game, bool scene) {
     }
 }
 
+// The animator of the named object, found among hidden objects too; a still
+// one when there is none, so that a missing animator fails the checks only.
 const engine::Animator& animatorOf(GameWorld& game, const char* name) {
-    const engine::GameObject* o = game.world().find(name);
-    EXPECT_NE(o, nullptr) << name;
-    return *o->getComponent<engine::Animator>();
+    static const engine::Animator kNone;
+    const engine::Animator* found = nullptr;
+    game.world().forEachObject(
+        [&](engine::GameObject& o) {
+            if (!found && o.name == name) found = o.getComponent<engine::Animator>();
+        },
+        true);
+    EXPECT_NE(found, nullptr) << name;
+    return found ? *found : kNone;
 }
 
 }  // namespace
@@ -78,20 +86,28 @@ TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
     }
 }
 
-// With calm motion the mascot does not jump at a right answer and the extras
-// menu fades in where it rests instead of sliding.
+// With calm motion the mascot does not jump at a right answer, the glow round
+// a right tile keeps still, and the extras menu fades in where it rests
+// instead of sliding.
 TEST(GentleSettings, CalmMotionStopsTheJumpAndFadesInsteadOfSliding) {
     for (bool calm : {false, true}) {
         SCOPED_TRACE(calm ? "calm" : "moving");
         GameWorld game;
         if (calm) game.run("store set calmMotion int 1");
+        game.run("store set gentleMode int 1");
         game.run("frames 1");
         game.run("load ad_AddSub");
         game.run("frames 2");
+        game.run("wait 0.4");
         static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
                                                "answer_four"};
-        game.run(std::string("press GameManager.") +
-                 kOps[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
+        const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+        for (int wrong : {1, 2})
+            game.run(std::string("press GameManager.") + kOps[(right + wrong) % 4]);
+        game.run("frames 24");
+        const std::string glow = "Glow" + std::to_string(right + 1);
+        EXPECT_EQ(animatorOf(game, glow.c_str()).scale() > 1.001f, !calm) << "the glow breathes";
+        game.run(std::string("press GameManager.") + kOps[right]);
         game.run("frames 12");
         EXPECT_EQ(animatorOf(game, "Mascot").offset().y > 1, !calm);
 
