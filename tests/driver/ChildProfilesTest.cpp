@@ -221,3 +221,26 @@ TEST(ChildProfiles, SixChildrenAtMostAndNoneAddedWithoutTheGrownUpsCheck) {
     game.run("frames 1");
     EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
 }
+
+TEST(ChildProfiles, AListWithValuesTheGameDoesNotHaveShowsEachSlotsOwnLook) {
+    const std::string dir = testing_support::tempPath("child-list-odd-values");
+    const std::string first = dir + "/progress.db";
+    writeOneChildsStore(first);
+    {
+        engine::Log log;
+        auto list = platform::SqliteStore::open(dir + "/progress.children.db", log);
+        list->setInt("child2.monster", 99);
+        list->setString("child2.colour", "green");
+        list->setInt("child3.monster", -1);
+        list->setInt("chosen", 9);
+        list->close();
+    }
+    Game game(first);
+    EXPECT_EQ(game.say("store get stars"), "ok int 42") << "a chosen child past six is the first";
+    game.openPicker();
+    EXPECT_EQ(game.value("sprite name:Child1"), "ui/tile_blue.svg");
+    EXPECT_EQ(game.value("sprite name:Child2"), "ui/tile_green.svg");
+    EXPECT_EQ(game.value("sprite name:Child2/0"), "monsters/pickle_button_off.svg");
+    EXPECT_EQ(game.value("sprite name:Child3/0"), "monsters/yellow_button_off.svg");
+    EXPECT_FALSE(game.shown("Child4"));
+}
