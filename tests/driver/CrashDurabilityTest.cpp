@@ -32,12 +32,14 @@ namespace fs = std::filesystem;
 
 // A long random play through the driver's commands; a command that finds nothing to press
 // is answered with an error, and the play goes on.
-std::string playScript(std::mt19937& random) {
+// With `everyKindOnce`, one block of each kind in turn, the race run to its end.
+std::string playScript(std::mt19937& random, bool everyKindOnce = false) {
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
     std::string s = "frames 2\n";
-    for (int block = 0; block < 120; ++block) {
-        switch (pick(5)) {
+    const int blocks = everyKindOnce ? 5 : 400;
+    for (int block = 0; block < blocks; ++block) {
+        switch (everyKindOnce ? block : pick(5)) {
             case 0:  // a few sums of a quiz
                 s += "load ad_AddSub\nframes 2\n";
                 for (int i = 0; i < 8; ++i)
@@ -64,12 +66,12 @@ std::string playScript(std::mt19937& random) {
                 s += "press stickerManager.stickerBookButton\nframes 2\n";
                 break;
             case 2:  // a stretch of a race, sometimes to its end against a fast opponent
-                if (pick(2)) s += "store set speedFactor int 30\n";
+                if (everyKindOnce || pick(2)) s += "store set speedFactor int 30\n";
                 s += "load af_competitionMode\nframes 2\n";
                 for (int i = 0; i < 10; ++i)
                     s += std::string("press CompetitionManager.") + kAnswers[pick(4)] +
                          "\nwait 0.5\n";
-                s += pick(2) ? "wait 60\n" : "";
+                s += everyKindOnce || pick(2) ? "wait 60\n" : "";
                 break;
             case 3:  // the wardrobe
                 s += "load aa_Main Menu\nframes 2\npress clothesManager.openClothesScreen\n";
@@ -158,21 +160,19 @@ TEST(CrashDurability, FiftyKillsMidPlayLoseNothingCountedAndLeaveNoPageHalfWritt
     const std::string path = dir + "/progress.db";
     const std::string script = dir + "/play.txt";
     std::mt19937 random(20261224);
-    // How long a whole play takes here, so that the kills fall inside one.
-    testing_support::writeFile(script, playScript(random));
-    const auto started = std::chrono::steady_clock::now();
-    playAndKill(dir + "/timing.db", script, std::nullopt);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - started);
-    ASSERT_GT(whole.count(), 0);
+    // Kills fall within the first 0.4 s of a play that lasts longer even in the plain build;
+    // the checked build, some ten times slower, is killed earlier in its play.
+    constexpr unsigned kLatestKillMicroseconds = 400'000;
+    // A whole first play of every kind, so that the file holds what each kill may break.
+    testing_support::writeFile(script, playScript(random, true));
+    playAndKill(path, script, std::nullopt);
     Kept before;
     int killedMidPlay = 0;
     std::int32_t stickersPlaced = 0;
     for (int kill = 0; kill < 50; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         testing_support::writeFile(script, playScript(random));
-        const auto delay = std::chrono::microseconds(
-            1000 + random() % static_cast<unsigned>(whole.count() * 8 / 10 + 1));
+        const auto delay = std::chrono::microseconds(1000 + random() % kLatestKillMicroseconds);
         if (playAndKill(path, script, delay)) ++killedMidPlay;
 
         ASSERT_EQ(store_test::integrityOf(path), "ok");
@@ -192,9 +192,8 @@ TEST(CrashDurability, FiftyKillsMidPlayLoseNothingCountedAndLeaveNoPageHalfWritt
     }
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos);
-    // Most kills land in the middle of the play, not after it ends (the machine may run faster
-    // or slower than it did for the play that was timed).
-    EXPECT_GT(killedMidPlay, 25);
+    // Most kills land in the middle of the play, not after it ends.
+    EXPECT_GT(killedMidPlay, 40);
     // The play reached what it is meant to try.
     EXPECT_GT(before.counts.at(std::string(keys::TotalQuestions)), 0);
     EXPECT_GT(before.counts.at(std::string(keys::WinCount)) +

@@ -10,6 +10,14 @@ namespace {
 
 int number(GameWorld& game, const std::string& command) { return std::stoi(game.value(command)); }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The checked build runs the scene code some forty times slower; it looks for
+// memory faults, which a tenth of the sums meets as well.
+constexpr int kSumsOfMixedSigns = 10'000;
+#else
+constexpr int kSumsOfMixedSigns = 100'000;
+#endif
+
 // Gentle mode on, the sign mode and range picked on the menus, and the quiz started.
 void startQuiz(GameWorld& game, int table) {
     game.run("store set gentleMode int 1");
@@ -34,7 +42,7 @@ TEST(LittleSums, AHundredThousandSumsOfEverySignKeepAnswersAndOptionsFromZeroToT
         GameWorld game(options);
         startQuiz(game, table);
         game.run("set GameManager.totalQuestionsAsked 1000000");
-        const int questions = table == 3 ? 100'000 : 20'000;
+        const int questions = table == 3 ? kSumsOfMixedSigns : kSumsOfMixedSigns / 5;
         int highest = 0;
         for (int q = 0; q < questions; ++q) {
             game.run("set GameManager.newQuestion true");
