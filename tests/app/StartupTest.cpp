@@ -95,7 +95,8 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
         "done\n"
         "if [ -n \"$box\" ]; then echo 'box shown'; sleep 0.3; xdotool key --window $box Return;\n"
         "else echo 'no box'; kill $game; fi\n"
-        "wait $game\n";
+        "wait $game; status=$?\n"
+        "echo \"game exited $status\"; exit $status\n";
     const auto run =
         runProgram({"--store", ":memory:"},
                    {{"SUMSTARS_ASSETS", "/no/such/folder"},
@@ -105,7 +106,9 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
                     {"SDL_AUDIODRIVER", "dummy"}},
                    30, {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
     EXPECT_NE(run.output.find("box shown"), std::string::npos) << shown(run);
-    EXPECT_EQ(run.status, 4) << shown(run);
+    // The game's own code, as the script saw it: xvfb-run may give another when it fails to
+    // tidy its own files away on a busy machine.
+    EXPECT_NE(run.output.find("game exited 4"), std::string::npos) << shown(run);
 }
 
 struct HomeCase {
