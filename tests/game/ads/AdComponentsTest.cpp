@@ -101,7 +101,7 @@ TEST_P(AdStartUp, StartsWithThePlatformsIdsAndLoadsTheUnits) {
     EXPECT_EQ(game.ads.calls.size(), 4u) << "no show at start-up";
 }
 
-// Every failure is one log line as the Part quotes it, and nothing is retried.
+// Every failure is one log line in the game's own words, and nothing is retried.
 TEST(AdFailures, AreLoggedWithTheirOwnWordsAndNotRetried) {
     AdWorld game(engine::PlatformKind::Android, false);
     game.startUp();
