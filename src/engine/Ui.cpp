@@ -24,4 +24,12 @@ void Button::click() {
     }
 }
 
+void show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+
+void setText(const Ref<Text>& label, std::string_view text) {
+    if (Text* t = label.get(); t && t->text != text) t->text = std::string(text);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -97,5 +98,10 @@ public:
     bool blocksPointer = true;
     bool interactable = true;
 };
+
+// A scene's field may name an object or a label that is gone (or was never set): these do
+// nothing then. Unchanged words are left alone, so a label set every frame is not made again.
+void show(const Ref<GameObject>& object, bool shown);
+void setText(const Ref<Text>& label, std::string_view text);
 
 }  // namespace engine

@@ -13,17 +13,12 @@
 
 namespace {
 
+using engine::setText;
+using engine::show;
+
 constexpr std::array<int, 5> kUpperLimits = {11, 26, 51, 76, 101};
 // More questions than any quiz asks, far from the integer's limit.
 constexpr int kMostCounted = 1'000'000;
-
-void show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
-
-void setText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.get()) t->text = std::move(text);
-}
 
 std::string outOf(int count, int total) {
     return std::to_string(count) + " / " + std::to_string(total);

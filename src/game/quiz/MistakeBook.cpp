@@ -12,6 +12,8 @@
 
 namespace {
 
+using engine::show;
+
 // The largest operand the question line shows: three digits.
 constexpr int kLargestOperand = 999;
 
@@ -44,10 +46,6 @@ std::optional<MistakeBook::Missed> missedFrom(const std::string& id, const std::
     const std::string day = row.substr(a + 1, b - a - 1);
     if (!wrong || !streak || day.size() != 10) return std::nullopt;
     return MistakeBook::Missed{*sum, *wrong, day, *streak};
-}
-
-void show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
 }
 
 }  // namespace

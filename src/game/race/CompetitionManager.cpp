@@ -11,13 +11,8 @@
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
-
-void setText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* t = label.get()) t->text = std::move(text);
-}
+using engine::setText;
+using engine::show;
 
 // The range of a question from a draw r of 0 to 1: the first range half of
 // the time, each of the other four a tenth of the time.

@@ -11,9 +11,7 @@
 
 namespace {
 
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) t->text = text;
-}
+using engine::setText;
 
 void turn(const engine::Ref<engine::GameObject>& wheel, float degrees) {
     if (engine::GameObject* w = wheel.get()) w->transform.localRotation += degrees;

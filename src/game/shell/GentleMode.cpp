@@ -7,9 +7,7 @@
 
 namespace {
 
-void show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
+using engine::show;
 
 void showSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& marks, bool on) {
     show(marks[0], on);

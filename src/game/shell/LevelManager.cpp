@@ -12,11 +12,9 @@
 
 namespace {
 
-using Object = engine::Ref<engine::GameObject>;
+using engine::show;
 
-void show(const Object& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
+using Object = engine::Ref<engine::GameObject>;
 
 bool isShown(const Object& o) {
     engine::GameObject* g = o.get();

@@ -12,12 +12,9 @@
 
 namespace {
 
-std::string twoDigits(long long v) { return (v <= 9 ? "0" : "") + engine::formatInt(v); }
+using engine::setText;
 
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    // Unchanged words are left alone, so that the label is not made again every frame.
-    if (engine::Text* t = label.get(); t && t->text != text) t->text = text;
-}
+std::string twoDigits(long long v) { return (v <= 9 ? "0" : "") + engine::formatInt(v); }
 
 }  // namespace
 

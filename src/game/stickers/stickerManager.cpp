@@ -13,11 +13,9 @@
 
 namespace {
 
-using Object = engine::Ref<engine::GameObject>;
+using engine::show;
 
-void show(const Object& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
+using Object = engine::Ref<engine::GameObject>;
 
 // The price a shop item's control pays the star counter, as text; "" if none.
 std::string priceOf(const engine::GameObject& item) {

@@ -12,11 +12,10 @@
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using engine::setText;
+using engine::show;
 
-void show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (engine::GameObject* g = o.get()) g->setActive(shown);
-}
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // The figure a part image belongs to hops once, if the scene gave it the move.
 void hop(const engine::Ref<engine::GameObject>& part) {
@@ -24,10 +23,6 @@ void hop(const engine::Ref<engine::GameObject>& part) {
     engine::GameObject* figure = o ? o->parent() : nullptr;
     if (engine::Animator* a = figure ? figure->getComponent<engine::Animator>() : nullptr)
         a->SetTrigger("dressed");
-}
-
-void setText(const engine::Ref<engine::Text>& label, const std::string& words) {
-    if (engine::Text* t = label.get()) t->text = words;
 }
 
 }  // namespace
