@@ -1,5 +1,7 @@
 #include "game/shell/StoreKeys.h"
 
+#include <cstdio>
+
 #include "engine/Format.h"
 
 namespace keys {
@@ -34,6 +36,11 @@ std::string adOffer(int monster, int offer) {
 std::string dayStamp(const engine::DateTime& d) { return str(d.year) + str(d.month) + str(d.day); }
 std::string numeratorKey(const engine::DateTime& d) { return "N" + dayStamp(d); }
 std::string denominatorKey(const engine::DateTime& d) { return "D" + dayStamp(d); }
+std::string secondsPlayedKey(const engine::DateTime& d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "playSeconds%04d-%02d-%02d", d.year, d.month, d.day);
+    return text;
+}
 
 std::string stickerName(int index, int page) { return "StickersName" + str(index) + str(page); }
 std::string stickerPositionX(int index, int page) {

@@ -81,6 +81,9 @@ std::string dayStamp(const engine::DateTime& date);
 std::string numeratorKey(const engine::DateTime& date);
 // Questions asked on a day: "D" + date.
 std::string denominatorKey(const engine::DateTime& date);
+// Whole seconds played on a day: "playSeconds" + YYYY-MM-DD, with the month and the
+// day always in two digits, so no two days share a key.
+std::string secondsPlayedKey(const engine::DateTime& date);
 
 // Saved stickers of a page: i is the sticker's index on the page, joined to
 // the page with no separator, so sticker 1 of page 12 and sticker 11 of
