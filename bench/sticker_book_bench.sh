@@ -9,29 +9,10 @@
 #
 #   bench/sticker_book_bench.sh [path/to/sumstars]
 set -eu
-BIN="${1:-build/sumstars}"
-[ -x "$BIN" ] || { echo "no program at $BIN (build first)" >&2; exit 2; }
-BIN="$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")"
+. "$(dirname "$0")/window_lib.sh"
+bench_init "${1:-build/sumstars}"
 NAMES="$(cd "$(dirname "$0")/.." && pwd)/assets/stickers.tsv"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
-
-mkfifo "$WORK/in"
-sh -c 'echo $$ > "$0/pid"
-    exec "$1" --drive --window --size 1600x1000 --store :memory: --seed 1 \
-        --clock "2024-01-02 09:00:00" <"$0/in" >"$0/out"' "$WORK" "$BIN" 2>/dev/null &
-runner=$!
-exec 3>"$WORK/in"
-for i in $(seq 100); do [ -s "$WORK/pid" ] && break; sleep 0.1; done
-pid="$(cat "$WORK/pid")"
-asked=0
-ask() {
-    echo "$1" >&3
-    asked=$((asked + 1))
-    until [ "$(wc -l <"$WORK/out")" -ge "$asked" ]; do sleep 0.001; done
-}
-rss() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+drive_start offscreen --store :memory: --clock "2024-01-02 09:00:00"
 now_ms() { date +%s%N | awk '{ printf "%.1f", $1 / 1e6 }'; }
 
 # Every page full: 60 stickers each, of different designs, spread over the page.
@@ -67,9 +48,7 @@ for p in $(seq 15); do
     ask "wait 0.5"
 done
 after="$(rss)"
-peak="$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
-ask quit
-exec 3>&-
-wait "$runner" 2>/dev/null || true
+peak="$(peak_rss)"
+drive_stop
 echo "opening the book on 60 stickers, press to drawn frame: first $first ms, later $later ms"
 echo "resident memory: fresh menu $fresh MB, after all 15 full pages $after MB, peak $peak MB (goal: under 60 MB)"

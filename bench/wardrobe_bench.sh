@@ -9,13 +9,9 @@
 #
 #   bench/wardrobe_bench.sh [path/to/sumstars] [seconds per choice, default 0.3]
 set -eu
-BIN="${1:-build/sumstars}"
+. "$(dirname "$0")/window_lib.sh"
+bench_init "${1:-build/sumstars}"
 STEP="${2:-0.3}"
-[ -x "$BIN" ] || { echo "no program at $BIN (build first)" >&2; exit 2; }
-BIN="$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 # The child's play, as driver commands; "mark" lines are where memory is read.
 play() {
@@ -39,37 +35,15 @@ play() {
 }
 
 measure() {
-    mode="$1"
-    rm -f "$WORK/pid" "$WORK/in"
-    mkfifo "$WORK/in"
-    run="exec \"$BIN\" --drive --window --size 1600x1000 --store :memory: --seed 1"
-    if [ "$mode" = offscreen ]; then
-        SDL_VIDEODRIVER=offscreen sh -c "echo \$\$ > '$WORK/pid'; $run" <"$WORK/in" >"$WORK/out" 2>/dev/null &
-    else
-        xvfb-run -a -s "-screen 0 1920x1080x24" sh -c "echo \$\$ > '$WORK/pid'; $run" \
-            <"$WORK/in" >"$WORK/out" 2>/dev/null &
-    fi
-    runner=$!
-    exec 3>"$WORK/in"
-    for i in $(seq 100); do [ -s "$WORK/pid" ] && break; sleep 0.1; done
-    pid="$(cat "$WORK/pid")"
-    sent=0
-    result=""
+    drive_start "$1" --store :memory:
     play | while IFS= read -r line; do
         case "$line" in
-            mark\ *)
-                until [ "$(wc -l <"$WORK/out")" -ge "$sent" ]; do sleep 0.02; done
-                printf '%s %s\n' "${line#mark }" \
-                    "$(awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")" ;;
-            *)
-                echo "$line" >&3
-                sent=$((sent + 1)) ;;
+            mark\ *) printf '%s %s\n' "${line#mark }" "$(rss)" ;;
+            *) ask "$line" ;;
         esac
     done >"$WORK/marks"
-    peak="$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
-    echo quit >&3
-    exec 3>&-
-    wait "$runner" 2>/dev/null || true
+    peak="$(peak_rss)"
+    drive_stop
     errors="$(grep -c '^error' "$WORK/out" || true)"
     awk -v peak="$peak" -v errors="$errors" '
         { mb[$1] = $2 }
@@ -77,8 +51,6 @@ measure() {
                      mb["fresh"], mb["open"], mb["back"], peak, errors }' "$WORK/marks"
 }
 
-modes="offscreen"
-command -v xvfb-run >/dev/null 2>&1 && modes="$modes xvfb"
-for mode in $modes; do
+for mode in $(bench_modes); do
     echo "$mode: $(measure "$mode") (goal: peak under 60 MB)"
 done

@@ -14,24 +14,10 @@
 # fits the screen (912 x 570 on the offscreen driver's small screen).
 # docs/window.md says what the figures mean and what they were.
 set -eu
-BIN="${1:-build/sumstars}"
+. "$(dirname "$0")/window_lib.sh"
+bench_init "${1:-build/sumstars}"
 STILL="${2:-10}"
 SIZE="${3:-}"
-[ -x "$BIN" ] || { echo "no program at $BIN (build first)" >&2; exit 2; }
-BIN="$(cd "$(dirname "$BIN")" && pwd)/$(basename "$BIN")"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-# $1: how to start a command on a display ("offscreen" or "xvfb").
-on_display() {
-    mode="$1"; shift
-    if [ "$mode" = offscreen ]; then
-        SDL_VIDEODRIVER=offscreen "$@"
-    else
-        xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
-    fi
-}
 
 size_args() { [ -n "$SIZE" ] && echo "--size $SIZE" || true; }
 
@@ -72,46 +58,25 @@ still_menu() {
 # its peak over a visit to every scene of the build list, and back on the
 # menu after it (the driver draws each frame whole, as for a screenshot). Each scene is shown for SCENE_SECONDS (default 2) of game time.
 scene_visit() {
-    mode="$1"
-    rm -f "$WORK/pid" "$WORK/in" "$WORK/out"
-    mkfifo "$WORK/in"
-    on_display "$mode" sh -c 'echo $$ > "$0/pid"
-        exec "$1" --drive --window --size 1600x1000 --store :memory: --seed 1 <"$0/in" >"$0/out"' \
-        "$WORK" "$BIN" 2>/dev/null &
-    runner=$!
-    exec 3>"$WORK/in"
-    for i in $(seq 100); do [ -s "$WORK/pid" ] && break; sleep 0.1; done
-    pid="$(cat "$WORK/pid")"
-    asked=0
-    # One command, then wait for its answer.
-    ask() {
-        echo "$1" >&3
-        asked=$((asked + 1))
-        until [ "$(wc -l <"$WORK/out")" -ge "$asked" ]; do sleep 0.02; done
-    }
-    rss() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
+    drive_start "$1" --store :memory:
     wait_scene="wait ${SCENE_SECONDS:-2}"
     ask "$wait_scene"
     fresh="$(rss)"
     i=1
     # Every index the build list has, until the driver answers that there is none.
-    while ask "load $i" && sed -n "${asked}p" "$WORK/out" | grep -q '^ok'; do
+    while ask "load $i" && answer | grep -q '^ok'; do
         ask "$wait_scene"
         i=$((i + 1))
     done
     ask "load 0"
     ask "$wait_scene"
     back="$(rss)"
-    peak="$(awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
-    ask quit
-    exec 3>&-
-    wait "$runner" 2>/dev/null || true
+    peak="$(peak_rss)"
+    drive_stop
     echo "resident memory: fresh menu $fresh MB, peak over every scene $peak MB, back on the menu $back MB"
 }
 
-modes="offscreen"
-command -v xvfb-run >/dev/null 2>&1 && modes="$modes xvfb"
-for mode in $modes; do
+for mode in $(bench_modes); do
     echo "$mode: first frame $(first_frame "$mode") (goal: under 150 ms)"
     echo "$mode: main menu: $(still_menu "$mode") (goals: under 2%, under 80 MB)"
     echo "$mode: every scene: $(scene_visit "$mode") (goals: peak under 48 MB, back within 8 MB of fresh)"
