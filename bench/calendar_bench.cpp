@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWindow.h"
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "game/Registry.h"
 #include "game/results/Calendar.h"
 #include "game/shell/LevelManager.h"
-#include "platform/sdl/AssetLocator.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlWindow.h"
 #include "scenes/BuildList.h"
 
 // The progress calendar on the real main menu, with a score on every day of
@@ -33,20 +31,7 @@ struct Panel {
                     store.setInt("N" + date, day % 11);
                     store.setInt("D" + date, 10);
                 }
-        if (withWindow) {
-            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            platform::WindowOptions o;
-            o.width = 1600;
-            o.height = 1000;
-            window = platform::SdlWindow::open(o, world.log());
-            if (!window) return;
-            assets = std::make_unique<platform::AssetLocator>(
-                std::vector<std::string>{std::string(SUMSTARS_BINARY_DIR) + "/assets",
-                                         std::string(SUMSTARS_SOURCE_DIR) + "/assets"});
-            renderer =
-                std::make_unique<platform::SceneRenderer>(window->renderer(), *assets, world.log());
-            world.setScreenSize(1600, 1000);
-        }
+        if (withWindow && !window.open(world)) return;
         world.start(0);
         world.step();
         LevelManager* levels = world.findComponent<LevelManager>();
@@ -69,18 +54,12 @@ struct Panel {
         if (++steps % 35 == 0) forward = !forward;
         world.step();
     }
-    void draw() {
-        renderer->build(world);
-        renderer->draw();
-        window->present();
-    }
+    void draw() { window.draw(world); }
 
     engine::MemoryStore store;
     engine::FixedClock clock{{2024, 6, 15, 10, 0, 0, 6}};
     engine::World world;
-    std::unique_ptr<platform::SdlWindow> window;
-    std::unique_ptr<platform::AssetLocator> assets;
-    std::unique_ptr<platform::SceneRenderer> renderer;
+    OffscreenWindow window;
     Calendar* calendar = nullptr;
     int steps = 17;
     bool forward = true;

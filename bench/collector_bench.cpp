@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenWindow.h"
 #include "engine/World.h"
 #include "game/Registry.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/CollectorBookManager.h"
 #include "game/stickers/stickerDesigns.h"
-#include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/ImageCache.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlWindow.h"
 #include "scenes/BuildList.h"
 
 // The collector book on the real main menu, every design collected, in the
@@ -31,20 +29,7 @@ struct Book {
         game::registerStatics(world);
         for (std::string_view design : stickerDesigns::names()) store.setString(design, "1");
         store.setInt("Tutorials", 1);
-        if (withWindow) {
-            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            platform::WindowOptions o;
-            o.width = 1600;
-            o.height = 1000;
-            window = platform::SdlWindow::open(o, world.log());
-            if (!window) return;
-            assets = std::make_unique<platform::AssetLocator>(
-                std::vector<std::string>{std::string(SUMSTARS_BINARY_DIR) + "/assets",
-                                         std::string(SUMSTARS_SOURCE_DIR) + "/assets"});
-            renderer =
-                std::make_unique<platform::SceneRenderer>(window->renderer(), *assets, world.log());
-            world.setScreenSize(1600, 1000);
-        }
+        if (withWindow && !window.open(world)) return;
         world.start(0);
         world.step();
         world.findComponent<CollectorBookButtonManager>()->theCollectorBook();
@@ -61,17 +46,11 @@ struct Book {
         pages->nextPage();
         world.step();
     }
-    void draw() {
-        renderer->build(world);
-        renderer->draw();
-        window->present();
-    }
+    void draw() { window.draw(world); }
 
     engine::MemoryStore store;
     engine::World world;
-    std::unique_ptr<platform::SdlWindow> window;
-    std::unique_ptr<platform::AssetLocator> assets;
-    std::unique_ptr<platform::SceneRenderer> renderer;
+    OffscreenWindow window;
     CollectorBookManager* pages = nullptr;
 };
 
@@ -89,7 +68,7 @@ void BM_CollectorPageFirstDrawn(benchmark::State& state) {
     book.draw();
     for (auto _ : state) {
         state.PauseTiming();
-        book.renderer->images().clear();
+        book.window.renderer->images().clear();
         state.ResumeTiming();
         book.turn();
         book.draw();
@@ -111,7 +90,7 @@ void BM_CollectorWholeBookPictures(benchmark::State& state) {
                 std::chrono::steady_clock::now() - start;
             if (i % CollectorBookManager::kPages != 0)
                 (i < CollectorBookManager::kPages ? firstVisits : again) += took.count();
-            most = std::max(most, book.renderer->images().bytes());
+            most = std::max(most, book.window.renderer->images().bytes());
             book.turn();
         }
         const double turns = CollectorBookManager::kPages - 1;

@@ -3,12 +3,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenWindow.h"
 #include "engine/Camera.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "platform/sdl/AssetLocator.h"
-#include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/SdlWindow.h"
 
 // What one picture of a busy menu costs in the software renderer under SDL's
 // offscreen driver: building it (every frame) and drawing it (when it changes,
@@ -48,17 +46,8 @@ void menuLikeScene(engine::World& w) {
 }
 
 struct Bench {
-    explicit Bench(bool progressive = false)
-        : world(scenes()), assets({std::string(SUMSTARS_SOURCE_DIR) + "/assets"}) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        platform::WindowOptions o;
-        o.width = 1600;
-        o.height = 1000;
-        window = platform::SdlWindow::open(o, world.log());
-        if (!window) return;
-        renderer = std::make_unique<platform::SceneRenderer>(window->renderer(), assets,
-                                                             world.log(), progressive);
-        world.setScreenSize(1600, 1000);
+    explicit Bench(bool progressive = false) : world(scenes()) {
+        if (!window.open(world, progressive)) return;
         world.start(0);
         world.step();
     }
@@ -68,26 +57,24 @@ struct Bench {
         return list;
     }
     engine::World world;
-    platform::AssetLocator assets;
-    std::unique_ptr<platform::SdlWindow> window;
-    std::unique_ptr<platform::SceneRenderer> renderer;
+    OffscreenWindow window;
 };
 
 void BM_BuildStillMenu(benchmark::State& state) {
     Bench b;
     if (!b.window) return state.SkipWithError("no window");
-    b.renderer->build(b.world);
-    for (auto _ : state) benchmark::DoNotOptimize(b.renderer->build(b.world));
-    state.counters["commands"] = static_cast<double>(b.renderer->commandCount());
+    b.window.renderer->build(b.world);
+    for (auto _ : state) benchmark::DoNotOptimize(b.window.renderer->build(b.world));
+    state.counters["commands"] = static_cast<double>(b.window.renderer->commandCount());
 }
 
 void BM_DrawMenu(benchmark::State& state) {
     Bench b;
     if (!b.window) return state.SkipWithError("no window");
-    b.renderer->build(b.world);
+    b.window.renderer->build(b.world);
     for (auto _ : state) {
-        b.renderer->draw();
-        b.window->present();
+        b.window.renderer->draw();
+        b.window.window->present();
     }
 }
 
@@ -97,9 +84,7 @@ void BM_FirstPictureOfTheMenu(benchmark::State& state) {
     for (auto _ : state) {
         Bench b(state.range(0) != 0);
         if (!b.window) return state.SkipWithError("no window");
-        b.renderer->build(b.world);
-        b.renderer->draw();
-        b.window->present();
+        b.window.draw(b.world);
     }
 }
 
