@@ -105,6 +105,12 @@ engine::GameObject& element(engine::World& world, engine::GameObject& parent, st
     return engine::createElement(world, parent, std::move(name), at, size);
 }
 
+engine::GameObject& dimmer(engine::World& world, engine::GameObject& parent, std::string name) {
+    engine::GameObject& o = element(world, parent, std::move(name), {0, 0}, kCanvasSize);
+    o.addComponent<engine::Image>().color = {0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 0.6f};
+    return o;
+}
+
 engine::GameObject& picture(engine::World& world, engine::GameObject& parent, std::string name,
                             std::string_view asset, engine::Vec2 at, engine::Vec2 size) {
     engine::GameObject& o = element(world, parent, std::move(name), at, size);
@@ -162,8 +168,7 @@ engine::Text& ribbonTitle(engine::World& world, engine::GameObject& canvas, std:
 engine::GameObject& panel(engine::World& world, engine::GameObject& canvas, std::string name,
                           std::string_view cardAsset, engine::Vec2 cardSize, std::string title) {
     engine::GameObject& root = element(world, canvas, name, {0, 0}, kCanvasSize);
-    engine::GameObject& backdrop = element(world, root, name + "Backdrop", {0, 0}, kCanvasSize);
-    backdrop.addComponent<engine::Image>().sprite.asset = art::ui("backdrop");
+    dimmer(world, root, name + "Backdrop");
     engine::GameObject& card = element(world, root, name + "Card", {0, 0}, cardSize);
     card.addComponent<engine::Image>().sprite.asset = std::string(cardAsset);
     engine::Text& t = label(world, root, name + "Title", std::move(title), engine::textSize::large,

@@ -68,6 +68,9 @@ engine::GameObject& element(engine::World& world, engine::GameObject& parent, st
 // A picture that lets taps through to what lies below.
 engine::GameObject& picture(engine::World& world, engine::GameObject& parent, std::string name,
                             std::string_view asset, engine::Vec2 at, engine::Vec2 size);
+// The dark veil over the whole canvas behind a panel, which catches every tap: a flat
+// box of the game's ink at 60%, drawn without a picture of the screen's size.
+engine::GameObject& dimmer(engine::World& world, engine::GameObject& parent, std::string name);
 // A text label in a box; the text is centred unless told otherwise.
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, float size, engine::Vec2 at, engine::Vec2 box);

@@ -256,8 +256,7 @@ void buildMainMenu(engine::World& w) {
     additionalFeaturesManager& extras = addExtrasButton(w, canvas, {640, -150});
 
     // The shared dimming background that the menu's later panels open behind them.
-    engine::GameObject& dim = element(w, canvas, "BlackBackground", {0, 0}, kCanvasSize);
-    dim.addComponent<engine::Image>().sprite.asset = art::ui("backdrop");
+    engine::GameObject& dim = dimmer(w, canvas, "BlackBackground");
     dim.setActive(false);
     levels.theBlackBackGround = &dim;
 
