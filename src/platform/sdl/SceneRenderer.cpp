@@ -44,23 +44,7 @@ bool same(const SceneRenderer::Command& x, const SceneRenderer::Command& y) {
            x.halfHeight == y.halfHeight && x.radius == y.radius;
 }
 
-// The object's transform as drawn: animation tweens and the pressed look move
-// the picture only, never the object.
-engine::Transform drawnTransform(const GameObject& o) {
-    engine::Transform t = o.transform;
-    if (const auto* anim = o.getComponent<engine::Animator>()) {
-        t.localPosition.x += anim->offset().x;
-        t.localPosition.y += anim->offset().y;
-        t.localScale.x *= anim->scale();
-        t.localScale.y *= anim->scale();
-        t.localRotation += anim->rotation();
-    }
-    if (const auto* button = o.getComponent<engine::Button>(); button && button->pressed) {
-        t.localScale.x *= SceneRenderer::kPressedScale;
-        t.localScale.y *= SceneRenderer::kPressedScale;
-    }
-    return t;
-}
+using engine::drawOrder::drawnTransform;
 
 // Local units through the object's matrix to pixels: `scale` pixels per unit
 // around the pixel origin (ox, oy), y turned downwards, seen from (camX, camY).
@@ -175,18 +159,8 @@ void SceneRenderer::buildCommands(const engine::World& world) {
 
     buildWorld(world, letterbox);
 
-    std::vector<const GameObject*> canvases;
-    for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
-        for (const GameObject* r : *roots)
-            if (r->getComponent<engine::Canvas>() && r->activeInHierarchy() &&
-                !r->markedForDestroy())
-                canvases.push_back(r);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const GameObject* a, const GameObject* b) {
-                         return a->getComponent<engine::Canvas>()->sortOrder <
-                                b->getComponent<engine::Canvas>()->sortOrder;
-                     });
-    for (const GameObject* c : canvases) buildCanvas(world, *c, letterbox);
+    for (const GameObject* c : engine::drawOrder::canvases(world))
+        buildCanvas(world, *c, letterbox);
 }
 
 SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
@@ -223,27 +197,10 @@ SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
     return onScreen;
 }
 
-void SceneRenderer::collectWorld(const GameObject& node, const engine::Affine& parent, bool root,
-                                 std::vector<const GameObject*>& cameras,
-                                 std::vector<WorldSprite>& sprites) {
-    if (!node.activeInHierarchy() || node.markedForDestroy()) return;
-    if (root && node.getComponent<engine::Canvas>()) return;
-    const engine::Affine local = engine::Affine::of(drawnTransform(node));
-    const engine::Affine m = root ? local : parent.then(local);
-    if (node.getComponent<engine::Camera>()) cameras.push_back(&node);
-    if (const auto* sr = node.getComponent<engine::SpriteRenderer>())
-        sprites.push_back({&node, m, sr->order});
-    for (const GameObject* child : node.children())
-        collectWorld(*child, m, false, cameras, sprites);
-}
-
 void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& letterbox) {
     std::vector<const GameObject*> cameras;
-    std::vector<WorldSprite> sprites;
-    for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
-        for (const GameObject* r : *roots) collectWorld(*r, {}, true, cameras, sprites);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const WorldSprite& a, const WorldSprite& b) { return a.order < b.order; });
+    std::vector<engine::drawOrder::WorldSprite> sprites;
+    engine::drawOrder::collectWorld(world, cameras, sprites);
 
     const float width = static_cast<float>(world.screenWidth());
     const float height = static_cast<float>(world.screenHeight());
@@ -269,7 +226,7 @@ void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& lette
         if (cam->orthographicSize <= 0 || view.h <= 0) continue;
         const float ppu = view.h / (2 * cam->orthographicSize);
         const engine::Vec3 at = camObject->worldPosition();
-        for (const WorldSprite& ws : sprites) {
+        for (const engine::drawOrder::WorldSprite& ws : sprites) {
             const auto* sr = ws.object->getComponent<engine::SpriteRenderer>();
             const PixelMap map =
                 toPixels(ws.matrix, ppu, view.x + view.w / 2, view.y + view.h / 2, at.x, at.y);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawOrder.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -26,8 +27,8 @@ class SceneRenderer final {
 public:
     static constexpr SDL_Color kBarColor{18, 20, 32, 255};
     // How a held button looks: a little smaller and darker.
-    static constexpr float kPressedScale = 0.94f;
-    static constexpr float kPressedShade = 0.82f;
+    static constexpr float kPressedScale = engine::drawOrder::kPressedScale;
+    static constexpr float kPressedShade = engine::drawOrder::kPressedShade;
 
     // `progressive`: large pictures are rasterised on worker threads and drawn
     // from a preview until ready (the windowed game); otherwise every frame is
@@ -93,11 +94,6 @@ private:
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
     };
-    struct WorldSprite {
-        const engine::GameObject* object;
-        engine::Affine matrix;
-        int order;
-    };
 
     // The draw commands of the world and the canvases, in drawing order.
     void buildCommands(const engine::World& world);
@@ -106,9 +102,6 @@ private:
                      const SDL_Rect& letterbox);
     void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,
                     Tint tint, const PixelMap& screen, float scale);
-    void collectWorld(const engine::GameObject& node, const engine::Affine& parent, bool root,
-                      std::vector<const engine::GameObject*>& cameras,
-                      std::vector<WorldSprite>& sprites);
     void emitClip(const SDL_Rect& r);
     SDL_Rect findChangedArea(int width, int height) const;
     // A picture (or, with no sprite, a flat rounded box) filling a local box.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace engine {
+
+// What every renderer draws, in the order it draws it: the world's cameras and sprites,
+// then the canvases. The window's renderer and the browser's picture share it.
+namespace drawOrder {
+
+// How a held button looks: a little smaller (and, drawn, a little darker).
+constexpr float kPressedScale = 0.94f;
+constexpr float kPressedShade = 0.82f;
+
+// The object's transform as drawn: animation tweens and the pressed look move the
+// picture only, never the object.
+Transform drawnTransform(const GameObject& object);
+
+struct WorldSprite {
+    const GameObject* object;
+    Affine matrix;
+    int order;
+};
+// The active cameras in hierarchy order, and the sprites of the world (everything
+// outside the canvases) by their order, then hierarchy order.
+void collectWorld(const World& world, std::vector<const GameObject*>& cameras,
+                  std::vector<WorldSprite>& sprites);
+// The active canvases' roots by sort order, then hierarchy order.
+std::vector<const GameObject*> canvases(const World& world);
+
+}  // namespace drawOrder
+
+}  // namespace engine

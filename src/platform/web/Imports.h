@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page's JavaScript host (host.mjs) gives the game: every browser service the
+// web platform uses comes through these few calls.
+#define SUMSTARS_IMPORT(name) __attribute__((import_module("sumstars"), import_name(#name)))
+
+extern "C" {
+// The local date and time in the browser's time zone: year, month (1-12), day, hour,
+// minute, second, weekday (0 Sunday).
+SUMSTARS_IMPORT(localTime) void sumstarsLocalTime(std::int32_t* fields);
+// The browser's language code into `out`; its length.
+SUMSTARS_IMPORT(language) std::int32_t sumstarsLanguage(char* out, std::int32_t capacity);
+// Opens an address in a new tab; 0 when the browser refused.
+SUMSTARS_IMPORT(openUrl) std::int32_t sumstarsOpenUrl(const char* url, std::int32_t length);
+// A log line of the game, for the browser's console.
+SUMSTARS_IMPORT(log) void sumstarsLog(const char* line, std::int32_t length);
+// Writes for the progress database `db`, in the store's own encoding (StoreCodec.h), as one
+// transaction.
+SUMSTARS_IMPORT(storeWrite)
+void sumstarsStoreWrite(std::int32_t db, const std::uint8_t* data, std::int32_t length);
+// Sounds: a voice is one playing clip.
+SUMSTARS_IMPORT(audioPlay)
+void sumstarsAudioPlay(std::int32_t voice, const char* clip, std::int32_t length, float volume,
+                       std::int32_t loop, std::int32_t muted);
+SUMSTARS_IMPORT(audioStop) void sumstarsAudioStop(std::int32_t voice);
+SUMSTARS_IMPORT(audioMute) void sumstarsAudioMute(std::int32_t voice, std::int32_t muted);
+SUMSTARS_IMPORT(audioPlaying) std::int32_t sumstarsAudioPlaying(std::int32_t voice);
+}

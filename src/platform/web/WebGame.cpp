@@ -1,0 +1,201 @@
+// The game in a browser: the page's host (host.mjs) calls these exports. The world,
+// its services and the driver live here for the page's whole life.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "game/Registry.h"
+#include "platform/headless/Driver.h"
+#include "platform/houseads/HouseAdService.h"
+#include "platform/os/SystemClock.h"
+#include "platform/rateprompt/InGameRatePrompt.h"
+#include "platform/web/Imports.h"
+#include "platform/web/ScenePicture.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebStore.h"
+#include "scenes/BuildList.h"
+#include "scenes/StarParts.h"
+
+#define SUMSTARS_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+using namespace platform::web;
+
+// The databases the page keeps: the child's progress and the rate prompt's own.
+constexpr std::int32_t kProgressDb = 0;
+constexpr std::int32_t kRatePromptDb = 1;
+
+struct Game {
+    WebStore progress{kProgressDb};
+    WebStore rateStore{kRatePromptDb};
+    platform::SettableClock clock;
+    engine::RecordingPlatform kind;
+    WebPlatform device{kind};
+    WebAudio audio;
+    platform::HouseAdService ads;
+    std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<platform::Driver> driver;
+    ScenePicture picture;
+    std::string answer;
+};
+
+Game* theGame = nullptr;
+// What the page writes into before a call that reads it (rows, a driver line).
+std::vector<std::uint8_t> inbox;
+
+engine::Services servicesOf(Game& g) {
+    const scenes::HouseAdContent card = scenes::houseAdContent();
+    g.ads.settings.art = card.art;
+    g.ads.settings.title = card.title;
+    g.ads.settings.tagline = card.tagline;
+    g.ads.settings.storeUrl = card.storeUrl;
+    g.ads.settings.check = scenes::grownUpCheckLook();
+    g.ads.settings.rewardedUnits = card.rewardedUnits;
+    platform::RatePromptSettings rate;
+    rate.storeUrl = scenes::rateStoreAddress();
+    rate.check = scenes::grownUpCheckLook();
+    g.ratePrompt = std::make_unique<platform::InGameRatePrompt>(g.rateStore, rate);
+    engine::Services s;
+    s.store = &g.progress;
+    s.clock = &g.clock;
+    s.platform = &g.device;
+    s.audio = &g.audio;
+    s.ads = &g.ads;
+    s.ratePrompt = g.ratePrompt.get();
+    return s;
+}
+
+}  // namespace
+
+// A buffer of `size` bytes the page fills before a call that reads it.
+SUMSTARS_EXPORT(sumstars_inbox) std::uint8_t* sumstarsInbox(std::int32_t size) {
+    inbox.assign(static_cast<std::size_t>(size < 0 ? 0 : size), 0);
+    return inbox.data();
+}
+
+// Makes the game; `platformKind` 0 other, 1 iOS, 2 Android. Then the page loads the
+// stores and starts it.
+SUMSTARS_EXPORT(sumstars_create) void sumstarsCreate(std::int32_t platformKind) {
+    if (theGame) return;
+    theGame = new Game;
+    theGame->kind.setKind(platformKind == 1   ? engine::PlatformKind::IOS
+                          : platformKind == 2 ? engine::PlatformKind::Android
+                                              : engine::PlatformKind::Other);
+}
+
+// The rows of database `db` (0 progress, 1 the rate prompt's), as the inbox holds them;
+// 0 when some rows were damaged (the others are kept).
+SUMSTARS_EXPORT(sumstars_load_store)
+std::int32_t sumstarsLoadStore(std::int32_t db, std::int32_t length, std::int32_t canSave) {
+    if (!theGame || length < 0 || static_cast<std::size_t>(length) > inbox.size()) return 0;
+    WebStore& store = db == kRatePromptDb ? theGame->rateStore : theGame->progress;
+    store.setCanSave(canSave != 0);
+    return store.load(inbox.data(), static_cast<std::size_t>(length)) ? 1 : 0;
+}
+
+// Builds the first scene for a screen of that many pixels, the generator seeded from the
+// two halves of `seed`.
+SUMSTARS_EXPORT(sumstars_start)
+void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHigh,
+                   std::uint32_t seedLow) {
+    if (!theGame || theGame->world) return;
+    Game& g = *theGame;
+    g.world = std::make_unique<engine::World>(scenes::buildList(), servicesOf(g));
+    g.world->log().setEcho(
+        [](std::string_view line) { sumstarsLog(line.data(), static_cast<int>(line.size())); });
+    game::registerStatics(*g.world);
+    g.world->registerStatics("HouseAds", [&g](engine::Describer& d) {
+        d.field("failStartUp", g.ads.settings.failStartUp);
+        d.field("failLoads", g.ads.settings.failLoads);
+        d.field("failShows", g.ads.settings.failShows);
+        d.field("closeAfterSeconds", g.ads.settings.closeAfterSeconds);
+        d.field("rewardedSeconds", g.ads.settings.rewardedSeconds);
+    });
+    g.world->random().Seed((static_cast<std::uint64_t>(seedHigh) << 32) | seedLow);
+    g.world->setScreenSize(width, height);
+    g.world->start(0);
+    g.driver = std::make_unique<platform::Driver>(*g.world, g.clock, g.kind);
+}
+
+SUMSTARS_EXPORT(sumstars_resize) void sumstarsResize(std::int32_t width, std::int32_t height) {
+    if (theGame && theGame->world && width > 0 && height > 0)
+        theGame->world->setScreenSize(width, height);
+}
+
+// A pointer event at a screen pixel: 0 down, 1 up, 2 move, 3 taken away (the page lost
+// the touch: a drag ends where it was, and no control under it counts a tap).
+SUMSTARS_EXPORT(sumstars_pointer) void sumstarsPointer(std::int32_t kind, float x, float y) {
+    if (!theGame || !theGame->world) return;
+    using Kind = engine::InputEvent::Kind;
+    engine::InputEvent e;
+    if (kind == 3) {
+        e.kind = Kind::DragEnd;
+        theGame->world->queueInput(e);
+        kind = 1;
+        x = y = -1;
+    }
+    e.kind = kind == 0 ? Kind::PointerDown : kind == 1 ? Kind::PointerUp : Kind::PointerMove;
+    e.position = {x, y};
+    theGame->world->queueInput(e);
+}
+
+// A key, by engine::Key's number.
+SUMSTARS_EXPORT(sumstars_key) void sumstarsKey(std::int32_t key) {
+    if (!theGame || !theGame->world || key < 0 || key >= static_cast<int>(engine::Key::Count))
+        return;
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::KeyDown;
+    e.key = static_cast<engine::Key>(key);
+    theGame->world->queueInput(e);
+}
+
+// Runs one logic frame of 1/60 s.
+SUMSTARS_EXPORT(sumstars_step) void sumstarsStep() {
+    if (!theGame || !theGame->world) return;
+    theGame->world->step();
+    theGame->clock.advance(engine::World::kFrameSeconds);
+}
+
+// Builds the picture; 1 when it changed since the last one.
+SUMSTARS_EXPORT(sumstars_picture) std::int32_t sumstarsPicture() {
+    if (!theGame || !theGame->world) return 0;
+    return theGame->picture.build(*theGame->world) ? 1 : 0;
+}
+SUMSTARS_EXPORT(sumstars_picture_commands) const float* sumstarsPictureCommands() {
+    return theGame ? theGame->picture.commands().data() : nullptr;
+}
+SUMSTARS_EXPORT(sumstars_picture_count) std::int32_t sumstarsPictureCount() {
+    return theGame ? static_cast<std::int32_t>(theGame->picture.commands().size()) : 0;
+}
+SUMSTARS_EXPORT(sumstars_picture_texts) const char* sumstarsPictureTexts() {
+    return theGame ? theGame->picture.texts().data() : nullptr;
+}
+SUMSTARS_EXPORT(sumstars_picture_texts_size) std::int32_t sumstarsPictureTextsSize() {
+    return theGame ? static_cast<std::int32_t>(theGame->picture.texts().size()) : 0;
+}
+
+// One line of the driver's language, as the inbox holds it; the answer's length (the
+// answer line, then any lines that follow it, each ended by a line break), or -1 for a
+// line that gets no answer.
+SUMSTARS_EXPORT(sumstars_drive) std::int32_t sumstarsDrive(std::int32_t length) {
+    if (!theGame || !theGame->driver || length < 0 ||
+        static_cast<std::size_t>(length) > inbox.size())
+        return -1;
+    std::vector<std::string> extra;
+    const auto answer =
+        theGame->driver->handle(std::string_view(reinterpret_cast<const char*>(inbox.data()),
+                                                 static_cast<std::size_t>(length)),
+                                extra);
+    if (!answer) return -1;
+    theGame->answer = *answer + "\n";
+    for (const auto& line : extra) theGame->answer += line + "\n";
+    return static_cast<std::int32_t>(theGame->answer.size());
+}
+SUMSTARS_EXPORT(sumstars_answer) const char* sumstarsAnswer() {
+    return theGame ? theGame->answer.data() : nullptr;
+}

@@ -1,0 +1,90 @@
+// The game's progress databases on SQLite's WebAssembly build, in the desktop store's
+// schema: one row per key in `progress`, the tables of records in `records`,
+// user_version 1. Every batch the game sends is one transaction, so a batch of several
+// values or records is saved whole or not at all. Runs in the store's worker (on the
+// origin-private file system) or, where that is missing, in the page (on local storage).
+import { decode, Encoder, Kind } from "./store-codec.mjs";
+
+const SCHEMA = [
+    "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+    "CREATE TABLE IF NOT EXISTS records(name TEXT NOT NULL, id TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(name, id))",
+];
+const WRITE =
+    "INSERT INTO progress(key, kind, value) VALUES(?1, ?2, ?3) " +
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+const PUT_RECORD =
+    "INSERT INTO records(name, id, text) VALUES(?1, ?2, ?3) " +
+    "ON CONFLICT(name, id) DO UPDATE SET text = excluded.text";
+const DROP_RECORD = "DELETE FROM records WHERE name = ?1 AND id = ?2";
+
+const utf8 = new TextDecoder();
+
+export class Database {
+    constructor(sqlite3, db) {
+        this.sqlite3 = sqlite3;
+        this.db = db;
+        for (const sql of SCHEMA) db.exec(sql);
+        const version = db.selectValue("PRAGMA user_version");
+        if (version === 0) db.exec("PRAGMA user_version=1");
+        else if (version > 1) console.warn(`progress: schema version ${version}, newer than 1; its tables still fit`);
+    }
+
+    // Every row, in the game's form.
+    readAll() {
+        const out = new Encoder();
+        for (const [key, kind, value] of this.db.selectArrays("SELECT key, kind, value FROM progress")) {
+            if (kind === Kind.Int && typeof value === "number" && Number.isInteger(value))
+                out.entry(Kind.Int, key, value | 0);
+            else if (kind === Kind.Float) out.entry(Kind.Float, key, value === null ? NaN : Number(value));
+            else if (kind === Kind.String && typeof value === "string") out.entry(Kind.String, key, value);
+            // A row of another kind or form is left alone, as on the desktop.
+        }
+        for (const [name, id, text] of this.db.selectArrays("SELECT name, id, text FROM records"))
+            if (typeof text === "string") out.entry(Kind.Record, name, text, id);
+        return out.bytes();
+    }
+
+    // One batch from the game, as one transaction.
+    write(bytes) {
+        const entries = decode(bytes);
+        const text = (b) => utf8.decode(b);
+        this.db.transaction((db) => {
+            for (const e of entries) {
+                if (e.kind === Kind.Int) db.exec({ sql: WRITE, bind: [text(e.key), Kind.Int, e.value] });
+                else if (e.kind === Kind.Float)
+                    db.exec({ sql: WRITE, bind: [text(e.key), Kind.Float, Number.isNaN(e.value) ? null : e.value] });
+                else if (e.kind === Kind.String)
+                    db.exec({ sql: WRITE, bind: [text(e.key), Kind.String, text(e.value)] });
+                else if (e.kind === Kind.Record)
+                    db.exec({ sql: PUT_RECORD, bind: [text(e.key), text(e.id), text(e.value)] });
+                else if (e.kind === Kind.Unrecord) db.exec({ sql: DROP_RECORD, bind: [text(e.key), text(e.id)] });
+            }
+        });
+    }
+}
+
+// Opens SQLite and the named databases on the most lasting storage the browser has:
+// the origin-private file system (in a worker), else local storage, else memory.
+export async function openDatabases(names, { inWorker }) {
+    const { default: init } = await import("./sqlite/index.mjs");
+    const sqlite3 = await init({ print: () => {}, printErr: (...a) => console.warn(...a) });
+    let open = null;
+    let storage = "memory";
+    if (inWorker) {
+        try {
+            const pool = await sqlite3.installOpfsSAHPoolVfs({ name: "sumstars-progress" });
+            open = (name) => new pool.OpfsSAHPoolDb("/" + name);
+            storage = "opfs";
+        } catch (e) {
+            throw new Error("no origin-private file system: " + e.message);
+        }
+    } else if (sqlite3.oo1.JsStorageDb) {
+        // Local storage holds one database: the child's progress; the others (the rate
+        // prompt's) live in memory for the visit.
+        open = (name, i) => (i === 0 ? new sqlite3.oo1.JsStorageDb("local") : new sqlite3.oo1.DB(":memory:"));
+        storage = "local";
+    }
+    if (!open) open = () => new sqlite3.oo1.DB(":memory:");
+    const dbs = names.map((name, i) => new Database(sqlite3, open(name, i)));
+    return { dbs, storage };
+}

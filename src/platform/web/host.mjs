@@ -1,0 +1,278 @@
+// The page's host for the game: loads the WebAssembly build, gives it the browser's
+// services (canvas, fonts, pointer and keys, Web Audio, the clock and language, links,
+// the progress store) and runs its frames. It also gives tests a hook, window.sumstars
+// (docs/web.md).
+import { Painter } from "./painter.mjs";
+import { Sounds } from "./audio.mjs";
+import { openStore } from "./store.mjs";
+
+const started = performance.now();
+const base = new URL("./", import.meta.url);
+const utf8 = new TextDecoder();
+const toUtf8 = new TextEncoder();
+const FRAME_MS = 1000 / 60;
+// After a stall (a hidden tab, a slow frame) the game catches up at most this many
+// frames, then goes on from now.
+const MAX_CATCH_UP = 4;
+const DESIGN = { width: 1600, height: 1000 };
+const KEYS = { h: 0, H: 0, Escape: 1, " ": 3, Enter: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8 };
+
+const canvas = document.getElementById("game");
+const painter = new Painter(canvas, base);
+const sounds = new Sounds(base);
+let exports = null;
+let memory = null;
+
+const bytes = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
+const string = (ptr, len) => utf8.decode(bytes(ptr, len));
+// Copies into the game's inbox; the pointer to it.
+function toInbox(data) {
+    const ptr = exports.sumstars_inbox(data.length);
+    bytes(ptr, data.length).set(data);
+    return data.length;
+}
+
+let store = null;
+const imports = {
+    sumstars: {
+        localTime(ptr) {
+            const now = new Date();
+            new Int32Array(memory.buffer, ptr, 7).set([
+                now.getFullYear(),
+                now.getMonth() + 1,
+                now.getDate(),
+                now.getHours(),
+                now.getMinutes(),
+                now.getSeconds(),
+                now.getDay(),
+            ]);
+        },
+        language(ptr, capacity) {
+            const code = toUtf8.encode((navigator.language || "en").slice(0, 2).toLowerCase());
+            const n = Math.min(code.length, capacity);
+            bytes(ptr, n).set(code.subarray(0, n));
+            return n;
+        },
+        openUrl(ptr, len) {
+            const url = string(ptr, len);
+            // Only web addresses leave the game, and never with a handle back to it (so the
+            // browser answers null either way).
+            if (!/^https?:\/\//i.test(url)) return 0;
+            window.open(url, "_blank", "noopener,noreferrer");
+            return 1;
+        },
+        log(ptr, len) {
+            console.info("sumstars: " + string(ptr, len));
+        },
+        storeWrite(db, ptr, len) {
+            if (store) store.write(db, bytes(ptr, len).slice());
+        },
+        audioPlay(voice, ptr, len, volume, loop, muted) {
+            sounds.play(voice, string(ptr, len), volume, loop !== 0, muted !== 0);
+        },
+        audioStop: (voice) => sounds.stop(voice),
+        audioMute: (voice, muted) => sounds.mute(voice, muted !== 0),
+        audioPlaying: (voice) => (sounds.playing(voice) ? 1 : 0),
+    },
+    // The few system calls the C library makes: standard output and error reach the console.
+    wasi_snapshot_preview1: {
+        fd_write(fd, iovs, count, written) {
+            const view = new DataView(memory.buffer);
+            let total = 0;
+            let text = "";
+            for (let k = 0; k < count; k++) {
+                const ptr = view.getUint32(iovs + 8 * k, true);
+                const len = view.getUint32(iovs + 8 * k + 4, true);
+                text += string(ptr, len);
+                total += len;
+            }
+            if (text.trim()) (fd === 2 ? console.warn : console.info)(text.trimEnd());
+            view.setUint32(written, total, true);
+            return 0;
+        },
+        fd_close: () => 0,
+        fd_seek: () => 70, // ESPIPE: nothing is a file here
+    },
+};
+
+// The screen in device pixels; the game letterboxes its 16:10 canvas inside it.
+function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+        if (exports) exports.sumstars_resize(w, h);
+        dirty = true;
+    }
+}
+
+// The game's 1600 x 1000 design area on the page, in CSS pixels.
+function designRect() {
+    const box = canvas.getBoundingClientRect();
+    const s = Math.min(box.width / DESIGN.width, box.height / DESIGN.height);
+    const width = DESIGN.width * s;
+    const height = DESIGN.height * s;
+    return { x: box.left + (box.width - width) / 2, y: box.top + (box.height - height) / 2, width, height, scale: s };
+}
+
+let dirty = true;
+let drawn = 0;
+let steps = 0;
+let firstPicture = null;
+let resolveReady;
+const ready = new Promise((resolve) => (resolveReady = resolve));
+
+function paint() {
+    const changed = exports.sumstars_picture() !== 0;
+    if (!changed && !dirty) return;
+    const commands = new Float32Array(memory.buffer, exports.sumstars_picture_commands(), exports.sumstars_picture_count());
+    const texts = bytes(exports.sumstars_picture_texts(), exports.sumstars_picture_texts_size());
+    const complete = painter.draw(commands, texts);
+    dirty = !complete && painter.pending > 0;
+    drawn++;
+    if (complete && firstPicture === null) {
+        firstPicture = performance.now();
+        performance.mark("sumstars-first-picture");
+        resolveReady({ firstPictureMs: firstPicture });
+    }
+}
+painter.onImageReady = () => (dirty = true);
+
+let last = null;
+let owed = 0;
+function frame(now) {
+    requestAnimationFrame(frame);
+    fitCanvas();
+    if (last === null) last = now;
+    owed += now - last;
+    last = now;
+    let n = Math.floor(owed / FRAME_MS);
+    if (n > MAX_CATCH_UP) {
+        n = MAX_CATCH_UP;
+        owed = 0;
+    } else owed -= n * FRAME_MS;
+    for (let k = 0; k < n; k++) exports.sumstars_step();
+    steps += n;
+    if (n > 0 || dirty) paint();
+}
+
+// Touch and mouse: one pointer at a time holds the game, as on the desktop.
+let holder = null;
+function at(e) {
+    const box = canvas.getBoundingClientRect();
+    return [((e.clientX - box.left) * canvas.width) / box.width, ((e.clientY - box.top) * canvas.height) / box.height];
+}
+function listen() {
+    canvas.addEventListener("pointerdown", (e) => {
+        sounds.unlock();
+        if (holder !== null || (e.pointerType === "mouse" && e.button !== 0)) return;
+        holder = e.pointerId;
+        canvas.setPointerCapture(e.pointerId);
+        exports.sumstars_pointer(0, ...at(e));
+        e.preventDefault();
+    });
+    canvas.addEventListener("pointermove", (e) => {
+        if (holder === e.pointerId || (holder === null && e.pointerType === "mouse"))
+            exports.sumstars_pointer(2, ...at(e));
+    });
+    canvas.addEventListener("pointerup", (e) => {
+        if (holder !== e.pointerId) return;
+        holder = null;
+        exports.sumstars_pointer(1, ...at(e));
+    });
+    canvas.addEventListener("pointercancel", (e) => {
+        if (holder !== e.pointerId) return;
+        holder = null;
+        exports.sumstars_pointer(3, 0, 0);
+    });
+    const letGo = () => {
+        if (holder === null) return;
+        holder = null;
+        exports.sumstars_pointer(3, 0, 0);
+    };
+    window.addEventListener("blur", letGo);
+    document.addEventListener("visibilitychange", () => document.hidden && letGo());
+    window.addEventListener("keydown", (e) => {
+        sounds.unlock();
+        if (e.repeat || !(e.key in KEYS)) return;
+        exports.sumstars_key(KEYS[e.key]);
+        e.preventDefault();
+    });
+    canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+    // No scrolling, zooming or pull-to-refresh on touch.
+    for (const type of ["touchstart", "touchmove", "gesturestart", "dblclick"])
+        document.addEventListener(type, (e) => e.cancelable && e.preventDefault(), { passive: false });
+    window.addEventListener("resize", fitCanvas);
+}
+
+function platformKind() {
+    const ua = navigator.userAgent;
+    if (/iPhone|iPad|iPod/.test(ua) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1)) return 1;
+    if (/Android/.test(ua)) return 2;
+    return 0;
+}
+
+async function main() {
+    const fonts = Promise.all([document.fonts.load("48px Andika"), document.fonts.load("700 48px Andika")]).catch(
+        () => console.warn("the Andika font did not load: labels use another font")
+    );
+    const [{ instance }, opened] = await Promise.all([
+        WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports),
+        openStore(["progress.db", "progress.rate.db"]),
+        fonts,
+    ]).then(([wasm, st]) => [wasm, st]);
+    store = opened;
+    exports = instance.exports;
+    memory = exports.memory;
+    exports._initialize();
+    exports.sumstars_create(platformKind());
+    const canSave = store.storage !== "none" ? 1 : 0;
+    store.rows.forEach((rows, db) => {
+        if (!exports.sumstars_load_store(db, toInbox(rows), canSave))
+            console.warn(`progress: some rows of database ${db} could not be read`);
+    });
+    fitCanvas();
+    const seed = crypto.getRandomValues(new Uint32Array(2));
+    exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1]);
+    listen();
+    paint();
+    requestAnimationFrame(frame);
+}
+
+window.sumstars = {
+    ready,
+    // One line of the driver's language; its answer (several lines for `log`), or null.
+    drive(line) {
+        if (!exports) throw new Error("the game has not started");
+        const n = exports.sumstars_drive(toInbox(toUtf8.encode(line)));
+        if (n < 0) return null;
+        dirty = true;
+        return string(exports.sumstars_answer(), n).replace(/\n$/, "");
+    },
+    design: designRect,
+    // A point of the design space (origin at its centre, y up) in page CSS pixels.
+    toPage(x, y) {
+        const r = designRect();
+        return { x: r.x + (x + DESIGN.width / 2) * r.scale, y: r.y + (DESIGN.height / 2 - y) * r.scale };
+    },
+    get storage() {
+        return store ? store.storage : null;
+    },
+    get stats() {
+        return { steps, drawn, firstPictureMs: firstPicture, startedMs: started, seconds: (performance.now() - started) / 1000 };
+    },
+};
+
+// Offline once loaded: the service worker keeps the site (a page without one still plays).
+// It starts after the first picture, so that storing the site does not slow the first screen.
+if ("serviceWorker" in navigator)
+    ready.then(() =>
+        navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e.message))
+    );
+
+main().catch((e) => {
+    console.error("the game could not start: " + (e && e.message ? e.message : e));
+    document.body.classList.add("failed");
+});

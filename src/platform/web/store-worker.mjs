@@ -1,0 +1,25 @@
+// The store's worker: the progress databases on the origin-private file system, which
+// SQLite reaches synchronously only from a worker. Batches are written in the order
+// they come.
+import { openDatabases } from "./database.mjs";
+
+let dbs = null;
+onmessage = async (event) => {
+    const m = event.data;
+    if (m.type === "open") {
+        try {
+            const opened = await openDatabases(m.names, { inWorker: true });
+            dbs = opened.dbs;
+            const rows = dbs.map((db) => db.readAll());
+            postMessage({ type: "opened", storage: opened.storage, rows }, rows.map((r) => r.buffer));
+        } catch (e) {
+            postMessage({ type: "unavailable", message: String(e && e.message ? e.message : e) });
+        }
+    } else if (m.type === "write" && dbs) {
+        try {
+            dbs[m.db].write(m.bytes);
+        } catch (e) {
+            postMessage({ type: "failed", message: String(e && e.message ? e.message : e) });
+        }
+    }
+};
