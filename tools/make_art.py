@@ -1274,6 +1274,7 @@ def all_art():
     art["music_off.svg"] = icon_button("grey", glyph_note() + glyph_slash())
     art["sound_on.svg"] = icon_button("blue", glyph_speaker(True))
     art["sound_off.svg"] = icon_button("grey", glyph_speaker(False) + glyph_slash())
+    art["speak.svg"] = icon_button("orange", glyph_speaker(True))
     art["star_bright.svg"] = star_bright()
     art["star_dull.svg"] = star_dull()
     art["check.svg"] = mark("green", line_d((52, 104), (86, 138), (150, 66)))

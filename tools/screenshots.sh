@@ -285,4 +285,9 @@ press GameManager.$(echo $OPS | cut -d' ' -f$((place + 1)))"
 SETTLE="wait 0.5" shoot "ad_AddSub-gentle_glow" "ad_AddSub" "$LITTLE
 press GameManager.$(echo $OPS | cut -d' ' -f$(((place + 1) % 4 + 1)))
 press GameManager.$(echo $OPS | cut -d' ' -f$(((place + 2) % 4 + 1)))"
+# The gentle quiz of the largest sums, with the speaker button that reads the sum again.
+shoot "ad_AddSub-gentle_speaker" "ad_AddSub" "$GENTLE
+store set Difficulty int 4
+load ad_AddSub
+frames 2"
 exit "$failed"

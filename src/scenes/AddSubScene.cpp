@@ -4,6 +4,7 @@
 #include "game/quiz/GameManager.h"
 #include "game/quiz/dot.h"
 #include "game/shell/LevelManager.h"
+#include "game/shell/Speech.h"
 #include "game/wardrobe/AdSubtractClothesManager.h"
 #include "game/wardrobe/MonsterIdle.h"
 #include "scenes/Common.h"
@@ -22,6 +23,9 @@ constexpr float kSignX = -200;
 constexpr engine::Vec2 kAnswerTile{260, 260};
 constexpr float kAnswersY = -250;
 constexpr engine::Color kGlow{1.0f, 0.84f, 0.25f, 1};
+// Gentle mode's speaker sits under the sum's sign, in the gap above the answers and their glow.
+constexpr engine::Vec2 kSpeakerAt{kSignX, -10};
+constexpr engine::Vec2 kSpeaker{140, 140};
 
 // One monster of each pack keeps the child company beside the answers, in
 // its wardrobe clothes; which one is drawn when the quiz starts.
@@ -134,6 +138,12 @@ void buildAddSub(engine::World& w) {
         cross.setActive(false);
         game.wrongMarks[i] = &cross;
     }
+    // Below the flying star, which passes over it.
+    engine::Button& speaker =
+        button(w, canvas, "SpeakerButton", art::ui("speak"), kSpeakerAt, kSpeaker);
+    speaker.bind(*levels.gameObject().getComponent<Speech>(), "repeatSum");
+    speaker.gameObject().setActive(false);
+    game.speakerButton = &speaker.gameObject();
     // The star that flies from a right tile to the first-try counter in gentle mode.
     engine::GameObject& star =
         picture(w, canvas, "FlyingStar", art::ui("star_bright"), {0, kAnswersY}, {120, 120});

@@ -47,7 +47,9 @@ void buildChildPicker(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
     (void)levels;
     ChildPicker& picker = addPicker(w);
-    ribbonTitle(w, canvas, "Who plays?", {0, 400}, {640, 144}, engine::textSize::large);
+    readAloud(ribbonTitle(w, canvas, "Who plays?", {0, 400}, {640, 144}, engine::textSize::large)
+                  .gameObject(),
+              "who_plays");
 
     const std::vector<engine::ChildProfile> children = w.profiles().children();
     const int playing = w.profiles().current();

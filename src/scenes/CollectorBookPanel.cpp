@@ -63,6 +63,7 @@ engine::GameObject& addBookHint(engine::World& w, engine::GameObject& book,
                                     {0, -180}, {330, 120});
     ok.bind(books, "deactivateTutorialSection4");
     root.addComponent<engine::Closable>().closeControl = &ok;
+    readAloud(root, "hint_collector");
     root.setActive(hintsToShow(w));
     return root;
 }

@@ -10,6 +10,8 @@
 #include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/SceneManagerSystem.h"
+#include "game/shell/Speech.h"
+#include "game/shell/SpokenLine.h"
 
 namespace scenes {
 
@@ -87,6 +89,7 @@ LevelManager& addLevelManager(engine::World& world) {
     lm.numberQuestionsOff.asset = art::ui("tile_white");
     lm.numberQuestionsOn.asset = art::ui("tile_orange");
     lm.gameObject().addComponent<GentleMode>();
+    lm.gameObject().addComponent<Speech>();
     return lm;
 }
 
@@ -129,6 +132,10 @@ engine::Text& label(engine::World& world, engine::GameObject& parent, std::strin
     t.size = size;
     t.color = kInk;
     return t;
+}
+
+void readAloud(engine::GameObject& object, std::string line) {
+    object.addComponent<SpokenLine>().line = std::move(line);
 }
 
 engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,

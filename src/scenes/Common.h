@@ -49,7 +49,8 @@ AudioManager& addSoundPlayer(engine::World& world);
 // The holder of the sound and music switches.
 SceneManagerSystem& addSwitchHolder(engine::World& world);
 // The menus' navigation, with the looks of the switches and of the
-// quiz-length buttons, and beside it the gentle-mode and calm-motion settings.
+// quiz-length buttons, and beside it the gentle-mode and calm-motion settings
+// and gentle mode's speech.
 LevelManager& addLevelManager(engine::World& world);
 
 // What every screen of the quiz road begins with: the sound player, the
@@ -74,6 +75,8 @@ engine::GameObject& dimmer(engine::World& world, engine::GameObject& parent, std
 // A text label in a box; the text is centred unless told otherwise.
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, float size, engine::Vec2 at, engine::Vec2 box);
+// Gentle mode reads the line's clip aloud whenever the object comes into view.
+void readAloud(engine::GameObject& object, std::string line);
 // A control with its picture; the caller binds its calls.
 engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
                        std::string_view asset, engine::Vec2 at, engine::Vec2 size);

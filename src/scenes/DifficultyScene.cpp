@@ -29,9 +29,10 @@ void buildDifficulty(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
     levels.role = LevelManager::Role::QuizLength;
 
-    label(w, canvas, "LengthTitle", "How many sums?", engine::textSize::large, {0, 410},
-          {1000, 100})
-        .bold = true;
+    engine::Text& lengthTitle = label(w, canvas, "LengthTitle", "How many sums?",
+                                      engine::textSize::large, {0, 410}, {1000, 100});
+    lengthTitle.bold = true;
+    readAloud(lengthTitle.gameObject(), "how_many_sums");
     for (int q = 0; q < 4; ++q) {
         const std::string count = std::to_string(5 * (q + 1));
         engine::Button& b =
@@ -44,8 +45,10 @@ void buildDifficulty(engine::World& w) {
         levels.lengthMarks[static_cast<std::size_t>(q)] = &chosenMark(w, b, kTile);
     }
 
-    label(w, canvas, "RangeTitle", "How big?", engine::textSize::large, {0, 0}, {1000, 100}).bold =
-        true;
+    engine::Text& rangeTitle =
+        label(w, canvas, "RangeTitle", "How big?", engine::textSize::large, {0, 0}, {1000, 100});
+    rangeTitle.bold = true;
+    readAloud(rangeTitle.gameObject(), "how_big");
     constexpr std::array<const char*, 5> kRanges = {"0-10", "0-25", "0-50", "0-75", "0-100"};
     constexpr std::array<const char*, 5> kTiles = {"tile_green", "tile_blue", "tile_pink",
                                                    "tile_purple", "tile_orange"};

@@ -42,6 +42,7 @@ void addMusicHolder(engine::World& w) {
 
 struct TutorialPage {
     const char* words;
+    const char* spoken;  // the clip that reads the words in gentle mode
     void (*draw)(engine::World&, engine::GameObject&);
 };
 
@@ -87,11 +88,11 @@ void drawStars(engine::World& w, engine::GameObject& page) {
 }
 
 constexpr std::array<TutorialPage, 5> kTutorial = {{
-    {"Tap + to add, or - to take away.", drawSigns},
-    {"Tap Mix for both kinds of sums.", drawMixed},
-    {"Pick how many sums, and how big.", drawChoices},
-    {"Tap the right answer.", drawAnswer},
-    {"Right answers win stars!", drawStars},
+    {"Tap + to add, or - to take away.", "tutorial_signs", drawSigns},
+    {"Tap Mix for both kinds of sums.", "tutorial_mix", drawMixed},
+    {"Pick how many sums, and how big.", "tutorial_choices", drawChoices},
+    {"Tap the right answer.", "tutorial_answer", drawAnswer},
+    {"Right answers win stars!", "tutorial_stars", drawStars},
 }};
 
 void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
@@ -104,6 +105,7 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
         engine::GameObject& page =
             element(w, root, "TutorialPage" + std::to_string(k), {0, -20}, {1300, 700});
         p.draw(w, page);
+        readAloud(page, p.spoken);
         label(w, page, "TutorialWords" + std::to_string(k), p.words, engine::textSize::body,
               {0, -150}, {1100, 90});
         for (int d = 0; d < count; ++d)

@@ -7,8 +7,10 @@ namespace scenes {
 // A plain play menu: straight to the three kinds of sums, or the race.
 void buildSecondMainMenu(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));
-    label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 170}).bold =
-        true;
+    engine::Text& title =
+        label(w, canvas, "Title", "Let's play!", engine::textSize::huge, {0, 350}, {1000, 170});
+    title.bold = true;
+    readAloud(title.gameObject(), "lets_play");
 
     struct Choice {
         const char* name;

@@ -29,7 +29,9 @@ void buildTableSelection(engine::World& w) {
     picker.green.asset = art::ui("tile_green");
     picker.orange.asset = art::ui("tile_orange");
 
-    ribbonTitle(w, canvas, "Pick tables", {0, 400}, {640, 144}, engine::textSize::large);
+    readAloud(ribbonTitle(w, canvas, "Pick tables", {0, 400}, {640, 144}, engine::textSize::large)
+                  .gameObject(),
+              "pick_tables");
 
     static constexpr std::array<const char*, 12> kOps = {"one",  "two", "three",  "four",
                                                          "five", "six", "seven",  "eight",

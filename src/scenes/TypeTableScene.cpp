@@ -11,6 +11,7 @@ void buildTypeTable(engine::World& w) {
     engine::Text& title = label(w, canvas, "Title", "Add or take away?", engine::textSize::large,
                                 {0, 360}, {1000, 110});
     title.bold = true;
+    readAloud(title.gameObject(), "add_or_take_away");
 
     addSignChoices(w, canvas, levels, {0, 40}, 300, 450);
 

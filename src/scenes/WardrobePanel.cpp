@@ -163,6 +163,7 @@ void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& cloth
         .bind(clothes, "closeUpdateScreen");
     panelClose(w, root, "NewsClose", {440, 290}).bind(clothes, "closeUpdateScreen");
     clothes.updateScreenObject = &root;
+    readAloud(root, "hint_wardrobe");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/quiz/dot.h"
 #include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
+#include "game/shell/Speech.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
 
@@ -54,6 +55,7 @@ void GameManager::onCreate() {
     gentle = GentleMode::isOn(world());
     littleSums = GentleMode::littleSums(world());
     if (gentle) revealScore = GentleMode::kRevealSeconds;
+    show(speakerButton, gentle);
     if (littleSums) {
         const int started = addToStoredCount(world(), keys::LittleSumsQuizzes, 1);
         littleOperandTop_ = started <= GentleMode::kFirstQuizzes ? GentleMode::kFirstQuizzesTop
@@ -109,7 +111,8 @@ void GameManager::onFrame() {
     questionShownAt_ = world().time();
     wrongTaps = 0;
     for (const auto& glow : glowMarks) show(glow, false);
-    // The sum is on screen: reading it aloud would start here.
+    if (Speech* speech = Speech::find(world()); speech && role == Role::Quiz)
+        speech->saySum(question1, Addition_or_Subtraction, question2);
 }
 
 void GameManager::QuestionLine() {
@@ -296,6 +299,7 @@ void GameManager::judge(int button) {
     // A tap before the next question is on screen would be judged against
     // the question already answered, and counted twice.
     if (revealing || newQuestion || settling()) return;
+    sayTile(button);
     if (placeCorrectAnswer == button) {
         if (passedFirstTime && gentle) startRoutine(flyStar(button));
         if (passedFirstTime) ++passedFirstTimeCounter;
@@ -324,6 +328,18 @@ void GameManager::judge(int button) {
         if (gentle && ++wrongTaps == GentleMode::kWrongTapsBeforeGlow)
             show(glowMarks[static_cast<std::size_t>(placeCorrectAnswer)], true);
     }
+}
+
+int GameManager::shownOn(int button) {
+    const engine::Text* label = option(button).get();
+    const std::string shown = label ? label->text : std::string();
+    int value = -1;
+    std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    return value;
+}
+
+void GameManager::sayTile(int button) {
+    if (Speech* speech = Speech::find(world())) speech->sayNumber(shownOn(button));
 }
 
 // A little slack for the clock's rounding over the frames.
@@ -369,13 +385,7 @@ void GameManager::tap(int button) {
     const bool firstTry = passedFirstTime && !revealing && !newQuestion;
     judge(button);
     if (!firstTry || (passedFirstTime && !revealing)) return;
-    int given = answer;
-    if (!passedFirstTime) {
-        const engine::Text* label = option(button).get();
-        const std::string shown = label ? label->text : std::string();
-        given = -1;
-        std::from_chars(shown.data(), shown.data() + shown.size(), given);
-    }
+    const int given = passedFirstTime ? answer : shownOn(button);
     MistakeBook::noteFirstTry({question1, Addition_or_Subtraction, question2}, passedFirstTime,
                               given);
 }
@@ -450,6 +460,7 @@ void GameManager::describe(engine::Describer& d) {
     d.field("glowMarks", glowMarks);
     d.field("flyingStar", flyingStar);
     d.field("starCounter", starCounter);
+    d.field("speakerButton", speakerButton);
     d.field("role", role);
     describeStatics(d);
 }

@@ -85,6 +85,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, 4> glowMarks;
     engine::Ref<engine::GameObject> flyingStar;
     engine::Ref<engine::GameObject> starCounter;
+    // The speaker button, which reads the sum again, shown in gentle mode only.
+    engine::Ref<engine::GameObject> speakerButton;
 
     static inline int passedFirstTimeCounter = 0;
     static inline int totalQuestionsAsked = 0;
@@ -123,6 +125,10 @@ private:
     void drawOperands();
     void showDigit(int slot, int digit);
     void judge(int button);
+    // Gentle mode reads the number on a tile the child touched.
+    void sayTile(int button);
+    // The number a tile shows, or -1.
+    int shownOn(int button);
     // The right answer stays lit for `revealScore` seconds; then the next question is due.
     engine::Routine reveal(int button);
     void paint(int button, engine::Color color);

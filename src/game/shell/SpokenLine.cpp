@@ -1,0 +1,10 @@
+#include "game/shell/SpokenLine.h"
+
+#include "engine/World.h"
+#include "game/shell/Speech.h"
+
+void SpokenLine::onShown() {
+    if (Speech* speech = Speech::find(world())) speech->sayLine(line);
+}
+
+void SpokenLine::describe(engine::Describer& d) { d.field("line", line); }
