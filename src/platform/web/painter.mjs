@@ -142,10 +142,18 @@ export class Painter {
             lines.push(line);
         }
         const widest = Math.max(...lines.map(width));
-        const height = (lines.length * LINE_BOX * px) / sy;
+        // The font's own line box, as the desktop's text rasters have it: the ascent
+        // above each baseline, the descent below.
+        const box = m.measureText("Hg");
+        const ascent = box.fontBoundingBoxAscent ?? 1.2 * px;
+        const descent = box.fontBoundingBoxDescent ?? (LINE_BOX - 1.2) * px;
+        const lineBox = ascent + descent > 0 ? ascent + descent : LINE_BOX * px;
+        const height = (lines.length * lineBox) / sy;
         return {
             lines,
             px,
+            ascent: ascent / px,
+            lineBox: lineBox / px,
             width: widest / sx,
             height,
             size: units,
@@ -208,12 +216,12 @@ export class Painter {
             this.#transform(p);
             ctx.font = this.#font(t.px, bold);
             ctx.fillStyle = style;
-            ctx.textBaseline = "middle";
+            ctx.textBaseline = "alphabetic";
             ctx.textAlign = align === 0 ? "left" : align === 2 ? "right" : "center";
             const x = align === 0 ? -p.w / 2 : align === 2 ? p.w / 2 : 0;
-            const line = LINE_BOX * t.px;
+            const line = t.lineBox * t.px;
             const top = -(t.lines.length * line) / 2;
-            t.lines.forEach((s, i) => ctx.fillText(s, x, top + (i + 0.5) * line));
+            t.lines.forEach((s, i) => ctx.fillText(s, x, top + i * line + t.ascent * t.px));
         };
         if (shadow) draw(Math.max(1, size * sy * 0.05), `rgba(0,0,0,${a * 0.4})`);
         draw(0, rgba(r, g, b, a));
