@@ -4,7 +4,12 @@
 
 // What the page's JavaScript host (host.mjs) gives the game: every browser service the
 // web platform uses comes through these few calls.
+#if defined(__wasm__)
 #define SUMSTARS_IMPORT(name) __attribute__((import_module("sumstars"), import_name(#name)))
+#else
+// Built for this machine (the store's tests), a test gives the call.
+#define SUMSTARS_IMPORT(name)
+#endif
 
 extern "C" {
 // The local date and time in the browser's time zone: year, month (1-12), day, hour,

@@ -55,6 +55,14 @@ bool StoreDecoder::text(std::string& out) {
 }
 
 bool StoreDecoder::next(Item& out) {
+    const std::size_t start = at_;
+    if (entry(out)) return true;
+    // A damaged entry is left unread, so that the reader knows the rows did not end whole.
+    at_ = start;
+    return false;
+}
+
+bool StoreDecoder::entry(Item& out) {
     if (at_ >= length_) return false;
     const std::uint8_t kind = data_[at_++];
     if (kind > static_cast<std::uint8_t>(Entry::Unrecord)) return false;

@@ -46,6 +46,7 @@ public:
     bool finished() const { return at_ >= length_; }
 
 private:
+    bool entry(Item& out);
     bool text(std::string& out);
     bool u32(std::uint32_t& out);
     const std::uint8_t* data_;
