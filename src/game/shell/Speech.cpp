@@ -126,9 +126,10 @@ void Speech::pump() {
 }
 
 void Speech::onFrame() {
+    if (!speaking()) return;
     // The sound effects switched off, or gentle mode, in the middle of a reading.
     if (!allowed(world())) {
-        if (speaking()) stop();
+        stop();
         return;
     }
     pump();

@@ -178,6 +178,32 @@ TEST(Speech, ASumIsReadInOrderWhenItAppears) {
     EXPECT_EQ(heard.front().first, shownAt / 60.0) << "the reading starts as the sum shows";
 }
 
+// The real program: a load stops the reading, and with gentle mode off a
+// whole quiz, its taps and its screens say nothing.
+TEST(Speech, TheRealGameStopsAReadingAtALoadAndSaysNothingWithGentleModeOff) {
+    std::string quiz =
+        "store set SelectedNumberOfQuestions int 0\nframes 1\nload ab_TypeTable\n"
+        "frames 2\nload ac_diffuculty\nframes 2\nload ad_AddSub\nframes 1\n";
+    for (int k = 0; k < 8; ++k)
+        quiz += "wait 0.4\ncall GameManager.answer_" +
+                std::vector<std::string>{"one", "two", "three", "four"}[k % 4] + "\n";
+    const auto off = testing_support::runDriver(quiz + "wait 3\nsounds\nquit\n", {"--seed", "7"});
+    ASSERT_EQ(off.status, 0);
+    ASSERT_GE(off.lines.size(), 2u);
+    const std::vector<std::string> heard = words(off.lines[off.lines.size() - 2]);
+    EXPECT_FALSE(heard.empty()) << "the quiz's own sounds play";
+    EXPECT_TRUE(speechIn(heard).empty()) << off.lines[off.lines.size() - 2];
+
+    const auto on = testing_support::runDriver(
+        "store set gentleMode int 1\nstore set Difficulty int 4\nframes 1\nload ad_AddSub\n"
+        "frames 1\nsounds\nload aa_Main Menu\nframes 1\nwait 5\nsounds\nquit\n",
+        {"--seed", "7"});
+    ASSERT_EQ(on.status, 0);
+    ASSERT_EQ(on.lines.size(), 11u);
+    EXPECT_EQ(speechIn(words(on.lines[5])).size(), 1u) << on.lines[5];
+    EXPECT_TRUE(speechIn(words(on.lines[9])).empty()) << on.lines[9];
+}
+
 TEST(Speech, TheNextSumWaitsForTheReadingBeforeItToEnd) {
     World w(true, 4);
     w.quiz();
