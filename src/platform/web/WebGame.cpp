@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Closable.h"
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/shell/BackKey.h"
 #include "platform/headless/Driver.h"
 #include "platform/houseads/HouseAdService.h"
 #include "platform/os/SystemClock.h"
@@ -152,6 +154,19 @@ SUMSTARS_EXPORT(sumstars_key) void sumstarsKey(std::int32_t key) {
     e.kind = engine::InputEvent::Kind::KeyDown;
     e.key = static_cast<engine::Key>(key);
     theGame->world->queueInput(e);
+}
+
+// The browser's back button, as the game's back key; 0 when the game has nothing to go back
+// from (the menu, nothing open on it), so that the page lets the browser go back instead.
+SUMSTARS_EXPORT(sumstars_back) std::int32_t sumstarsBack() {
+    if (!theGame || !theGame->world) return 0;
+    engine::World& world = *theGame->world;
+    if (!engine::topClosable(world, BackKey::kPanelTag) && world.sceneIndex() == 0) return 0;
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::KeyDown;
+    e.key = engine::Key::Back;
+    world.queueInput(e);
+    return 1;
 }
 
 // Runs one logic frame of 1/60 s.

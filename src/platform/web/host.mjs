@@ -200,6 +200,13 @@ function listen() {
         exports.sumstars_key(KEYS[e.key]);
         e.preventDefault();
     });
+    // The browser's back button closes what is on top and goes back to the menu, as the
+    // back key does; from the menu with nothing open it leaves the page.
+    history.pushState({ sumstars: true }, "");
+    window.addEventListener("popstate", () => {
+        if (exports.sumstars_back()) history.pushState({ sumstars: true }, "");
+        else history.back();
+    });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     // No scrolling, zooming or pull-to-refresh on touch.
     for (const type of ["touchstart", "touchmove", "gesturestart", "dblclick"])
