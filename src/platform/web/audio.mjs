@@ -21,6 +21,13 @@ export class Sounds {
         for (const [id, v] of this.voices) if (v.loop && !v.ended) this.#start(id, v);
     }
 
+    // A hidden page is silent, as a game sent to the background is.
+    setHidden(hidden) {
+        if (!this.context) return;
+        if (hidden) this.context.suspend();
+        else this.context.resume();
+    }
+
     #buffer(clip) {
         if (!this.clips.has(clip)) {
             this.clips.set(

@@ -193,7 +193,10 @@ function listen() {
         exports.sumstars_pointer(3, 0, 0);
     };
     window.addEventListener("blur", letGo);
-    document.addEventListener("visibilitychange", () => document.hidden && letGo());
+    document.addEventListener("visibilitychange", () => {
+        if (document.hidden) letGo();
+        sounds.setHidden(document.hidden);
+    });
     window.addEventListener("keydown", (e) => {
         sounds.unlock();
         if (e.repeat || !(e.key in KEYS)) return;
