@@ -84,10 +84,15 @@ TEST(Startup, WithoutItsFontTheGameNamesThePackageAndFails) {
 // On a real screen the problem is also shown in a box, which a grown-up closes; the game then
 // ends with the same code.
 TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
-    if (!app_test::onPath("xvfb-run") || !app_test::onPath("xdotool") ||
-        !app_test::onPath("xwininfo"))
-        GTEST_SKIP() << "needs xvfb-run, xdotool and xwininfo (scripts/setup installs them)";
+    if (!app_test::onPath("Xvfb") || !app_test::onPath("xdotool") || !app_test::onPath("xwininfo"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and xwininfo (scripts/setup installs them)";
+    // Xvfb picks a free display itself and names it once it is ready (-displayfd), so runs
+    // beside other X servers never share or miss one, as xvfb-run -a can on a busy machine.
     const std::string script =
+        "named=$(mktemp)\n"
+        "Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24 >\"$named\" 2>/dev/null & xvfb=$!\n"
+        "for i in $(seq 100); do [ -s \"$named\" ] && break; sleep 0.05; done\n"
+        "export DISPLAY=:$(cat \"$named\"); rm -f \"$named\"\n"
         "\"$0\" \"$@\" & game=$!\n"
         "for i in $(seq 50); do\n"
         "  box=$(xwininfo -root -tree | grep \"Sum Stars can't start\" | awk '{print $1}')\n"
@@ -96,18 +101,16 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
         "if [ -n \"$box\" ]; then echo 'box shown'; sleep 0.3; xdotool key --window $box Return;\n"
         "else echo 'no box'; kill $game; fi\n"
         "wait $game; status=$?\n"
+        "kill $xvfb; wait $xvfb\n"
         "echo \"game exited $status\"; exit $status\n";
-    const auto run =
-        runProgram({"--store", ":memory:"},
-                   {{"SUMSTARS_ASSETS", "/no/such/folder"},
-                    {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                    {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
-                    unsetEnv("SDL_VIDEODRIVER"),
-                    {"SDL_AUDIODRIVER", "dummy"}},
-                   30, {"xvfb-run", "-a", "-s", "-screen 0 1280x800x24", "sh", "-c", script});
+    const auto run = runProgram({"--store", ":memory:"},
+                                {{"SUMSTARS_ASSETS", "/no/such/folder"},
+                                 {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                 {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
+                                 unsetEnv("SDL_VIDEODRIVER"),
+                                 {"SDL_AUDIODRIVER", "dummy"}},
+                                30, {"sh", "-c", script});
     EXPECT_NE(run.output.find("box shown"), std::string::npos) << shown(run);
-    // The game's own code, as the script saw it: xvfb-run may give another when it fails to
-    // tidy its own files away on a busy machine.
     EXPECT_NE(run.output.find("game exited 4"), std::string::npos) << shown(run);
 }
 
