@@ -1,0 +1,284 @@
+// Plays the browser build of the game in Chromium, as a child on a phone
+// would: the site served from 127.0.0.1, the page opened at a phone's
+// landscape size with touch, a whole quiz played by taps on the answer tiles,
+// the results reached, the page reloaded and the stars found kept; then the
+// network switched off and the game started again from what the service
+// worker stored. The page's test hook (docs/web.md) reads the game through
+// the driver's language: which tile is right, where the tiles are, which
+// scene shows.
+//
+//   node tests/web/plays.mjs SITE_DIR          (CHROMIUM=/path/to/chromium)
+//
+// tests/web/run builds the site and finds Chromium; run that.
+
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { serveFolder } from "./serve.mjs";
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const SITE = resolve(process.argv[2] ?? join(ROOT, "build-web/site"));
+const CHROMIUM = process.env.CHROMIUM ?? "/usr/bin/chromium";
+const { chromium } = createRequire(join(ROOT, "web/package.json"))("playwright-core");
+
+// A phone held sideways (CSS pixels), with touch.
+const PHONE = { width: 844, height: 390 };
+// Generous bounds: these catch a page that hangs, not a slow machine.
+const FIRST_PICTURE_BOUND_MS = 10_000;
+const STEP_TIMEOUT_MS = 15_000;
+
+let server;
+let context;
+let page;
+let userDataDir;
+let served; // a copy of the site, which the test may change as a new build would
+const problems = [];
+
+function watch(p) {
+  p.on("console", (m) => {
+    if (m.type() === "error") problems.push(`console: ${m.text()} (${m.location()?.url ?? ""})`);
+  });
+  p.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  p.on("requestfailed", (r) => {
+    if (!r.url().startsWith("data:")) problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+  });
+}
+
+// One line of the driver's language, answered by the game in the page.
+async function drive(line) {
+  return page.evaluate((l) => Promise.resolve(window.sumstars.drive(l)), line);
+}
+
+// The value of an "ok VALUE" answer; fails the test on any other answer.
+async function value(line) {
+  const answer = await drive(line);
+  assert.match(answer, /^ok( |$)/, `"${line}" answered "${answer}"`);
+  return answer.slice(3);
+}
+
+// Waits until the game's answer to `line` passes `wanted`, and gives it.
+async function until(line, wanted, what) {
+  const end = Date.now() + STEP_TIMEOUT_MS;
+  let answer = "";
+  while (Date.now() < end) {
+    answer = await drive(line);
+    if (wanted(answer)) return answer;
+    await page.waitForTimeout(50);
+  }
+  assert.fail(`${what}: "${line}" still answers "${answer}"`);
+}
+
+const sceneIs = (name) => (a) => a.replace(/^ok \d+ /, "") === name;
+
+// The rectangle of the 1600 x 1000 design space on the page, in CSS pixels.
+async function designRect() {
+  return page.evaluate(() => window.sumstars.design());
+}
+
+// A tap with a finger on the centre of the object REF names, at its design
+// position (origin in the middle, y up) mapped through the canvas.
+async function tap(ref) {
+  const [x, y] = (await value(`world ${ref}`)).split(" ").map(Number);
+  const r = await designRect();
+  await page.touchscreen.tap(r.x + (x / 1600 + 0.5) * r.width, r.y + (0.5 - y / 1000) * r.height);
+}
+
+// Loads the page and waits for its first picture; the milliseconds from the
+// start of the load, as the page measures them, else as seen from here.
+async function open(load) {
+  const started = Date.now();
+  await load();
+  await page.waitForFunction(() => window.sumstars?.ready, null, { timeout: FIRST_PICTURE_BOUND_MS });
+  // The page's own figure: performance.now() at its first whole picture.
+  const shown = await page.evaluate(
+    (ms) =>
+      Promise.race([
+        window.sumstars.ready.then((r) => ({ marked: r?.firstPictureMs ?? null })),
+        new Promise((done) => setTimeout(() => done(null), ms)),
+      ]),
+    FIRST_PICTURE_BOUND_MS,
+  );
+  assert.ok(shown, `no first picture within ${FIRST_PICTURE_BOUND_MS} ms`);
+  return Math.round(shown.marked ?? Date.now() - started);
+}
+
+const ANSWERS = ["button1", "button2", "button3", "button4"];
+
+describe("the game in a phone's browser", () => {
+  before(async () => {
+    served = mkdtempSync(join(tmpdir(), "sumstars-site-"));
+    cpSync(SITE, served, { recursive: true });
+    server = await serveFolder(served);
+    userDataDir = mkdtempSync(join(tmpdir(), "sumstars-chromium-"));
+    context = await chromium.launchPersistentContext(userDataDir, {
+      executablePath: CHROMIUM,
+      headless: true,
+      args: [
+        "--headless",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+      ],
+      viewport: PHONE,
+      screen: PHONE,
+      deviceScaleFactor: 2,
+      hasTouch: true,
+      isMobile: true,
+    });
+    context.setDefaultTimeout(STEP_TIMEOUT_MS);
+    page = context.pages()[0] ?? (await context.newPage());
+    watch(page);
+  });
+
+  after(async () => {
+    await context?.close();
+    await server?.close();
+    for (const dir of [userDataDir, served]) if (dir) rmSync(dir, { recursive: true, force: true });
+  });
+
+  test("the menu is the first picture, soon after the page starts loading", async () => {
+    const ms = await open(() => page.goto(server.url, { waitUntil: "commit" }));
+    console.log(`# first picture ${ms} ms after the page started loading (the goal is under 1000 ms)`);
+    assert.ok(ms < FIRST_PICTURE_BOUND_MS, `first picture after ${ms} ms`);
+    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows first");
+    assert.equal(await value("store get StarAward"), "int 100", "a fresh game starts with 100 stars");
+  });
+
+  let stars = 0;
+  test("a whole quiz of five, played by taps on the tiles, reaches the results", async () => {
+    await tap("name:AdditionButton");
+    await until("scene", sceneIs("ac_diffuculty"), "adding was chosen");
+    await tap("name:Questions5");
+    await tap("name:Range0-10");
+    await until("scene", sceneIs("ad_AddSub"), "the quiz was started");
+
+    for (let q = 1; q <= 5; q++) {
+      assert.equal(await value("text GameManager.questionCounter"), `${q} / 5`);
+      const right = Number(await value("get GameManager.placeCorrectAnswer"));
+      assert.ok(right >= 0 && right <= 3, `the right tile is ${right}`);
+      if (q === 1) {
+        // A wrong tile first: its cross shows, and the sum stays to be answered.
+        const wrong = (right + 1) % 4;
+        await tap(`GameManager.${ANSWERS[wrong]}`);
+        await until("get GameManager.passedFirstTime", (a) => a === "ok false", "the wrong tap judged");
+        assert.equal(await value(`shown GameManager.wrongMarks[${wrong}]`), "true", "a cross on the wrong tile");
+        assert.equal(await value("text GameManager.questionCounter"), "1 / 5", "the sum stays");
+      }
+      await tap(`GameManager.${ANSWERS[right]}`);
+      if (q < 5) {
+        await until("text GameManager.questionCounter", (a) => a === `ok ${q + 1} / 5`, `the sum after sum ${q}`);
+      }
+    }
+    await until("scene", sceneIs("ae_Results"), "the results after the fifth sum");
+    assert.equal(await value("get GameManager.totalQuestionsAsked"), "5");
+    assert.equal(await value("get GameManager.passedFirstTimeCounter"), "4", "four right at the first tap");
+
+    // The count-up adds stars for each right answer, then shows the grade.
+    await until("get resultsScript.i", (a) => a === "ok 5", "the count-up finished");
+    stars = Number((await value("store get StarAward")).replace(/^int /, ""));
+    assert.ok(stars > 100, `the quiz won stars: ${stars}`);
+    assert.equal(await value("text resultsScript.resultsStarsText"), String(stars));
+  });
+
+  test("after a reload the menu shows the stars won", async () => {
+    await open(() => page.reload({ waitUntil: "commit" }));
+    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows after the reload");
+    assert.equal(await value("store get StarAward"), `int ${stars}`);
+    assert.equal(await value("text starAchievementManager._starCountForeground"), `X ${stars}`);
+  });
+
+  test("the page can be added to a home screen, with the game's icons", async () => {
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      if (!link) return null;
+      const m = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of m.icons) {
+        const img = new Image();
+        img.src = new URL(icon.src, link.href).href;
+        await img.decode();
+        icons.push({ sizes: icon.sizes, got: `${img.naturalWidth}x${img.naturalHeight}` });
+      }
+      return { name: m.name, orientation: m.orientation, display: m.display, icons };
+    });
+    assert.ok(manifest, "the page links its manifest");
+    assert.equal(manifest.name, "Sum Stars");
+    assert.equal(manifest.orientation, "landscape");
+    assert.ok(["fullscreen", "standalone"].includes(manifest.display));
+    const sizes = manifest.icons.map((i) => i.sizes);
+    assert.ok(sizes.includes("192x192") && sizes.includes("512x512"), `icons ${sizes}`);
+    for (const i of manifest.icons) assert.equal(i.got, i.sizes, "an icon is the size it says");
+  });
+
+  test("once loaded, the game starts again with the network off", async () => {
+    const active = await page.evaluate(
+      (ms) =>
+        Promise.race([
+          navigator.serviceWorker.ready.then(() => true),
+          new Promise((done) => setTimeout(() => done(false), ms)),
+        ]),
+      STEP_TIMEOUT_MS,
+    );
+    assert.ok(active, "a service worker is active for the page");
+    await context.setOffline(true);
+    try {
+      await open(() => page.reload({ waitUntil: "commit" }));
+      assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows offline");
+      assert.equal(await value("store get StarAward"), `int ${stars}`, "and the stars are still there");
+      const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+      assert.ok(controlled, "the service worker answered the page");
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
+  test("a new build of the site replaces the stored one at the next start", async () => {
+    // A change to one file is a new version: a new worker, which stores the new files.
+    appendFileSync(join(served, "page.css"), "\n/* the next build */\n");
+    execFileSync(join(ROOT, "web/offline-site"), [served], { stdio: "ignore" });
+    const version = /version: "([0-9a-f]+)"/.exec(readFileSync(join(served, "sw.js"), "utf8"))[1];
+    await open(() => page.reload({ waitUntil: "commit" }));
+    // A start looks for a new worker on its own, though not always at once: ask as it would.
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
+    const end = Date.now() + STEP_TIMEOUT_MS;
+    let caches = [];
+    while (Date.now() < end) {
+      caches = await page.evaluate(() => caches.keys());
+      if (caches.length === 1 && caches[0] === `sumstars-${version}`) break;
+      await page.waitForTimeout(100);
+    }
+    assert.deepEqual(caches, [`sumstars-${version}`], "only the new build is stored");
+    await open(() => page.reload({ waitUntil: "commit" }));
+    const css = await page.evaluate(async () => (await fetch("page.css")).text());
+    assert.ok(css.includes("the next build"), "the page has the new build's files");
+    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "and the game starts on it");
+  });
+
+  test("held upright, the page asks to turn the phone", async () => {
+    const turn = page.getByRole("dialog", { name: "Turn your phone" });
+    assert.equal(await turn.isVisible(), false, "not while the phone is on its side");
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    try {
+      await turn.waitFor({ state: "visible", timeout: STEP_TIMEOUT_MS });
+      if (process.env.WEB_SHOTS) {
+        await page.waitForTimeout(300);
+        await page.screenshot({ path: join(process.env.WEB_SHOTS, "web-phone-upright.png") });
+      }
+    } finally {
+      await page.setViewportSize(PHONE);
+    }
+    await turn.waitFor({ state: "hidden", timeout: STEP_TIMEOUT_MS });
+  });
+
+  test("nothing went wrong on the page", () => {
+    assert.deepEqual(problems, []);
+  });
+});
