@@ -120,6 +120,8 @@ function designRect() {
 let dirty = true;
 let drawn = 0;
 let steps = 0;
+let stepMs = 0;
+let paintMs = 0;
 let firstPicture = null;
 let resolveReady;
 const ready = new Promise((resolve) => (resolveReady = resolve));
@@ -153,9 +155,13 @@ function frame(now) {
         n = MAX_CATCH_UP;
         owed = 0;
     } else owed -= n * FRAME_MS;
+    const t0 = performance.now();
     for (let k = 0; k < n; k++) exports.sumstars_step();
+    const t1 = performance.now();
     steps += n;
     if (n > 0 || dirty) paint();
+    stepMs += t1 - t0;
+    paintMs += performance.now() - t1;
 }
 
 // Touch and mouse: one pointer at a time holds the game, as on the desktop.
@@ -271,7 +277,15 @@ window.sumstars = {
         return store ? store.storage : null;
     },
     get stats() {
-        return { steps, drawn, firstPictureMs: firstPicture, startedMs: started, seconds: (performance.now() - started) / 1000 };
+        return {
+            steps,
+            drawn,
+            stepMs,
+            paintMs,
+            firstPictureMs: firstPicture,
+            startedMs: started,
+            seconds: (performance.now() - started) / 1000,
+        };
     },
 };
 

@@ -75,6 +75,20 @@ await page.waitForTimeout(5000);
 const after = await page.evaluate(() => window.sumstars.stats);
 const rate = (after.steps - before.steps) / (after.seconds - before.seconds);
 console.log(`logic frames: ${rate.toFixed(1)} per second over ${(after.seconds - before.seconds).toFixed(1)} s; pictures drawn ${after.drawn - before.drawn}`);
+const frames = after.steps - before.steps;
+console.log(`per frame on the menu: logic ${((after.stepMs - before.stepMs) / frames).toFixed(2)} ms, picture built and drawn ${((after.paintMs - before.paintMs) / frames).toFixed(2)} ms`);
+// Headroom: logic frames alone, run back to back through the driver on the quiz (6000
+// frames, 100 s of game time).
+const cost = await page.evaluate(() => {
+    window.sumstars.drive("load 3");
+    window.sumstars.drive("frames 2");
+    const t0 = performance.now();
+    window.sumstars.drive("frames 6000");
+    return (performance.now() - t0) / 6000;
+});
+console.log(`one logic frame on the quiz, back to back: ${(cost * 1000).toFixed(1)} us (a frame lasts 16667 us)`);
+await page.evaluate(() => window.sumstars.drive("load 0"));
+await page.waitForTimeout(1500);
 if (shots) {
     fs.mkdirSync(shots, { recursive: true });
     await page.screenshot({ path: path.join(shots, "web-phone-menu.png") });
