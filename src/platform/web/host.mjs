@@ -236,7 +236,7 @@ async function main() {
     );
     const [{ instance }, opened] = await Promise.all([
         WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports),
-        openStore(["progress.db", "progress.rate.db"]),
+        openStore(["progress.db", "progress.rate.db"], new URLSearchParams(location.search).get("store") || ""),
         fonts,
     ]).then(([wasm, st]) => [wasm, st]);
     store = opened;

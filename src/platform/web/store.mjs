@@ -35,8 +35,10 @@ function openInWorker(names) {
     });
 }
 
-export async function openStore(names) {
-    const inWorker = typeof Worker !== "undefined" ? await openInWorker(names) : null;
+// `where` "local" skips the worker (the page's address may ask it: ?store=local), so the
+// fallback can be tried in a browser that has both.
+export async function openStore(names, where = "") {
+    const inWorker = typeof Worker !== "undefined" && where !== "local" ? await openInWorker(names) : null;
     if (inWorker) return inWorker;
     try {
         const { dbs, storage } = await openDatabases(names, { inWorker: false });
