@@ -100,6 +100,14 @@ std::int32_t sumstarsLoadStore(std::int32_t db, std::int32_t length, std::int32_
     return store.load(inbox.data(), static_cast<std::size_t>(length)) ? 1 : 0;
 }
 
+// The page's word on database `db` after a write failed (0) or worked again (1): the game
+// tells a grown-up while progress cannot be saved.
+SUMSTARS_EXPORT(sumstars_store_can_save)
+void sumstarsStoreCanSave(std::int32_t db, std::int32_t canSave) {
+    if (!theGame) return;
+    (db == kRatePromptDb ? theGame->rateStore : theGame->progress).setCanSave(canSave != 0);
+}
+
 // Builds the first scene for a screen of that many pixels, the generator seeded from the
 // two halves of `seed`.
 SUMSTARS_EXPORT(sumstars_start)

@@ -242,9 +242,12 @@ async function main() {
     store = opened;
     exports = instance.exports;
     memory = exports.memory;
+    // A write that fails makes the game tell a grown-up, until one works again.
+    store.onSaving = (db, saved) => exports.sumstars_store_can_save(db, saved ? 1 : 0);
     exports._initialize();
     exports.sumstars_create(platformKind());
-    const canSave = store.storage !== "none" ? 1 : 0;
+    // Progress in memory only is lost with the page: the game tells a grown-up.
+    const canSave = store.storage === "opfs" || store.storage === "local" ? 1 : 0;
     store.rows.forEach((rows, db) => {
         if (!exports.sumstars_load_store(db, toInbox(rows), canSave))
             console.warn(`progress: some rows of database ${db} could not be read`);

@@ -4,6 +4,8 @@
 import { openDatabases } from "./database.mjs";
 
 let dbs = null;
+// The databases whose last write failed.
+const failing = new Set();
 onmessage = async (event) => {
     const m = event.data;
     if (m.type === "open") {
@@ -18,8 +20,13 @@ onmessage = async (event) => {
     } else if (m.type === "write" && dbs) {
         try {
             dbs[m.db].write(m.bytes);
+            if (failing.has(m.db)) {
+                failing.delete(m.db);
+                postMessage({ type: "saved", db: m.db });
+            }
         } catch (e) {
-            postMessage({ type: "failed", message: String(e && e.message ? e.message : e) });
+            failing.add(m.db);
+            postMessage({ type: "failed", db: m.db, message: String(e && e.message ? e.message : e) });
         }
     }
 };

@@ -18,14 +18,18 @@ function openInWorker(names) {
         worker.onmessage = (event) => {
             const m = event.data;
             if (m.type === "opened") {
-                worker.onmessage = (e) => {
-                    if (e.data.type === "failed") console.warn("progress not saved: " + e.data.message);
-                };
-                resolve({
+                const store = {
                     storage: m.storage,
                     rows: m.rows.map((r) => new Uint8Array(r)),
                     write: (db, bytes) => worker.postMessage({ type: "write", db, bytes }, [bytes.buffer]),
-                });
+                    onSaving: () => {},
+                };
+                worker.onmessage = (e) => {
+                    if (e.data.type === "failed") console.warn("progress not saved: " + e.data.message);
+                    if (e.data.type === "failed" || e.data.type === "saved")
+                        store.onSaving(e.data.db, e.data.type === "saved");
+                };
+                resolve(store);
             } else if (m.type === "unavailable") {
                 worker.terminate();
                 resolve(null);
@@ -42,19 +46,25 @@ export async function openStore(names, where = "") {
     if (inWorker) return inWorker;
     try {
         const { dbs, storage } = await openDatabases(names, { inWorker: false });
-        return {
+        const failing = new Set();
+        const store = {
             storage,
             rows: dbs.map((db) => db.readAll()),
             write: (db, bytes) => {
                 try {
                     dbs[db].write(bytes);
+                    if (failing.delete(db)) store.onSaving(db, true);
                 } catch (e) {
                     console.warn("progress not saved: " + e.message);
+                    failing.add(db);
+                    store.onSaving(db, false);
                 }
             },
+            onSaving: () => {},
         };
+        return store;
     } catch (e) {
         console.warn("no progress database: " + e.message);
-        return { storage: "none", rows: names.map(() => new Uint8Array(0)), write: () => {} };
+        return { storage: "none", rows: names.map(() => new Uint8Array(0)), write: () => {}, onSaving: () => {} };
     }
 }
