@@ -46,7 +46,7 @@ struct Game {
     std::string answer;
 };
 
-Game* theGame = nullptr;
+std::unique_ptr<Game> theGame;
 // What the page writes into before a call that reads it (rows, a driver line).
 std::vector<std::uint8_t> inbox;
 
@@ -84,7 +84,7 @@ SUMSTARS_EXPORT(sumstars_inbox) std::uint8_t* sumstarsInbox(std::int32_t size) {
 // stores and starts it.
 SUMSTARS_EXPORT(sumstars_create) void sumstarsCreate(std::int32_t platformKind) {
     if (theGame) return;
-    theGame = new Game;
+    theGame = std::make_unique<Game>();
     theGame->kind.setKind(platformKind == 1   ? engine::PlatformKind::IOS
                           : platformKind == 2 ? engine::PlatformKind::Android
                                               : engine::PlatformKind::Other);

@@ -25,7 +25,7 @@ let memory = null;
 
 const bytes = (ptr, len) => new Uint8Array(memory.buffer, ptr, len);
 const string = (ptr, len) => utf8.decode(bytes(ptr, len));
-// Copies into the game's inbox; the pointer to it.
+// Copies into the game's inbox; the length, for the call that reads it.
 function toInbox(data) {
     const ptr = exports.sumstars_inbox(data.length);
     bytes(ptr, data.length).set(data);
@@ -238,7 +238,7 @@ async function main() {
         WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports),
         openStore(["progress.db", "progress.rate.db"], new URLSearchParams(location.search).get("store") || ""),
         fonts,
-    ]).then(([wasm, st]) => [wasm, st]);
+    ]);
     store = opened;
     exports = instance.exports;
     memory = exports.memory;
