@@ -20,6 +20,7 @@
 #include "platform/os/SystemClock.h"
 #include "platform/rateprompt/InGameRatePrompt.h"
 #include "platform/sdl/AssetLocator.h"
+#include "platform/sdl/DocumentsExporter.h"
 #include "platform/sdl/DriverView.h"
 #include "platform/sdl/EventPump.h"
 #include "platform/sdl/FrameLoop.h"
@@ -99,6 +100,8 @@ struct Options {
     bool window = false;
     bool timings = false;
     std::string store;
+    // Where the grown-ups' corner saves its files; the documents folder when empty.
+    std::string exportDir;
     std::optional<engine::DateTime> clock;
     std::optional<std::uint64_t> seed;
     engine::PlatformKind platform = engine::PlatformKind::Other;
@@ -110,8 +113,10 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: sumstars [--store PATH|:memory:] [--size WxH] [--seed N] [--timings]\n"
+        "                [--export-dir DIR]\n"
         "       sumstars --drive [--store PATH|:memory:] [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
         "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n"
+        "                [--export-dir DIR]\n"
         "exit codes: 0 played, 1 failed, 2 command line not understood, 3 no screen,\n"
         "            4 no pictures and sounds, 5 no font, 6 played but nowhere to save progress\n");
 }
@@ -149,6 +154,9 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--store") {
             if (!value(v)) return false;
             o.store = std::string(v);
+        } else if (a == "--export-dir") {
+            if (!value(v) || v.empty()) return false;
+            o.exportDir = std::string(v);
         } else if (a == "--clock") {
             engine::DateTime t;
             if (!value(v) || !engine::calendar::parse(v, t)) return false;
@@ -220,9 +228,13 @@ int drive(const Options& o) {
     services.platform = &device;
     AdsAndRating adsAndRating(children.ratePromptStore());
     adsAndRating.wire(services);
+    // The driver's files stay in memory unless a folder is named for them.
+    platform::DocumentsExporter exporter(o.exportDir, bootLog);
+    if (!o.exportDir.empty()) services.exporter = &exporter;
     engine::World world(scenes::buildList(), services);
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
     children.setLog(world.log());
+    exporter.setLog(world.log());
     game::registerStatics(world);
     adsAndRating.registerSettings(world);
     world.random().Seed(o.seed ? *o.seed : freshSeed());
@@ -255,6 +267,7 @@ int drive(const Options& o) {
     // Close while the world's log can still hear about it.
     children.close();
     children.setLog(bootLog);
+    exporter.setLog(bootLog);
     return 0;
 }
 
@@ -310,10 +323,15 @@ int play(const Options& o) {
     services.platform = &device;
     services.audio = audio.get();
     adsAndRating.wire(services);
+    platform::DocumentsExporter exporter(
+        o.exportDir.empty() ? platform::DocumentsExporter::documentsFolder() : o.exportDir,
+        bootLog);
+    services.exporter = &exporter;
     {
         engine::World world(scenes::buildList(), services);
         echoToStderr(world.log());
         children.setLog(world.log());
+        exporter.setLog(world.log());
         game::registerStatics(world);
         adsAndRating.registerSettings(world);
         world.random().Seed(o.seed ? *o.seed : freshSeed());
@@ -348,6 +366,7 @@ int play(const Options& o) {
         }
         children.close();
         children.setLog(bootLog);
+        exporter.setLog(bootLog);
     }
     return static_cast<int>(nowhereToSave ? platform::ExitCode::NothingSaved
                                           : platform::ExitCode::Played);

@@ -40,6 +40,10 @@ public:
     virtual bool choose(int slot) = 0;
     // The chosen child's progress store; nothing when the world's own store is the one.
     virtual ProgressStore* chosenStore() = 0;
+    // The progress store of the child in `slot`, for a grown-up who looks at any child's
+    // progress; nothing for a slot that holds no child, and where the world's own store is
+    // the only one. The chosen child's progress is best read through the world's store.
+    virtual ProgressStore* storeOf(int slot) = 0;
 };
 
 // The one child of a game that keeps no list: tests and hosts without files.
@@ -50,6 +54,7 @@ public:
     std::optional<int> add() override { return std::nullopt; }
     bool choose(int slot) override { return slot == 1; }
     ProgressStore* chosenStore() override { return nullptr; }
+    ProgressStore* storeOf(int) override { return nullptr; }
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
     if (!services.ads) ownAds_ = std::make_unique<NoAdService>();
     if (!services.ratePrompt) ownRatePrompt_ = std::make_unique<NoRatePrompt>();
     if (!services.profiles) ownProfiles_ = std::make_unique<OneChild>();
+    if (!services.exporter) ownExporter_ = std::make_unique<MemoryExporter>();
     store_ = services.store ? services.store : ownStore_.get();
     clock_ = services.clock ? services.clock : ownClock_.get();
     platform_ = services.platform ? services.platform : ownPlatform_.get();
@@ -31,6 +32,7 @@ World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
     ads_ = services.ads ? services.ads : ownAds_.get();
     ratePrompt_ = services.ratePrompt ? services.ratePrompt : ownRatePrompt_.get();
     profiles_ = services.profiles ? services.profiles : ownProfiles_.get();
+    exporter_ = services.exporter ? services.exporter : ownExporter_.get();
     addFrameStartHook([](World& w) { w.ads().update(w); });
 }
 

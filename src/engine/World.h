@@ -13,6 +13,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
+#include "engine/Exporter.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputRouter.h"
@@ -38,6 +39,7 @@ struct Services {
     AdService* ads = nullptr;
     RatePrompt* ratePrompt = nullptr;
     Profiles* profiles = nullptr;
+    Exporter* exporter = nullptr;
 };
 
 // The phases of one frame, in the order they run. This order is the engine's
@@ -124,6 +126,7 @@ public:
     AdService& ads() { return *ads_; }
     RatePrompt& ratePrompt() { return *ratePrompt_; }
     Profiles& profiles() { return *profiles_; }
+    Exporter& exporter() { return *exporter_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
     const Input& input() const { return input_.state(); }
@@ -207,6 +210,7 @@ private:
     std::unique_ptr<AdService> ownAds_;
     std::unique_ptr<RatePrompt> ownRatePrompt_;
     std::unique_ptr<Profiles> ownProfiles_;
+    std::unique_ptr<Exporter> ownExporter_;
     ProgressStore* store_;
     LocalClock* clock_;
     Platform* platform_;
@@ -214,6 +218,7 @@ private:
     AdService* ads_;
     RatePrompt* ratePrompt_;
     Profiles* profiles_;
+    Exporter* exporter_;
     Log log_;
     Random random_;
     InputRouter input_{*this};

@@ -4,6 +4,7 @@
 #include "game/ads/AdManagerInterAds.h"
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/corner/GrownUpsCorner.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MistakeBook.h"
 #include "game/quiz/dot.h"
@@ -46,6 +47,7 @@ constexpr ClassWide readOnly() {
 constexpr ClassWide kClassWide[] = {
     withReset<GameManager>(),
     withReset<MistakeBook>(),
+    withReset<GrownUpsCorner>(),
     withReset<SceneManagerSystem>(),
     withReset<dot>(),
     withReset<CompetitionManager>(),

@@ -27,8 +27,10 @@ ChildPicker& addPicker(engine::World& w) {
     return picker;
 }
 
-// A child's monster on the child's colour; the chosen look of the monster's button,
-// with its tick, marks the child who plays now, so that it does not show by colour alone.
+}  // namespace
+
+// The chosen look of the monster's button, with its tick, marks the child who plays now, so
+// that it does not show by colour alone.
 engine::Button& childTile(engine::World& w, engine::GameObject& parent, std::string name,
                           const engine::ChildProfile& child, bool playing, engine::Vec2 at,
                           engine::Vec2 size) {
@@ -40,8 +42,6 @@ engine::Button& childTile(engine::World& w, engine::GameObject& parent, std::str
             size * 0.78f);
     return tile;
 }
-
-}  // namespace
 
 void buildChildPicker(engine::World& w) {
     auto [levels, canvas] = addScreen(w, art::ui("bg_menu"));

@@ -15,6 +15,7 @@
 #include "scenes/CollectorBookPanel.h"
 #include "scenes/Common.h"
 #include "scenes/ExtrasMenu.h"
+#include "scenes/GrownUpsCornerPanel.h"
 #include "scenes/GrownUpsPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"
@@ -140,6 +141,7 @@ void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager
                {330, 120}, engine::textSize::body)
         .bind(market, "openMarket");
     panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
+    addGrownUpsCornerPanel(w, canvas);
     addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/LevelManager.h"
 #include "scenes/Common.h"
+#include "scenes/GrownUpsCornerPanel.h"
 #include "scenes/GrownUpsPanel.h"
 #include "scenes/Scenes.h"
 
@@ -19,6 +20,7 @@ void buildSettings(engine::World& w) {
         .bind(levels, "mainMenu");
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
         .bind(levels, "homeScreen");
+    addGrownUpsCornerPanel(w, canvas);
     addGrownUpsCorner(w, canvas, canvas, {680, 400}, levels);
 }
 

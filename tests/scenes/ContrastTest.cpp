@@ -272,11 +272,16 @@ const std::vector<SceneMoments> kScenes = {
        {"press clothesManager.openClothesScreen", "press LevelManager.newFeaturesButton"}},
       {"new features", {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}},
       // Loaded again past the menu's tenth visit, which opens the news.
+      {"grown-ups' corner",
+       {"store set theNewFeaturesScreens int 20", "load aa_Main Menu", "frames 2",
+        "press LevelManager.settingsMenu", "press GentleMode.openGrownUps",
+        "set GrownUpCheck.first 1", "set GrownUpCheck.second 1", "press GrownUpCheck.digit 1",
+        "press GrownUpCheck.confirm", "press GrownUpsCorner.exportProgress"}},
       {"for grown-ups",
        {"store set theNewFeaturesScreens int 20", "load aa_Main Menu", "frames 2",
         "press LevelManager.settingsMenu", "press GentleMode.openGrownUps",
         "set GrownUpCheck.first 1", "set GrownUpCheck.second 1", "press GrownUpCheck.digit 1",
-        "press GrownUpCheck.confirm"}}}},
+        "press GrownUpCheck.confirm", "press GrownUpsCorner.openSettings"}}}},
     {"ab_TypeTable", {{"as built", {}}}},
     {"ac_diffuculty",
      {{"as built", {}},
@@ -308,7 +313,8 @@ const std::vector<SceneMoments> kScenes = {
      {{"as built", {}},
       {"for grown-ups",
        {"press GentleMode.openGrownUps", "set GrownUpCheck.first 1", "set GrownUpCheck.second 1",
-        "press GrownUpCheck.digit 1", "press GrownUpCheck.confirm"}}}},
+        "press GrownUpCheck.digit 1", "press GrownUpCheck.confirm",
+        "press GrownUpsCorner.openSettings"}}}},
 };
 
 TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {

@@ -53,6 +53,7 @@ engine::Services GameWorld::services(const Options& options) {
     s.store = &store_;
     s.clock = &clock_;
     s.platform = &platform_;
+    s.exporter = &exporter_;
     s.audio = options.audio;
     s.ads = options.ads ? options.ads : &ads_;
     s.ratePrompt = options.ratePrompt ? options.ratePrompt : &ratePrompt_;

@@ -65,6 +65,8 @@ public:
     engine::MemoryStore& store() { return store_; }
     engine::MemoryStore& rateStore() { return rateStore_; }
     engine::RecordingPlatform& platform() { return platform_; }
+    // The files the grown-ups' corner saves.
+    engine::MemoryExporter& exporter() { return exporter_; }
     platform::SettableClock& clock() { return clock_; }
     platform::HouseAdService& ads() { return ads_; }
     platform::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
@@ -77,6 +79,7 @@ private:
     engine::MemoryStore rateStore_;
     platform::SettableClock clock_;
     engine::RecordingPlatform platform_;
+    engine::MemoryExporter exporter_;
     platform::HouseAdService ads_;
     platform::InGameRatePrompt ratePrompt_;
     engine::World world_;

@@ -16,6 +16,8 @@ using engine::show;
 
 // The largest operand the question line shows: three digits.
 constexpr int kLargestOperand = 999;
+// The count of times a sum was missed stops at the largest number a row's field reads back.
+constexpr int kLargestCount = 9999;
 
 std::optional<int> wholeNumber(std::string_view text) {
     int v = 0;
@@ -33,7 +35,8 @@ std::string dayOf(const engine::DateTime& date) {
 }
 
 std::string rowOf(const MistakeBook::Missed& m) {
-    return std::to_string(m.wrong) + ";" + m.day + ";" + std::to_string(m.rightInARow);
+    return std::to_string(m.wrong) + ";" + m.day + ";" + std::to_string(m.rightInARow) + ";" +
+           std::to_string(m.timesMissed);
 }
 
 std::optional<MistakeBook::Missed> missedFrom(const std::string& id, const std::string& row) {
@@ -41,11 +44,15 @@ std::optional<MistakeBook::Missed> missedFrom(const std::string& id, const std::
     const std::size_t a = row.find(';');
     const std::size_t b = a == std::string::npos ? a : row.find(';', a + 1);
     if (!sum || b == std::string::npos) return std::nullopt;
+    // The count of times missed came later: a row without it was missed once.
+    const std::size_t c = row.find(';', b + 1);
     const auto wrong = wholeNumber(std::string_view(row).substr(0, a));
-    const auto streak = wholeNumber(std::string_view(row).substr(b + 1));
+    const auto streak = wholeNumber(std::string_view(row).substr(b + 1, c - b - 1));
+    const auto times = c == std::string::npos ? std::optional(1)
+                                              : wholeNumber(std::string_view(row).substr(c + 1));
     const std::string day = row.substr(a + 1, b - a - 1);
-    if (!wrong || !streak || day.size() != 10) return std::nullopt;
-    return MistakeBook::Missed{*sum, *wrong, day, *streak};
+    if (!wrong || !streak || !times || *times < 1 || day.size() != 10) return std::nullopt;
+    return MistakeBook::Missed{*sum, *wrong, day, *streak, *times};
 }
 
 }  // namespace
@@ -119,7 +126,8 @@ std::vector<engine::RecordChange> MistakeBook::changesFromThisQuiz(engine::Progr
         const std::string id = t.sum.id();
         std::optional<Missed>& row = now[id];
         if (!t.right) {
-            row = Missed{t.sum, t.given, dayOf(today), 0};
+            const int times = row ? std::min(row->timesMissed + 1, kLargestCount) : 1;
+            row = Missed{t.sum, t.given, dayOf(today), 0, times};
         } else if (row) {
             if (++row->rightInARow >= kRightToLeave) row.reset();
         } else {

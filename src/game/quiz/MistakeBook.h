@@ -12,8 +12,8 @@
 #include "engine/Ui.h"
 
 // The sums a child answered wrongly at the first try, kept in the progress store's table
-// "missed": one row a sum ("7+5" or "9-4"), holding the wrong answer, the day and how often
-// in a row it has since been answered right at the first try. On the results screen it shows
+// "missed": one row a sum ("7+5" or "9-4"), holding the wrong answer, the day, how often
+// in a row it has since been answered right at the first try and how often it was missed. On the results screen it shows
 // the quiz's missed sums with their right answers, and starts a quiz that asks the recent
 // missed sums again among a few new ones.
 class MistakeBook final : public engine::Behaviour<MistakeBook> {
@@ -45,6 +45,7 @@ public:
         int wrong = 0;
         std::string day;  // YYYY-MM-DD
         int rightInARow = 0;
+        int timesMissed = 1;  // rows of the first form, with no count, read as once
     };
 
     // The results screen's lines, one sum each, and the line for those not shown.

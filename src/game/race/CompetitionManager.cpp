@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "game/corner/DayRecords.h"
 #include "game/quiz/dot.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/playerCarScript.h"
@@ -187,8 +188,7 @@ engine::Routine CompetitionManager::reveal(int box) {
     // The first-try answer is counted with its question, at the end of the
     // reveal: a race that ends or is left during the reveal counts neither,
     // so that a day never has more right answers than questions.
-    if (passedFirstTime) statsQuestionPassedFirstTime();
-    satsQuestionCount();
+    countSum(passedFirstTime);
 }
 
 engine::Routine CompetitionManager::but1() { return reveal(0); }
@@ -219,6 +219,23 @@ void CompetitionManager::satsQuestionCount() {
     buildDayKeys();
     addToStoredCount(world(), theDateDenominator, 1);
     addToStoredCount(world(), keys::TotalQuestions, 1);
+}
+
+void CompetitionManager::countSum(bool rightFirstTime) {
+    buildDayKeys();
+    std::vector<std::pair<std::string, engine::StoredValue>> counts = {
+        addedCount(world(), theDateDenominator, 1), addedCount(world(), keys::TotalQuestions, 1)};
+    if (rightFirstTime) {
+        counts.push_back(addedCount(world(), theDateNumerator, 1));
+        counts.push_back(addedCount(world(), keys::TotalCorrect, 1));
+    }
+    world().store().writeWithRecords(
+        counts,
+        {DayRecords::added(world().store(), world().clock().now(),
+                           DayRecords::oneSum(theMathSign, DayRecords::kRace, rightFirstTime))});
+    for (std::size_t k = 2; k < counts.size(); ++k)
+        world().log().write(counts[k].first + ": " +
+                            std::to_string(std::get<std::int32_t>(counts[k].second)));
 }
 
 void CompetitionManager::moveCarInCorrect() { startRoutine(pushBack()); }

@@ -94,6 +94,8 @@ public:
     void GenerateRandomList();
     void statsQuestionPassedFirstTime();
     void satsQuestionCount();
+    // Counts one answered sum into the day keys, the totals and the day's row, as one write.
+    void countSum(bool rightFirstTime);
     void moveCarInCorrect();
 
     engine::Routine but1();

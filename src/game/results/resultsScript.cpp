@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
+#include "game/corner/DayRecords.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MistakeBook.h"
 #include "game/shell/SceneNames.h"
@@ -56,11 +57,16 @@ void resultsScript::onFirstFrame() {
     const engine::DateTime today = world().clock().now();
     theDateNumerator = keys::numeratorKey(today);
     theDateDenominator = keys::denominatorKey(today);
-    // The day's counts and the sums missed that day are saved as one.
+    // The day's counts, the day's row of kinds and ranges and the sums missed that day are
+    // saved as one.
+    std::vector<engine::RecordChange> records =
+        MistakeBook::changesFromThisQuiz(world().store(), today);
+    records.push_back(
+        DayRecords::added(world().store(), today, DayRecords::thisQuiz(world(), P, Q)));
     world().store().writeWithRecords(
         {addedCount(world(), theDateNumerator, P), addedCount(world(), theDateDenominator, Q),
          addedCount(world(), keys::TotalCorrect, P), addedCount(world(), keys::TotalQuestions, Q)},
-        MistakeBook::changesFromThisQuiz(world().store(), today));
+        records);
 }
 
 void resultsScript::onFrame() {

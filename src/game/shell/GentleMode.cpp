@@ -2,6 +2,7 @@
 
 #include "engine/Animator.h"
 #include "engine/World.h"
+#include "game/corner/GrownUpsCorner.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/StoreKeys.h"
 
@@ -54,8 +55,11 @@ void GentleMode::openGrownUps() {
     engine::openGrownUpCheck(world(), checkLook, checksAsked++,
                              [self](engine::GrownUpAnswer answer) {
                                  GentleMode* g = self.get();
-                                 if (g && answer == engine::GrownUpAnswer::Passed)
-                                     show(g->grownUpsPanel, true);
+                                 if (!g || answer != engine::GrownUpAnswer::Passed) return;
+                                 // The grown-ups' corner where the scene has one.
+                                 if (auto* corner = g->world().findComponent<GrownUpsCorner>())
+                                     corner->open();
+                                 else show(g->grownUpsPanel, true);
                              });
 }
 

@@ -47,7 +47,8 @@ public:
     void onFirstFrame() override;
     void describe(engine::Describer& d) override;
 
-    // Opens the grown-ups' check; the panel opens when it is passed.
+    // Opens the grown-ups' check; past it, the grown-ups' corner (the panel where the scene
+    // has no corner).
     void openGrownUps();
     void closeGrownUps();
     void switchGentle();

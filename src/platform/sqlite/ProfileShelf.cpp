@@ -152,6 +152,12 @@ bool ProfileShelf::choose(int slot) {
     return true;
 }
 
+engine::ProgressStore* ProfileShelf::storeOf(int slot) {
+    if (!has(slot)) return nullptr;
+    openStores(slot);
+    return stores_[static_cast<std::size_t>(slot)].get();
+}
+
 void ProfileShelf::setLog(engine::Log& log) {
     log_ = &log;
     list_->setLog(log);

@@ -36,6 +36,8 @@ public:
     engine::ProgressStore* chosenStore() override {
         return stores_[static_cast<std::size_t>(current_)].get();
     }
+    // Opens the child's stores when they are not open yet.
+    engine::ProgressStore* storeOf(int slot) override;
 
     // Always the rate prompt's store beside the chosen child's progress.
     engine::ProgressStore& ratePromptStore() { return rate_; }

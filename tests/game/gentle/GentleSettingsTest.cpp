@@ -60,6 +60,9 @@ TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
             game.run("press GentleMode.openGrownUps");
             testing_support::answerGrownUpCheck(game, right);
             game.run("frames 1");
+            EXPECT_EQ(game.value("shown GrownUpsCorner.cornerPanel"), right ? "true" : "false");
+            // The corner opens first; its settings button opens the switches over it.
+            if (right) game.run("press GrownUpsCorner.openSettings");
             ASSERT_EQ(game.value("shown GentleMode.grownUpsPanel"), right ? "true" : "false");
             if (!right) {
                 EXPECT_EQ(game.say("press GentleMode.switchGentle").rfind("error", 0), 0u);

@@ -82,7 +82,7 @@ TEST(Mistakes, SumsMissedAtTheFirstTryAreKeptWithTheDayAndShownWithTheirRightAns
 
     RecordRows expected;
     for (const Asked& a : asked)
-        if (!a.wrong.empty()) expected[a.id] = a.wrong + ";2024-11-01;0";
+        if (!a.wrong.empty()) expected[a.id] = a.wrong + ";2024-11-01;0;1";
     EXPECT_EQ(missed(game), expected);
     EXPECT_EQ(game.value("store get TotalQuestions"), "int 5");
 
@@ -150,9 +150,10 @@ TEST(Mistakes, APractiseQuizAsksRecentMissedSumsAndTwoRightInARowTakeOneOff) {
     game.run("frames 1");
     RecordRows after = missed(game);
     EXPECT_EQ(after.size(), 10u);
-    EXPECT_EQ(after["5+25"], "1;2024-10-05;1");
+    EXPECT_EQ(after["5+25"], "1;2024-10-05;1;1") << "a row with no count was missed once";
     EXPECT_EQ(after["1+21"], "1;2024-10-01;0");
-    EXPECT_EQ(after[stubborn].substr(after[stubborn].size() - 13), ";2024-11-01;0");
+    EXPECT_EQ(after[stubborn].substr(after[stubborn].size() - 15), ";2024-11-01;0;2")
+        << "missed twice now";
 
     // The second time, the seven answered right twice in a row leave; the one missed again
     // (now the most recent) and the two oldest stay.
@@ -166,7 +167,7 @@ TEST(Mistakes, APractiseQuizAsksRecentMissedSumsAndTwoRightInARowTakeOneOff) {
     EXPECT_EQ(after.count("1+21"), 1u);
     EXPECT_EQ(after.count("2+22"), 1u);
     ASSERT_EQ(after.count(stubborn), 1u);
-    EXPECT_EQ(after[stubborn].back(), '1');
+    EXPECT_EQ(after[stubborn].substr(after[stubborn].size() - 4), ";1;2");
 }
 
 TEST(Mistakes, RowsThatAreNoSumOfTheGameAreLeftAloneAndNeverAsked) {
@@ -194,7 +195,7 @@ TEST(Mistakes, RowsThatAreNoSumOfTheGameAreLeftAloneAndNeverAsked) {
     RecordRows left = missed(game);
     EXPECT_EQ(left["abc"], "1;2024-10-01;0");
     EXPECT_EQ(left["7+5"], "not a row");
-    EXPECT_EQ(left["2+2"], "5;2024-10-02;1");
+    EXPECT_EQ(left["2+2"], "5;2024-10-02;1;1");
 }
 
 // With little sums, the practise quiz asks the missed little sums, and no larger one.
@@ -254,7 +255,7 @@ TEST(Mistakes, TheRealGameKeepsAMissedSumInItsProgressFile) {
 
         engine::Log log;
         auto store = platform::SqliteStore::open(path, log);
-        EXPECT_EQ(store->readRecords("missed"), (RecordRows{{id, given + ";2025-03-14;0"}}));
+        EXPECT_EQ(store->readRecords("missed"), (RecordRows{{id, given + ";2025-03-14;0;1"}}));
         EXPECT_EQ(store->getInt("TotalQuestions"), 1);
     }
 }

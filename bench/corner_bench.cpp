@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OffscreenWindow.h"
+#include "engine/Clock.h"
+#include "engine/World.h"
+#include "game/Registry.h"
+#include "game/corner/DayRecords.h"
+#include "game/corner/GrownUpsCorner.h"
+#include "game/shell/StoreKeys.h"
+#include "platform/sqlite/ProfileShelf.h"
+#include "scenes/BuildList.h"
+
+// The grown-ups' corner opened on the real main menu, with six children on their own
+// progress files, each holding a year of daily data (day keys, day rows, seconds played)
+// and 300 missed sums: the corner shown and every figure of its page worked out for the
+// shown child, and the same with the frame drawn in the software renderer at 1600 x 1000
+// under SDL's offscreen driver. Against the 50 ms a parent may wait for the first picture.
+namespace {
+
+constexpr engine::DateTime kToday{2025, 3, 14, 10, 0, 0, 5};
+
+void fillAYear(engine::ProgressStore& store, int child) {
+    std::vector<std::pair<std::string, engine::StoredValue>> keys;
+    std::vector<engine::RecordChange> records;
+    for (int back = 0; back < 365; ++back) {
+        engine::DateTime noon = kToday;
+        noon.hour = 12;
+        const engine::DateTime date = engine::calendar::addSeconds(noon, -86400LL * back);
+        const int asked = 5 + (back * 7 + child) % 30;
+        const int right = asked - (back + child) % 5;
+        DayRecords::Day day = DayRecords::oneSum(1, back % DayRecords::kRanges, true);
+        day.all = {asked, right};
+        keys.push_back({keys::denominatorKey(date), engine::StoredValue{asked}});
+        keys.push_back({keys::numeratorKey(date), engine::StoredValue{right}});
+        keys.push_back({keys::secondsPlayedKey(date), engine::StoredValue{300 + back * 3}});
+        records.push_back({DayRecords::kTable, DayRecords::id(date), DayRecords::text(day)});
+    }
+    for (int m = 0; m < 300; ++m)
+        records.push_back({"missed", std::to_string(m) + "+" + std::to_string(m % 9),
+                           std::to_string(m + 1) + ";2025-02-01;0;" + std::to_string(1 + m % 6)});
+    store.writeWithRecords(keys, records);
+}
+
+struct Corner {
+    explicit Corner(bool withWindow) {
+        namespace fs = std::filesystem;
+        folder = (fs::temp_directory_path() / "sumstars-corner-bench").string();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            engine::Log log;
+            platform::ProfileShelf maker(folder + "/progress.db", log);
+            for (int child = 2; child <= engine::Profiles::kMaxChildren; ++child) maker.add();
+            for (int child = 1; child <= engine::Profiles::kMaxChildren; ++child)
+                fillAYear(*maker.storeOf(child), child);
+            maker.close();
+        }
+        shelf = std::make_unique<platform::ProfileShelf>(folder + "/progress.db", bootLog);
+        game::resetStatics();
+        engine::Services s;
+        s.store = shelf->chosenStore();
+        s.profiles = shelf.get();
+        s.clock = &clock;
+        world = std::make_unique<engine::World>(scenes::buildList(), s);
+        game::registerStatics(*world);
+        if (withWindow && !window.open(*world)) return;
+        world->start(0);
+        world->step();
+        // The menu is on the screen before a grown-up opens the corner over it.
+        if (window) window.draw(*world);
+        corner = world->findComponent<GrownUpsCorner>();
+    }
+    ~Corner() {
+        world.reset();
+        shelf->close();
+        std::filesystem::remove_all(folder);
+    }
+    // Opens the corner on the next child, as a parent who passed the check; closed again
+    // before the clock starts.
+    void open() {
+        corner->open();
+        corner->showChild(1 + next++ % engine::Profiles::kMaxChildren);
+        world->step();
+    }
+
+    std::string folder;
+    engine::Log bootLog;
+    engine::FixedClock clock{kToday};
+    std::unique_ptr<platform::ProfileShelf> shelf;
+    std::unique_ptr<engine::World> world;
+    OffscreenWindow window;
+    GrownUpsCorner* corner = nullptr;
+    int next = 0;
+};
+
+// Median and worst of the timed openings, as counters in milliseconds.
+void report(benchmark::State& state, std::vector<double>& ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["budget_ms"] = 50;
+}
+
+template <typename F>
+void timedOpenings(benchmark::State& state, Corner& c, F&& drawn) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.corner->close();
+        c.world->step();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        c.open();
+        drawn();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    report(state, ms);
+}
+
+// The corner shown and every figure of the page worked out, one frame run.
+void BM_CornerOpen(benchmark::State& state) {
+    Corner c(false);
+    timedOpenings(state, c, [] {});
+}
+
+// The same, and the frame drawn and shown.
+void BM_CornerOpenDrawn(benchmark::State& state) {
+    Corner c(true);
+    if (!c.window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    timedOpenings(state, c, [&c] { c.window.draw(*c.world); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_CornerOpen)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_CornerOpenDrawn)->Unit(benchmark::kMillisecond)->Iterations(60);

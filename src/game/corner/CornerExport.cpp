@@ -1,0 +1,109 @@
+#include "game/corner/CornerExport.h"
+
+#include <algorithm>
+
+#include "game/corner/CornerFigures.h"
+#include "game/corner/DayRecords.h"
+#include "game/quiz/MistakeBook.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool startsAFormula(std::string_view text) {
+    if (text.empty()) return false;
+    switch (text.front()) {
+        case '=':
+        case '+':
+        case '-':
+        case '@':
+        case '\t':
+        case '\r':
+            return true;
+        default:
+            return false;
+    }
+}
+
+void addLine(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        out += fields[i];
+    }
+    out += kLineEnd;
+}
+
+std::vector<std::string> header(std::initializer_list<std::string_view> names) {
+    std::vector<std::string> row;
+    for (std::string_view n : names) row.push_back(CornerExport::textField(n));
+    return row;
+}
+
+}  // namespace
+
+std::string CornerExport::textField(std::string_view text) {
+    std::string out = "\"";
+    if (startsAFormula(text)) out += '\'';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string CornerExport::numberField(long long n) { return "\"" + std::to_string(n) + "\""; }
+
+std::string CornerExport::daysCsv(std::string_view child, engine::ProgressStore& store,
+                                  const engine::DateTime& today) {
+    std::vector<std::string> head =
+        header({"child", "date", "sums asked", "right at the first try", "seconds played"});
+    for (const char* sign : DayRecords::kSignNames) {
+        head.push_back(textField(std::string(sign) + " asked"));
+        head.push_back(textField(std::string(sign) + " right"));
+    }
+    for (const char* range : DayRecords::kRangeNames) {
+        head.push_back(textField(std::string(range) + " asked"));
+        head.push_back(textField(std::string(range) + " right"));
+    }
+    std::string out;
+    addLine(out, head);
+    const engine::RecordRows rows = store.readRecords(DayRecords::kTable);
+    for (const CornerFigures::Day& day : CornerFigures::yearOf(store, today)) {
+        DayRecords::Day split;
+        if (auto it = rows.find(DayRecords::id(day.date)); it != rows.end())
+            if (auto row = DayRecords::parse(it->second)) split = *row;
+        std::vector<std::string> line = {textField(child), textField(DayRecords::id(day.date)),
+                                         numberField(day.asked), numberField(day.right),
+                                         numberField(day.seconds)};
+        for (const DayRecords::Count& c : split.signs) {
+            line.push_back(numberField(c.asked));
+            line.push_back(numberField(c.right));
+        }
+        for (const DayRecords::Count& c : split.ranges) {
+            line.push_back(numberField(c.asked));
+            line.push_back(numberField(c.right));
+        }
+        addLine(out, line);
+    }
+    return out;
+}
+
+std::string CornerExport::mistakesCsv(std::string_view child, engine::ProgressStore& store) {
+    std::string out;
+    addLine(out, header({"child", "sum", "right answer", "wrong answer", "times missed",
+                         "last missed", "right in a row since"}));
+    for (const MistakeBook::Missed& m : CornerFigures::mostOftenMissed(store)) {
+        const std::string sum = std::to_string(m.sum.first) + (m.sum.sign > 0 ? " + " : " - ") +
+                                std::to_string(m.sum.second);
+        addLine(out, {textField(child), textField(sum), numberField(m.sum.answer()),
+                      numberField(m.wrong), numberField(m.timesMissed), textField(m.day),
+                      numberField(m.rightInARow)});
+    }
+    return out;
+}
+
+std::string CornerExport::fileName(int slot, const engine::DateTime& today, std::string_view what) {
+    return "sumstars-child" + std::to_string(slot) + "-" + DayRecords::id(today) + "-" +
+           std::string(what) + ".csv";
+}

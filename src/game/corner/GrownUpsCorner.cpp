@@ -1,0 +1,218 @@
+#include "game/corner/GrownUpsCorner.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+#include "game/corner/CornerExport.h"
+#include "game/shell/GentleMode.h"
+
+namespace {
+
+using engine::setText;
+using engine::show;
+
+// The scale's top: the largest count rounded up to a multiple of five, at least five; a
+// day past the largest count shown reaches the top.
+int scaleTop(int largest) {
+    return std::max(5, (std::min(largest, GrownUpsCorner::kLargestShown) + 4) / 5 * 5);
+}
+
+void placeBar(const engine::Ref<engine::GameObject>& bar, float bottom, float height) {
+    engine::GameObject* o = bar.get();
+    if (!o) return;
+    o->setActive(height > 0);
+    if (auto* rect = o->getComponent<engine::RectTransform>()) rect->size.y = height;
+    o->transform.localPosition.y = bottom + height / 2;
+}
+
+std::string childName(const engine::ChildProfile& child) {
+    return child.name.empty() ? "Child " + std::to_string(child.slot) : child.name;
+}
+
+// The end of a long folder name, which says the most about where a file went.
+std::string shortFolder(const std::string& path) {
+    constexpr std::size_t kMost = 44;
+    if (path.size() <= kMost) return path;
+    return "..." + path.substr(path.size() - (kMost - 3));
+}
+
+}  // namespace
+
+engine::ProgressStore* GrownUpsCorner::storeOf(int slot) {
+    if (slot == world().profiles().current()) return &world().store();
+    return world().profiles().storeOf(slot);
+}
+
+engine::ChildProfile GrownUpsCorner::shownProfile() {
+    for (const engine::ChildProfile& c : world().profiles().children())
+        if (c.slot == shownChild) return c;
+    return engine::ChildProfile{};
+}
+
+void GrownUpsCorner::open() {
+    shownChild = world().profiles().current();
+    for (auto& line : exportLines) setText(line, "");
+    show(cornerPanel, true);
+    // Over every control of the screen it opens from.
+    if (engine::GameObject* panel = cornerPanel.get()) panel->setAsLastSibling();
+    refresh();
+}
+
+void GrownUpsCorner::close() { show(cornerPanel, false); }
+
+void GrownUpsCorner::showChild(int slot) {
+    for (const engine::ChildProfile& c : world().profiles().children())
+        if (c.slot == slot) {
+            shownChild = slot;
+            for (auto& line : exportLines) setText(line, "");
+            refresh();
+            return;
+        }
+}
+
+void GrownUpsCorner::refresh() {
+    for (int k = 0; k < kTabs; ++k)
+        show(tabMarks[static_cast<std::size_t>(k)], k + 1 == shownChild);
+    const engine::ChildProfile child = shownProfile();
+    setText(title, child.name.empty() ? std::string("The last 30 days")
+                                      : child.name + ": the last 30 days");
+    engine::ProgressStore* store = storeOf(shownChild);
+    engine::MemoryStore nothing;
+    const CornerFigures f = CornerFigures::of(store ? *store : nothing, world().clock().now());
+    drawChart(f);
+
+    std::size_t line = 0;
+    auto splitLine = [&](const char* name, const DayRecords::Count& c) {
+        if (line >= splitLines.size()) return;
+        setText(splitLines[line++],
+                std::string(name) + ": " +
+                    (c.asked == 0 ? std::string("none yet")
+                                  : count(c.right) + " of " + count(c.asked) + " right, " +
+                                        std::to_string(CornerFigures::percent(c)) + "%"));
+    };
+    for (std::size_t s = 0; s < DayRecords::kSignNames.size(); ++s)
+        splitLine(DayRecords::kSignNames[s], f.split.signs[s]);
+    for (std::size_t r = 0; r < DayRecords::kRangeNames.size(); ++r)
+        if (f.split.ranges[r].asked > 0) splitLine(DayRecords::kRangeNames[r], f.split.ranges[r]);
+    while (line < splitLines.size()) setText(splitLines[line++], "");
+
+    for (std::size_t k = 0; k < missedLines.size(); ++k) {
+        std::string text;
+        if (k < f.mostMissed.size()) {
+            const MistakeBook::Missed& m = f.mostMissed[k];
+            text = std::to_string(m.sum.first) + (m.sum.sign > 0 ? " + " : " - ") +
+                   std::to_string(m.sum.second) + " = " + std::to_string(m.sum.answer()) +
+                   ", missed " +
+                   (m.timesMissed == 1 ? std::string("once") : count(m.timesMissed) + " times");
+        } else if (k == 0) {
+            text = "No missed sums to practise";
+        }
+        setText(missedLines[k], text);
+    }
+    setText(timeLine, "Played: " + playTime(f.days.back().seconds) + " today, " +
+                          playTime(f.secondsInAll()) + " in 30 days");
+}
+
+void GrownUpsCorner::drawChart(const CornerFigures& f) {
+    const int top = scaleTop(f.largestAsked());
+    setText(scaleLabels[0], std::to_string(top));
+    setText(scaleLabels[1], std::to_string(top / 2));
+    // Minutes up to two hours, whole hours beyond.
+    int topMinutes = scaleTop((f.largestSeconds() + 59) / 60);
+    if (topMinutes > 120) topMinutes = (topMinutes + 59) / 60 * 60;
+    setText(minutesScale, topMinutes > 120 ? std::to_string(topMinutes / 60) + " h"
+                                           : std::to_string(topMinutes) + " min");
+    auto height = [](float full, int value, int top) {
+        return full * static_cast<float>(std::min(value, top)) / static_cast<float>(top);
+    };
+    for (std::size_t k = 0; k < f.days.size(); ++k) {
+        const CornerFigures::Day& d = f.days[k];
+        placeBar(askedBars[k], chartBottom, height(chartHeight, d.asked, top));
+        placeBar(rightBars[k], chartBottom, height(chartHeight, d.right, top));
+        placeBar(minuteBars[k], minutesBottom, height(minutesHeight, d.seconds, 60 * topMinutes));
+    }
+    for (std::size_t k = 0; k < dayLabels.size(); ++k) {
+        const auto day = static_cast<std::size_t>(kLabelledDays[k]);
+        setText(dayLabels[k], day + 1 == f.days.size() ? "Today" : dayName(f.days[day].date));
+    }
+    const CornerFigures::Day& today = f.days.back();
+    setText(todayLabel, "Today: " + count(today.right) + " of " + count(today.asked));
+}
+
+void GrownUpsCorner::exportProgress() {
+    engine::ProgressStore* store = storeOf(shownChild);
+    const engine::DateTime today = world().clock().now();
+    const std::string name = childName(shownProfile());
+    std::optional<std::string> days, mistakes;
+    if (store) {
+        days = world().exporter().save(CornerExport::fileName(shownChild, today, "days"),
+                                       CornerExport::daysCsv(name, *store, today));
+        mistakes = world().exporter().save(CornerExport::fileName(shownChild, today, "mistakes"),
+                                           CornerExport::mistakesCsv(name, *store));
+    }
+    if (!days || !mistakes) {
+        world().log().write("the progress of child " + std::to_string(shownChild) +
+                            " could not be exported");
+        setText(exportLines[0], "Sorry, the files could not be saved.");
+        setText(exportLines[1], "Is there room on the device? Please try again.");
+        return;
+    }
+    const std::size_t cut = days->find_last_of("/\\");
+    const std::string folder = cut == std::string::npos ? std::string() : days->substr(0, cut);
+    world().log().write("exported the progress of child " + std::to_string(shownChild) + " to " +
+                        *days + " and " + *mistakes);
+    setText(exportLines[0], "Saved in " + shortFolder(folder) + ":");
+    setText(exportLines[1], CornerExport::fileName(shownChild, today, "days") + ", -mistakes.csv");
+}
+
+void GrownUpsCorner::openSettings() {
+    GentleMode* gentle = world().findComponent<GentleMode>();
+    if (!gentle) return;
+    show(gentle->grownUpsPanel, true);
+    if (engine::GameObject* panel = gentle->grownUpsPanel.get()) panel->setAsLastSibling();
+}
+
+std::string GrownUpsCorner::dayName(const engine::DateTime& date) {
+    return std::to_string(date.day) + " " +
+           engine::calendar::monthName(date.month, "en").substr(0, 3);
+}
+
+std::string GrownUpsCorner::count(int n) {
+    return n > kLargestShown ? std::to_string(kLargestShown) + "+" : std::to_string(std::max(n, 0));
+}
+
+std::string GrownUpsCorner::playTime(int seconds) {
+    seconds = std::max(seconds, 0);
+    if (seconds < 60) return std::to_string(seconds) + " s";
+    const int minutes = seconds / 60;
+    if (minutes < 60) return std::to_string(minutes) + " min";
+    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+void GrownUpsCorner::describeStatics(engine::Describer& d) { d.field("shownChild", shownChild); }
+
+void GrownUpsCorner::resetStatics() { shownChild = 1; }
+
+void GrownUpsCorner::describe(engine::Describer& d) {
+    d.op("open", &GrownUpsCorner::open);
+    d.op("close", &GrownUpsCorner::close);
+    d.op("showChild", &GrownUpsCorner::showChild);
+    d.op("exportProgress", &GrownUpsCorner::exportProgress);
+    d.op("openSettings", &GrownUpsCorner::openSettings);
+    d.field("cornerPanel", cornerPanel);
+    d.field("tabs", tabs);
+    d.field("tabMarks", tabMarks);
+    d.field("title", title);
+    d.field("askedBars", askedBars);
+    d.field("rightBars", rightBars);
+    d.field("minuteBars", minuteBars);
+    d.field("scaleLabels", scaleLabels);
+    d.field("minutesScale", minutesScale);
+    d.field("dayLabels", dayLabels);
+    d.field("todayLabel", todayLabel);
+    d.field("splitLines", splitLines);
+    d.field("missedLines", missedLines);
+    d.field("timeLine", timeLine);
+    d.field("exportLines", exportLines);
+    describeStatics(d);
+}

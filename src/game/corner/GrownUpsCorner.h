@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Profiles.h"
+#include "engine/Ui.h"
+#include "game/corner/CornerFigures.h"
+
+namespace engine {
+class ProgressStore;
+}
+
+// The grown-ups' corner, past the grown-ups' check: a tab for each child and, for the child
+// whose tab is chosen, the progress page (the last 30 days as a bar chart, the kinds of sums
+// and the ranges, the sums most often missed, the time played per day), the export of that
+// child's days and mistakes as CSV files, and the way to the settings. Everything shown is
+// read from the shown child's own store. The scene supplies every object and the chart's
+// place.
+class GrownUpsCorner final : public engine::Behaviour<GrownUpsCorner> {
+public:
+    static constexpr const char* kClassName = "GrownUpsCorner";
+    static constexpr int kTabs = engine::Profiles::kMaxChildren;
+    static constexpr int kSplitLines = 2 + DayRecords::kRanges;
+    // The days under the chart that carry their date: oldest, two between, and today.
+    static constexpr std::array<int, 4> kLabelledDays = {0, 8, 16, CornerFigures::kDays - 1};
+    // Counts above this show as "9999+", so that every figure fits its line.
+    static constexpr int kLargestShown = 9999;
+
+    // The slot (1 to 6) of the child the corner shows; on opening, the child who plays now.
+    static inline int shownChild = 1;
+
+    engine::Ref<engine::GameObject> cornerPanel;
+    // By slot - 1: each child's tab, and the tick on the chosen one.
+    std::array<engine::Ref<engine::GameObject>, kTabs> tabs;
+    std::array<engine::Ref<engine::GameObject>, kTabs> tabMarks;
+    engine::Ref<engine::Text> title;
+    // The chart: for each day, oldest first, a bar of the sums asked and in front of it a
+    // bar of those right at the first try; below, a bar of the minutes played.
+    std::array<engine::Ref<engine::GameObject>, CornerFigures::kDays> askedBars;
+    std::array<engine::Ref<engine::GameObject>, CornerFigures::kDays> rightBars;
+    std::array<engine::Ref<engine::GameObject>, CornerFigures::kDays> minuteBars;
+    float chartBottom = 0;
+    float chartHeight = 100;
+    float minutesBottom = 0;
+    float minutesHeight = 50;
+    // The scale's top and middle, the dates under the chart, and today's figures over its bar.
+    std::array<engine::Ref<engine::Text>, 2> scaleLabels;
+    engine::Ref<engine::Text> minutesScale;
+    std::array<engine::Ref<engine::Text>, kLabelledDays.size()> dayLabels;
+    engine::Ref<engine::Text> todayLabel;
+    std::array<engine::Ref<engine::Text>, kSplitLines> splitLines;
+    std::array<engine::Ref<engine::Text>, CornerFigures::kMostMissed> missedLines;
+    engine::Ref<engine::Text> timeLine;
+    std::array<engine::Ref<engine::Text>, 2> exportLines;
+
+    // Opens the corner on the child who plays now.
+    void open();
+    void close();
+    // Shows the child in `slot`, when there is one.
+    void showChild(int slot);
+    // Writes the shown child's days and mistakes to the documents folder and says where.
+    void exportProgress();
+    // The settings, over the corner.
+    void openSettings();
+
+    void describe(engine::Describer& d) override;
+    static void describeStatics(engine::Describer& d);
+    static void resetStatics();
+
+    // The short form of a day under the chart: "25 Nov".
+    static std::string dayName(const engine::DateTime& date);
+    // A count as the page shows it.
+    static std::string count(int n);
+    // "45 s", "12 min", "3 h 5 min".
+    static std::string playTime(int seconds);
+
+private:
+    engine::ProgressStore* storeOf(int slot);
+    engine::ChildProfile shownProfile();
+    void refresh();
+    void drawChart(const CornerFigures& f);
+};

@@ -1,0 +1,148 @@
+#include "scenes/GrownUpsCornerPanel.h"
+
+#include "game/corner/GrownUpsCorner.h"
+#include "scenes/ChildPickerScene.h"
+#include "scenes/Common.h"
+
+namespace scenes {
+
+namespace {
+
+// Grown-ups read smaller print than the children's words.
+constexpr float kPrint = 30;
+constexpr engine::Color kAskedFill{0.62f, 0.78f, 0.96f, 1};
+constexpr engine::Color kRightFill{0.13f, 0.55f, 0.27f, 1};
+constexpr engine::Color kMinutesFill{0.93f, 0.55f, 0.18f, 1};
+constexpr engine::Color kAxis{0.17f, 0.18f, 0.26f, 1};
+
+// The chart's place on the card: bars from left to right, growing up from their bottom.
+constexpr float kChartLeft = -620;
+constexpr float kChartRight = 0;
+constexpr float kChartBottom = -90;
+constexpr float kChartHeight = 190;
+constexpr float kMinutesBottom = -290;
+constexpr float kMinutesHeight = 90;
+constexpr float kBarStep = (kChartRight - kChartLeft) / CornerFigures::kDays;
+
+float barX(int day) { return kChartLeft + kBarStep * (static_cast<float>(day) + 0.5f); }
+
+engine::GameObject& box(engine::World& w, engine::GameObject& parent, std::string name,
+                        engine::Vec2 at, engine::Vec2 size, engine::Color fill) {
+    engine::GameObject& o = element(w, parent, std::move(name), at, size);
+    auto& img = o.addComponent<engine::Image>();
+    img.color = fill;
+    img.catchesPointer = false;
+    return o;
+}
+
+engine::Text& print(engine::World& w, engine::GameObject& parent, std::string name, engine::Vec2 at,
+                    engine::Vec2 size, engine::TextAlign align = engine::TextAlign::Left) {
+    engine::Text& t = label(w, parent, std::move(name), "", kPrint, at, size);
+    t.align = align;
+    return t;
+}
+
+void addTabs(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner) {
+    const std::vector<engine::ChildProfile> children = w.profiles().children();
+    const float first = -125.0f * static_cast<float>(children.size() - 1);
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const engine::ChildProfile& child = children[k];
+        const auto i = static_cast<std::size_t>(child.slot - 1);
+        const engine::Vec2 at{first + 250.0f * static_cast<float>(k), 290};
+        engine::Button& tab = childTile(w, root, "CornerTab" + std::to_string(child.slot), child,
+                                        false, at, {120, 120});
+        tab.bind(corner, "showChild", child.slot);
+        corner.tabs[i] = &tab.gameObject();
+        engine::GameObject& tick =
+            picture(w, tab.gameObject(), "CornerTabTick", art::ui("check"), {58, 50}, {64, 64});
+        tick.setActive(false);
+        corner.tabMarks[i] = &tick;
+        if (!child.name.empty())
+            label(w, root, "CornerTabName" + std::to_string(child.slot), child.name, kPrint,
+                  at + engine::Vec2{0, -78}, {240, 44});
+    }
+}
+
+void addChart(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner) {
+    corner.chartBottom = kChartBottom;
+    corner.chartHeight = kChartHeight;
+    corner.minutesBottom = kMinutesBottom;
+    corner.minutesHeight = kMinutesHeight;
+    corner.title = &print(w, root, "CornerTitle", {-600, 165}, {280, 44});
+    corner.title->bold = true;
+    box(w, root, "CornerAskedKey", {-430, 165}, {30, 30}, kAskedFill);
+    print(w, root, "CornerAskedWord", {-340, 165}, {130, 44}).text = "asked";
+    box(w, root, "CornerRightKey", {-265, 165}, {30, 30}, kRightFill);
+    print(w, root, "CornerRightWord", {-115, 165}, {270, 44}).text = "right first time";
+    corner.todayLabel =
+        &print(w, root, "CornerToday", {-160, 125}, {320, 40}, engine::TextAlign::Right);
+
+    const float width = kChartRight - kChartLeft;
+    box(w, root, "CornerAxis", {kChartLeft + width / 2, kChartBottom - 2}, {width, 4}, kAxis);
+    box(w, root, "CornerMinutesAxis", {kChartLeft + width / 2, kMinutesBottom - 2}, {width, 4},
+        kAxis);
+    box(w, root, "CornerTopLine", {kChartLeft + width / 2, kChartBottom + kChartHeight}, {width, 2},
+        {kAxis.r, kAxis.g, kAxis.b, 0.3f});
+    for (int k = 0; k < CornerFigures::kDays; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const float x = barX(k);
+        corner.askedBars[i] = &box(w, root, "CornerAsked" + std::to_string(k), {x, kChartBottom},
+                                   {kBarStep - 4, 0}, kAskedFill);
+        corner.rightBars[i] = &box(w, root, "CornerRight" + std::to_string(k), {x, kChartBottom},
+                                   {kBarStep - 10, 0}, kRightFill);
+        corner.minuteBars[i] = &box(w, root, "CornerMinutes" + std::to_string(k),
+                                    {x, kMinutesBottom}, {kBarStep - 6, 0}, kMinutesFill);
+    }
+    const engine::TextAlign right = engine::TextAlign::Right;
+    corner.scaleLabels[0] =
+        &print(w, root, "CornerScaleTop", {-685, kChartBottom + kChartHeight}, {110, 40}, right);
+    corner.scaleLabels[1] = &print(w, root, "CornerScaleMiddle",
+                                   {-685, kChartBottom + kChartHeight / 2}, {110, 40}, right);
+    print(w, root, "CornerScaleZero", {-685, kChartBottom}, {110, 40}, right).text = "0";
+    corner.minutesScale = &print(w, root, "CornerMinutesScale",
+                                 {-685, kMinutesBottom + kMinutesHeight}, {110, 40}, right);
+    for (std::size_t k = 0; k < GrownUpsCorner::kLabelledDays.size(); ++k)
+        corner.dayLabels[k] = &print(w, root, "CornerDay" + std::to_string(k),
+                                     {barX(GrownUpsCorner::kLabelledDays[k]), kChartBottom - 28},
+                                     {110, 40}, engine::TextAlign::Center);
+    corner.timeLine = &print(w, root, "CornerTime", {-370, -160}, {740, 40});
+    for (std::size_t k = 0; k < corner.exportLines.size(); ++k)
+        corner.exportLines[k] = &print(w, root, "CornerExported" + std::to_string(k),
+                                       {-370, -322 - 34.0f * static_cast<float>(k)}, {740, 40});
+}
+
+void addLists(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner) {
+    engine::Text& splitTitle = print(w, root, "CornerSplitTitle", {395, 165}, {700, 44});
+    splitTitle.text = "By kind and range";
+    splitTitle.bold = true;
+    for (std::size_t k = 0; k < corner.splitLines.size(); ++k)
+        corner.splitLines[k] = &print(w, root, "CornerSplit" + std::to_string(k),
+                                      {395, 120 - 36.0f * static_cast<float>(k)}, {700, 40});
+    engine::Text& missedTitle = print(w, root, "CornerMissedTitle", {395, -215}, {700, 44});
+    missedTitle.text = "Most often missed";
+    missedTitle.bold = true;
+    for (std::size_t k = 0; k < corner.missedLines.size(); ++k)
+        corner.missedLines[k] = &print(w, root, "CornerMissed" + std::to_string(k),
+                                       {395, -252 - 36.0f * static_cast<float>(k)}, {700, 40});
+}
+
+}  // namespace
+
+void addGrownUpsCornerPanel(engine::World& w, engine::GameObject& canvas) {
+    GrownUpsCorner& corner = w.createObject("GrownUpsCorner").addComponent<GrownUpsCorner>();
+    engine::GameObject& root = panel(w, canvas, "GrownUpsCornerPanel", art::ui("panel_wide"),
+                                     {1560, 960}, "For grown-ups");
+    corner.cornerPanel = &root;
+    addTabs(w, root, corner);
+    addChart(w, root, corner);
+    addLists(w, root, corner);
+    wordButton(w, root, "CornerExport", art::ui("button_green"), "Save to files", {-500, -420},
+               {440, 100}, engine::textSize::body)
+        .bind(corner, "exportProgress");
+    wordButton(w, root, "CornerSettings", art::ui("button_blue"), "Settings", {-150, -420},
+               {300, 100}, engine::textSize::body)
+        .bind(corner, "openSettings");
+    panelClose(w, root, "GrownUpsCornerClose", {700, 400}).bind(corner, "close");
+}
+
+}  // namespace scenes

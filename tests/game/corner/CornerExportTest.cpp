@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/corner/CornerExport.h"
+#include "game/corner/DayRecords.h"
+#include "game/shell/StoreKeys.h"
+#include "support/GameWorld.h"
+#include "support/GrownUpCheck.h"
+
+// The grown-ups' corner saves a child's days and mistakes as CSV files: a generated year read
+// back through a CSV parser field by field, and texts that a spreadsheet would run as a
+// formula kept as text.
+
+namespace {
+
+using testing_support::GameWorld;
+using Rows = std::vector<std::vector<std::string>>;
+
+// RFC 4180: fields between commas, lines ending in CR LF, a field in double quotes may hold
+// commas, line breaks and doubled quotes. False for text that is not of that form.
+bool parseCsv(const std::string& text, Rows& rows) {
+    rows.clear();
+    std::vector<std::string> row;
+    std::string field;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '"') {
+            ++i;
+            for (;;) {
+                if (i >= text.size()) return false;
+                if (text[i] == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i++];
+            }
+        } else {
+            while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                if (text[i] == '"') return false;
+                field += text[i++];
+            }
+        }
+        row.push_back(field);
+        field.clear();
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (text.compare(i, 2, "\r\n") != 0) return false;
+        i += 2;
+        rows.push_back(row);
+        row.clear();
+    }
+    return row.empty();
+}
+
+constexpr engine::DateTime kToday{2024, 11, 5, 10, 0, 0, 2};
+
+engine::DateTime daysBack(int k) {
+    engine::DateTime noon = kToday;
+    noon.hour = 12;
+    return engine::calendar::addSeconds(noon, -86400LL * k);
+}
+
+std::string dateOf(const engine::DateTime& d) { return DayRecords::id(d); }
+
+// A day of the generated year: every count differs from day to day.
+DayRecords::Day generatedDay(int k) {
+    DayRecords::Day day;
+    for (std::size_t s = 0; s < day.signs.size(); ++s)
+        day.signs[s] = {5 + (k * 3 + static_cast<int>(s)) % 17, 0};
+    for (std::size_t s = 0; s < day.signs.size(); ++s)
+        day.signs[s].right = day.signs[s].asked - (k + static_cast<int>(s)) % 4;
+    day.all = day.signs[0];
+    day.all += day.signs[1];
+    day.ranges[static_cast<std::size_t>(k % DayRecords::kRanges)] = day.all;
+    return day;
+}
+
+struct MissedRow {
+    std::string sum;
+    int answer, wrong, times, streak;
+    std::string day;
+};
+
+// A year of days (day keys, day rows, seconds played) and 300 missed sums, some in the
+// first form of a row, which has no count.
+std::vector<MissedRow> fillAYear(engine::ProgressStore& store) {
+    std::vector<engine::RecordChange> records;
+    std::vector<std::pair<std::string, engine::StoredValue>> keys;
+    for (int k = 0; k < 365; ++k) {
+        const engine::DateTime date = daysBack(k);
+        const DayRecords::Day day = generatedDay(k);
+        records.push_back({DayRecords::kTable, dateOf(date), DayRecords::text(day)});
+        keys.push_back({keys::denominatorKey(date), engine::StoredValue{day.all.asked}});
+        keys.push_back({keys::numeratorKey(date), engine::StoredValue{day.all.right}});
+        keys.push_back({keys::secondsPlayedKey(date), engine::StoredValue{60 + k * 7}});
+    }
+    std::vector<MissedRow> missed;
+    for (int m = 0; m < 300; ++m) {
+        const int a = 10 + m, b = m % 10;
+        const bool add = m % 3 != 0;
+        const std::string id = std::to_string(a) + (add ? "+" : "-") + std::to_string(b);
+        const std::string day = dateOf(daysBack(m % 200));
+        const int wrong = (add ? a + b : a - b) + 1;
+        const bool firstForm = m % 5 == 0;
+        const int times = firstForm ? 1 : 1 + m % 7;
+        std::string text = std::to_string(wrong) + ";" + day + ";" + std::to_string(m % 2);
+        if (!firstForm) text += ";" + std::to_string(times);
+        records.push_back({"missed", id, text});
+        missed.push_back({std::to_string(a) + (add ? " + " : " - ") + std::to_string(b),
+                          add ? a + b : a - b, wrong, times, m % 2, day});
+    }
+    EXPECT_TRUE(store.writeWithRecords(keys, records));
+    return missed;
+}
+
+void openCorner(GameWorld& game) {
+    game.run("frames 2");
+    game.run("press LevelManager.settingsMenu");
+    game.run("press GentleMode.openGrownUps");
+    testing_support::answerGrownUpCheck(game, true);
+    game.run("frames 1");
+    ASSERT_EQ(game.value("shown GrownUpsCorner.cornerPanel"), "true");
+}
+
+}  // namespace
+
+TEST(CornerExport, AYearOfDaysAndMistakesReadsBackFieldByField) {
+    GameWorld game(GameWorld::Options{.start = kToday});
+    const std::vector<MissedRow> missed = fillAYear(game.store());
+    openCorner(game);
+    game.run("press GrownUpsCorner.exportProgress");
+    EXPECT_EQ(game.value("text GrownUpsCorner.exportLines[0]"), "Saved in memory:");
+
+    const auto& files = game.exporter().files;
+    ASSERT_EQ(files.size(), 2u);
+    const auto days = files.find("sumstars-child1-2024-11-05-days.csv");
+    const auto mistakes = files.find("sumstars-child1-2024-11-05-mistakes.csv");
+    ASSERT_NE(days, files.end());
+    ASSERT_NE(mistakes, files.end());
+
+    Rows rows;
+    ASSERT_TRUE(parseCsv(days->second, rows));
+    ASSERT_EQ(rows.size(), 1u + 365u) << "a header row and one line a day";
+    std::vector<std::string> header = {"child",
+                                       "date",
+                                       "sums asked",
+                                       "right at the first try",
+                                       "seconds played",
+                                       "Adding asked",
+                                       "Adding right",
+                                       "Taking away asked",
+                                       "Taking away right"};
+    for (const char* range : DayRecords::kRangeNames) {
+        header.push_back(std::string(range) + " asked");
+        header.push_back(std::string(range) + " right");
+    }
+    EXPECT_EQ(rows[0], header);
+    for (int k = 0; k < 365; ++k) {
+        // Oldest first.
+        const std::vector<std::string>& line = rows[static_cast<std::size_t>(365 - k)];
+        const DayRecords::Day day = generatedDay(k);
+        std::vector<std::string> expected = {
+            "Child 1", dateOf(daysBack(k)), std::to_string(day.all.asked),
+            std::to_string(day.all.right), std::to_string(60 + k * 7)};
+        for (const auto& c : day.signs) {
+            expected.push_back(std::to_string(c.asked));
+            expected.push_back(std::to_string(c.right));
+        }
+        for (const auto& c : day.ranges) {
+            expected.push_back(std::to_string(c.asked));
+            expected.push_back(std::to_string(c.right));
+        }
+        ASSERT_EQ(line, expected) << "day " << k << " before today";
+    }
+
+    ASSERT_TRUE(parseCsv(mistakes->second, rows));
+    ASSERT_EQ(rows.size(), 1u + missed.size());
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"child", "sum", "right answer", "wrong answer",
+                                        "times missed", "last missed", "right in a row since"}));
+    std::map<std::string, std::vector<std::string>> bySum;
+    for (const MissedRow& m : missed)
+        bySum[m.sum] = {"Child 1",
+                        m.sum,
+                        std::to_string(m.answer),
+                        std::to_string(m.wrong),
+                        std::to_string(m.times),
+                        m.day,
+                        std::to_string(m.streak)};
+    int lastTimes = 1 << 30;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), 7u);
+        EXPECT_EQ(rows[r], bySum[rows[r][1]]) << rows[r][1];
+        const int times = std::stoi(rows[r][4]);
+        EXPECT_LE(times, lastTimes) << "most often missed first";
+        lastTimes = times;
+        bySum.erase(rows[r][1]);
+    }
+    EXPECT_TRUE(bySum.empty()) << "every missed sum once";
+}
+
+TEST(CornerExport, ATextThatWouldStartAFormulaStaysText) {
+    engine::MemoryStore store;
+    store.setInt(keys::denominatorKey(kToday), 3);
+    const struct {
+        std::string name;
+        std::string read;
+    } kNames[] = {
+        {"=HYPERLINK(\"http://x.example\",\"tap\")", "'=HYPERLINK(\"http://x.example\",\"tap\")"},
+        {"-2+3", "'-2+3"},
+        {"+1", "'+1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rReturn", "'\rReturn"},
+        {"Anna, \"Annie\"\nSmith", "Anna, \"Annie\"\nSmith"},
+        {"Ben", "Ben"},
+    };
+    for (const auto& c : kNames) {
+        SCOPED_TRACE(c.name);
+        Rows rows;
+        ASSERT_TRUE(parseCsv(CornerExport::daysCsv(c.name, store, kToday), rows));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][0], c.read);
+        EXPECT_EQ(rows[1][2], "3") << "a count stays a number";
+        ASSERT_TRUE(parseCsv(CornerExport::mistakesCsv(c.name, store), rows));
+        EXPECT_EQ(rows.size(), 1u);
+    }
+}
+
+TEST(CornerExport, AFileThatCannotBeSavedIsSaidKindly) {
+    GameWorld game(GameWorld::Options{.start = kToday});
+    game.exporter().failSaves = true;
+    openCorner(game);
+    game.run("press GrownUpsCorner.exportProgress");
+    EXPECT_EQ(game.value("text GrownUpsCorner.exportLines[0]"),
+              "Sorry, the files could not be saved.");
+    EXPECT_TRUE(game.exporter().files.empty());
+}
+
+// 11 January and 1 November share the day keys "D2024111" and "N2024111": the page takes
+// the January row's sums out of the key and shows the rest on 1 November, once.
+TEST(CornerPage, DayKeysThatTwoDatesShareCountOnce) {
+    GameWorld game(GameWorld::Options{.start = {2024, 11, 1, 10, 0, 0, 5}});
+    DayRecords::Day january;
+    january.all = {4, 3};
+    game.store().writeWithRecords(
+        {{"D2024111", engine::StoredValue{9}}, {"N2024111", engine::StoredValue{7}}},
+        {{DayRecords::kTable, "2024-01-11", DayRecords::text(january)}});
+    openCorner(game);
+    EXPECT_EQ(game.value("text GrownUpsCorner.todayLabel"), "Today: 4 of 5");
+    game.run("press GrownUpsCorner.exportProgress");
+    Rows rows;
+    ASSERT_TRUE(parseCsv(game.exporter().files.begin()->second, rows));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][1], "2024-01-11");
+    EXPECT_EQ(rows[1][2], "4");
+    EXPECT_EQ(rows[2][1], "2024-11-01");
+    EXPECT_EQ(rows[2][2], "5");
+    EXPECT_EQ(rows[2][3], "4");
+}
