@@ -234,10 +234,17 @@ async function main() {
     const fonts = Promise.all([document.fonts.load("48px Andika"), document.fonts.load("700 48px Andika")]).catch(
         () => console.warn("the Andika font did not load: labels use another font")
     );
+    // Each start-up step marks when it is done, for the page's timeline (measure.mjs).
+    const marked = (name) => (value) => {
+        performance.mark("sumstars-" + name);
+        return value;
+    };
     const [{ instance }, opened] = await Promise.all([
-        WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports),
-        openStore(["progress.db", "progress.rate.db"], new URLSearchParams(location.search).get("store") || ""),
-        fonts,
+        WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports).then(marked("wasm")),
+        openStore(["progress.db", "progress.rate.db"], new URLSearchParams(location.search).get("store") || "").then(
+            marked("store")
+        ),
+        fonts.then(marked("fonts")),
     ]);
     store = opened;
     exports = instance.exports;
@@ -256,6 +263,7 @@ async function main() {
     const seed = crypto.getRandomValues(new Uint32Array(2));
     exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1]);
     listen();
+    performance.mark("sumstars-scene");
     paint();
     requestAnimationFrame(frame);
 }

@@ -46,6 +46,9 @@ firsts.sort((a, b) => a - b);
 console.log(`first picture (ms after navigation, 5 loads): ${firsts.map((f) => f.toFixed(0)).join(" ")}; median ${firsts[2].toFixed(0)}`);
 
 const { context, page, errors } = await open(844, 390, true);
+const steps = await page.evaluate(() =>
+    performance.getEntriesByType("mark").filter((m) => m.name.startsWith("sumstars-")).map((m) => `${m.name.slice(9)} ${m.startTime.toFixed(0)}`));
+console.log(`start-up (ms after navigation): ${steps.join(", ")}`);
 // What the first screen downloaded, as the server sent it (gzip).
 const resources = await page.evaluate(() =>
     performance.getEntriesByType("resource").map((r) => ({ name: r.name, bytes: r.encodedBodySize, raw: r.decodedBodySize })));
