@@ -8,6 +8,8 @@ const BAR = "rgb(18,20,32)";
 const LINE_BOX = 1.62;
 const LETTER_GAP = 0.16;
 const utf8 = new TextDecoder();
+// The memory the kept rasters may hold, in bytes.
+const RASTER_BUDGET = 128 * 1024 * 1024;
 
 const rgba = (r, g, b, a) =>
     `rgba(${Math.round(r * 255)},${Math.round(g * 255)},${Math.round(b * 255)},${a})`;
@@ -18,7 +20,9 @@ export class Painter {
         this.ctx = canvas.getContext("2d", { alpha: false });
         this.base = base;
         this.images = new Map(); // asset -> {image, ready, failed, width, height}
-        this.rasters = new Map(); // key -> canvas, the newest last
+        this.rasters = new Map(); // key -> canvas, the longest unused first
+        this.rasterBytes = 0;
+        this.frame = 0;
         this.layouts = new Map();
         this.measure = document.createElement("canvas").getContext("2d");
         this.pending = 0;
@@ -39,6 +43,7 @@ export class Painter {
                 entry.ready = true;
                 entry.width = entry.image.naturalWidth;
                 entry.height = entry.image.naturalHeight;
+                entry.svg = /\.svg$/i.test(entry.image.src);
                 this.pending--;
                 if (this.onImageReady) this.onImageReady();
             };
@@ -56,16 +61,20 @@ export class Painter {
         return entry.ready ? entry : null;
     }
 
-    // A raster of the picture at this pixel size (and tint), made once and kept while used.
+    // What to draw the picture from at this pixel size (and tint): a PNG as it is; an SVG
+    // (which the browser would rasterise again at every draw) or a tinted picture as a
+    // raster made once and kept while used.
     #raster(asset, entry, pw, ph, r, g, b) {
         const w = Math.max(1, Math.round(pw));
         const h = Math.max(1, Math.round(ph));
         const tinted = r < 1 || g < 1 || b < 1;
+        if (!tinted && !entry.svg) return entry.image;
         const key = `${asset}|${w}|${h}` + (tinted ? `|${r},${g},${b}` : "");
         let raster = this.rasters.get(key);
         if (raster) {
             this.rasters.delete(key);
             this.rasters.set(key, raster);
+            raster.frame = this.frame;
             return raster;
         }
         raster = document.createElement("canvas");
@@ -81,9 +90,17 @@ export class Painter {
             c.globalCompositeOperation = "destination-in";
             c.drawImage(entry.image, 0, 0, w, h);
         }
+        raster.frame = this.frame;
         this.rasters.set(key, raster);
-        // The oldest rasters go when many are kept (a budget like the desktop's caches).
-        while (this.rasters.size > 400) this.rasters.delete(this.rasters.keys().next().value);
+        this.rasterBytes += w * h * 4;
+        // The longest unused rasters go when they hold more than the budget (phones' browsers
+        // limit the memory of all canvases), never one this picture draws.
+        for (const [k, old] of this.rasters) {
+            if (this.rasterBytes <= RASTER_BUDGET || old.frame === this.frame) break;
+            this.rasters.delete(k);
+            this.rasterBytes -= old.width * old.height * 4;
+            old.width = old.height = 0;
+        }
         return raster;
     }
 
@@ -232,6 +249,7 @@ export class Painter {
     draw(commands, texts) {
         const ctx = this.ctx;
         const text = (at) => utf8.decode(texts.subarray(commands[at], commands[at] + commands[at + 1]));
+        this.frame++;
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = BAR;
         ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
@@ -278,20 +296,22 @@ export class Painter {
                 const p0 = Painter.#place(m, 0, 0, w, h);
                 if (p0.w < 0.5 || p0.h < 0.5) continue;
                 const raster = this.#raster(asset, entry, p0.w, p0.h, r, g, b);
+                const rw = raster.naturalWidth || raster.width;
+                const rh = raster.naturalHeight || raster.height;
                 let sx0 = 0;
                 let sy0 = 0;
-                let sw = raster.width;
-                let sh = raster.height;
+                let sw = rw;
+                let sh = rh;
                 if (fill === 1 || fill === 2) {
                     amount = Math.min(1, Math.max(0, amount));
                     if (amount <= 0) continue;
                     if (fill === 1) {
-                        sw = Math.max(1, Math.round(raster.width * amount));
+                        sw = Math.max(1, Math.round(rw * amount));
                         cx -= (w * (1 - amount)) / 2;
                         w *= amount;
                     } else {
-                        sh = Math.max(1, Math.round(raster.height * amount));
-                        sy0 = raster.height - sh;
+                        sh = Math.max(1, Math.round(rh * amount));
+                        sy0 = rh - sh;
                         cy -= (h * (1 - amount)) / 2;
                         h *= amount;
                     }
