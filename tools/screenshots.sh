@@ -94,6 +94,21 @@ shoot "ae_Results-missed_sums" "ae_Results" "$MISSED"
 shoot "ad_AddSub-practise" "ad_AddSub" "$MISSED
 press MistakeBook.practise
 frames 2"
+# The grown-ups' corner of a child who has played every day for a month, and the
+# quiz above today.
+MONTH="$(for k in $(seq 1 29); do
+    d=$(date -d "2025-03-14 -$k day" +%Y%-m%-d)
+    asked=$(( (k * 7) % 20 + 5 ))
+    echo "store set D$d int $asked"
+    echo "store set N$d int $(( asked - k % 4 ))"
+    echo "store set playSeconds$(date -d "2025-03-14 -$k day" +%Y-%m-%d) int $(( (k * 137) % 900 + 60 ))"
+done)"
+shoot "Settings-grown_ups_corner" "Settings" "$MONTH
+store set playSeconds2025-03-14 int 420
+$MISSED
+load Settings
+frames 2
+call GrownUpsCorner.open"
 for grade in A_Plus:10 A:9 B_Plus:7 B:5; do
     shoot "ae_Results-${grade%:*}" "ae_Results" "$(results "${grade#*:}")"
 done

@@ -73,9 +73,9 @@ void addChart(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner
     box(w, root, "CornerAskedKey", {-430, 165}, {30, 30}, kAskedFill);
     print(w, root, "CornerAskedWord", {-340, 165}, {130, 44}).text = "asked";
     box(w, root, "CornerRightKey", {-265, 165}, {30, 30}, kRightFill);
-    print(w, root, "CornerRightWord", {-115, 165}, {270, 44}).text = "right first time";
+    print(w, root, "CornerRightWord", {-100, 165}, {270, 44}).text = "right first time";
     corner.todayLabel =
-        &print(w, root, "CornerToday", {-160, 125}, {320, 40}, engine::TextAlign::Right);
+        &print(w, root, "CornerToday", {-180, 125}, {360, 40}, engine::TextAlign::Right);
 
     const float width = kChartRight - kChartLeft;
     box(w, root, "CornerAxis", {kChartLeft + width / 2, kChartBottom - 2}, {width, 4}, kAxis);
@@ -136,7 +136,7 @@ void addGrownUpsCornerPanel(engine::World& w, engine::GameObject& canvas) {
     addTabs(w, root, corner);
     addChart(w, root, corner);
     addLists(w, root, corner);
-    wordButton(w, root, "CornerExport", art::ui("button_green"), "Save to files", {-500, -420},
+    wordButton(w, root, "CornerExport", art::ui("button_green"), "Save files", {-500, -420},
                {440, 100}, engine::textSize::body)
         .bind(corner, "exportProgress");
     wordButton(w, root, "CornerSettings", art::ui("button_blue"), "Settings", {-150, -420},

@@ -62,6 +62,11 @@ std::optional<DayRecords::Day> DayRecords::parse(std::string_view text) {
     bool ok = true;
     std::size_t at = 0;
     auto next = [&](int& out) {
+        // A row with fewer counts than a day has ends here.
+        if (at > text.size()) {
+            ok = false;
+            return;
+        }
         const std::size_t end = std::min(text.find(';', at), text.size());
         const char* first = text.data() + at;
         const char* last = text.data() + end;

@@ -128,12 +128,17 @@ TEST(DayRecords, AMissedSumCountsEveryMissAndReadsTheFirstFormAsOnce) {
 }
 
 TEST(DayRecords, ADamagedRowIsNeitherShownNorKeptFromCounting) {
-    for (const char* text : {"", "5;4", "x;1;2", "4;5;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0",
-                             "-1;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0"}) {
+    // Twenty counts, each a whole number, none right more often than asked.
+    const std::string zeros = ";0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0";
+    ASSERT_TRUE(DayRecords::parse("5;4" + zeros + ";0"));
+    for (const std::string& text :
+         {std::string(), std::string("5;4"), "x;1" + zeros, "4;5" + zeros + ";0",
+          "-1;0" + zeros + ";0", "5;4" + zeros + ";0;0", "5;4" + zeros + ";"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(DayRecords::parse(text));
         GameWorld game(soundsOn());
         game.store().writeWithRecords({}, {{DayRecords::kTable, "2024-11-01", text}});
+        ASSERT_EQ(game.store().readRecords(DayRecords::kTable).at("2024-11-01"), text);
         playQuiz(game, 1, 1);
         const auto row = todaysRow(game);
         ASSERT_TRUE(row);

@@ -281,6 +281,53 @@ TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
     EXPECT_EQ(counterLayout.size, text->size);
 }
 
+// The grown-ups' corner with every figure at its largest: days, kinds and ranges at the
+// end of the range, a whole day played every day, the longest missed sums missed most
+// often, and the kindly line of a file that could not be saved. Each line keeps its size.
+TEST_F(TextFit, TheGrownUpsCornerHoldsTheLargestFigures) {
+    const std::int32_t most = 2147483647;
+    std::string row;
+    for (int k = 0; k < 20; ++k) row += (k ? ";" : "") + std::to_string(most);
+    std::vector<std::pair<std::string, engine::StoredValue>> keys;
+    for (int day = 3; day <= 31; ++day)
+        keys.push_back({"playSeconds2024-10-" + std::string(day < 10 ? "0" : "") +
+                            std::to_string(day),
+                        engine::StoredValue{most}});
+    keys.push_back({"playSeconds2024-11-01", engine::StoredValue{most}});
+    keys.push_back({"D2024111", engine::StoredValue{most}});
+    game_.store().writeWithRecords(
+        keys, {{"days", "2024-11-01", row},
+               {"missed", "999+999", "1997;2024-11-01;0;9999"},
+               {"missed", "998+999", "1996;2024-11-01;0;9998"},
+               {"missed", "999-998", "0;2024-11-01;0;9998"},
+               {"missed", "997+999", "1995;2024-11-01;0;9998"},
+               {"missed", "996+999", "1994;2024-11-01;0;9998"}});
+    game_.run("frames 2");
+    game_.run("press LevelManager.settingsMenu");
+    game_.run("call GrownUpsCorner.open");
+    game_.run("frames 1");
+    ASSERT_EQ(game_.value("text GrownUpsCorner.todayLabel"), "Today: 9999+ of 9999+");
+    ASSERT_EQ(game_.value("text GrownUpsCorner.missedLines[0]"),
+              "999 + 999 = 1998, missed 9999 times");
+    ASSERT_EQ(game_.value("text GrownUpsCorner.timeLine"),
+              "Played: 24 h 0 min today, 720 h 0 min in 30 days");
+    expectAllFit("the grown-ups' corner at the largest figures");
+    game_.run("press GrownUpsCorner.exportProgress");
+    expectAllFit("the grown-ups' corner with the files saved");
+    game_.exporter().failSaves = true;
+    game_.run("press GrownUpsCorner.exportProgress");
+    expectAllFit("the grown-ups' corner with the files not saved");
+    game_.world().forEachObject(
+        [&](engine::GameObject& o) {
+            const auto* text = o.getComponent<engine::Text>();
+            if (!text || o.name.rfind("Corner", 0) != 0 || text->text.empty()) return;
+            const auto t =
+                renderer_->layoutText(*text, o.getComponent<engine::RectTransform>()->size, 1, 1);
+            EXPECT_EQ(t.size, text->size) << o.name << " \"" << text->text << "\"";
+        },
+        true);
+}
+
 }  // namespace
 
 TEST_F(TextFit, TheRacePanelsHoldTheLargestCountsAndTimes) {
