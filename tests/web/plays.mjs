@@ -31,6 +31,9 @@ const PHONE = { width: 844, height: 390 };
 // Generous bounds: these catch a page that hangs, not a slow machine.
 const FIRST_PICTURE_BOUND_MS = 10_000;
 const STEP_TIMEOUT_MS = 15_000;
+// Storing the whole site (11 MB) for offline use runs in the background; on a
+// busy machine it has taken a minute.
+const OFFLINE_COPY_TIMEOUT_MS = 90_000;
 
 let server;
 let context;
@@ -219,15 +222,17 @@ describe("the game in a phone's browser", () => {
   });
 
   test("once loaded, the game starts again with the network off", async () => {
+    const started = Date.now();
     const active = await page.evaluate(
       (ms) =>
         Promise.race([
           navigator.serviceWorker.ready.then(() => true),
           new Promise((done) => setTimeout(() => done(false), ms)),
         ]),
-      STEP_TIMEOUT_MS,
+      OFFLINE_COPY_TIMEOUT_MS,
     );
     assert.ok(active, "a service worker is active for the page");
+    console.log(`# the offline copy was ready ${Date.now() - started} ms after the test asked for it`);
     await context.setOffline(true);
     try {
       await open(() => page.reload({ waitUntil: "commit" }));
@@ -246,9 +251,13 @@ describe("the game in a phone's browser", () => {
     execFileSync(join(ROOT, "web/offline-site"), [served], { stdio: "ignore" });
     const version = /version: "([0-9a-f]+)"/.exec(readFileSync(join(served, "sw.js"), "utf8"))[1];
     await open(() => page.reload({ waitUntil: "commit" }));
-    // A start looks for a new worker on its own, though not always at once: ask as it would.
-    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.update());
-    const end = Date.now() + STEP_TIMEOUT_MS;
+    // A start looks for a new worker on its own, though not always at once: ask
+    // as it would, without waiting for the answer, which comes once the new
+    // worker has stored the site.
+    await page.evaluate(() => {
+      navigator.serviceWorker.getRegistration().then((r) => r?.update()).catch(() => {});
+    });
+    const end = Date.now() + OFFLINE_COPY_TIMEOUT_MS;
     let caches = [];
     while (Date.now() < end) {
       caches = await page.evaluate(() => caches.keys());
