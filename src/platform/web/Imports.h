@@ -19,6 +19,10 @@ SUMSTARS_IMPORT(localTime) void sumstarsLocalTime(std::int32_t* fields);
 SUMSTARS_IMPORT(language) std::int32_t sumstarsLanguage(char* out, std::int32_t capacity);
 // Opens an address in a new tab; 0 when the browser refused.
 SUMSTARS_IMPORT(openUrl) std::int32_t sumstarsOpenUrl(const char* url, std::int32_t length);
+// Hands a file to the browser as a download; 0 when it could not.
+SUMSTARS_IMPORT(download)
+std::int32_t sumstarsDownload(const char* name, std::int32_t nameLength, const char* contents,
+                              std::int32_t contentsLength);
 // A log line of the game, for the browser's console.
 SUMSTARS_IMPORT(log) void sumstarsLog(const char* line, std::int32_t length);
 // Writes for the progress database `db`, in the store's own encoding (StoreCodec.h), as one

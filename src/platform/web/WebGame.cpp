@@ -16,6 +16,7 @@
 #include "platform/web/Imports.h"
 #include "platform/web/ScenePicture.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebExporter.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebStore.h"
 #include "scenes/BuildList.h"
@@ -38,6 +39,7 @@ struct Game {
     engine::RecordingPlatform kind;
     WebPlatform device{kind};
     WebAudio audio;
+    WebExporter exporter;
     platform::HouseAdService ads;
     std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
     std::unique_ptr<engine::World> world;
@@ -67,6 +69,7 @@ engine::Services servicesOf(Game& g) {
     s.clock = &g.clock;
     s.platform = &g.device;
     s.audio = &g.audio;
+    s.exporter = &g.exporter;
     s.ads = &g.ads;
     s.ratePrompt = g.ratePrompt.get();
     return s;

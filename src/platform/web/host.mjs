@@ -61,6 +61,22 @@ const imports = {
             window.open(url, "_blank", "noopener,noreferrer");
             return 1;
         },
+        download(namePtr, nameLength, ptr, len) {
+            try {
+                const name = string(namePtr, nameLength);
+                const type = name.endsWith(".csv") ? "text/csv;charset=utf-8" : "application/octet-stream";
+                const file = new Blob([bytes(ptr, len).slice()], { type });
+                const link = document.createElement("a");
+                link.href = URL.createObjectURL(file);
+                link.download = name;
+                link.click();
+                setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+                return 1;
+            } catch (e) {
+                console.warn("cannot hand over the file: " + e.message);
+                return 0;
+            }
+        },
         log(ptr, len) {
             console.info("sumstars: " + string(ptr, len));
         },
