@@ -112,41 +112,68 @@ call GrownUpsCorner.open"
 for grade in A_Plus:10 A:9 B_Plus:7 B:5; do
     shoot "ae_Results-${grade%:*}" "ae_Results" "$(results "${grade#*:}")"
 done
-# The home control of the results shows a card for another of our games.
-SETTLE="wait 6" shoot "ae_Results-house_ad" "aa_Main Menu" "$(results 7)
-press resultsScript.playIntnerstialVideo"
+# A card for another of our games, from the wardrobe's offer on a phone (the
+# one place a child meets one, while a grown-up leaves house ads on).
+WARDROBE_AD="platform android
+press clothesManager.openClothesScreen
+frames 2
+press clothesManager.onClickHeadFirst"
+SETTLE="wait 6" shoot "aa_Main_Menu-house_ad" "aa_Main Menu" "wait 1
+$WARDROBE_AD"
 # The same in test mode, which the card marks.
-SETTLE="wait 6" shoot "ae_Results-house_ad_test_mode" "aa_Main Menu" "set AdsInitializer._testMode true
+SETTLE="wait 6" shoot "aa_Main_Menu-house_ad_test_mode" "aa_Main Menu" "set AdsInitializer._testMode true
 call AdsInitializer.InitializeAds
-$(results 7)
-press resultsScript.playIntnerstialVideo"
-# The rate prompt comes after the fifth quiz, on the third day of use.
-FIVE="$(results 10)
-clock 2025-03-16 10:00:00
-$(results 10)
-$(results 10)
-$(results 10)
-$(results 10)"
-shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
-# The grown-ups' check: its two factors, read in one play of the five quizzes.
-product="$(drive "$FIVE
-get GrownUpCheck.first
-get GrownUpCheck.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
-keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')"
-shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
-$keys
-press GrownUpCheck.confirm"
-# The other-game panel of the settings, and the grown-ups' check its link waits behind.
-shoot "aa_Main_Menu-other_game" "aa_Main Menu" "frames 1
-press LevelManager.settingsMenu
-press marketingManager.openMarket"
-shoot "aa_Main_Menu-other_game_check" "aa_Main Menu" "frames 1
-press LevelManager.settingsMenu
-press marketingManager.openMarket
-press marketingManager.showOtherGame"
+wait 1
+$WARDROBE_AD"
 # A house ad's first seconds: a ring counts down where the close control will be.
-SETTLE="wait 2" shoot "ae_Results-house_ad_countdown" "aa_Main Menu" "$(results 7)
-press resultsScript.playIntnerstialVideo"
+SETTLE="wait 2" shoot "aa_Main_Menu-house_ad_countdown" "aa_Main Menu" "wait 1
+$WARDROBE_AD"
+# The grown-ups' settings page past the check; the rate prompt, the other-game
+# panel and the grown-ups' check its link waits behind, all reached from it.
+product="$(value "load Settings
+frames 2
+press GentleMode.openGrownUps
+get GrownUpCheck.first" ) $(value "load Settings
+frames 2
+press GentleMode.openGrownUps
+get GrownUpCheck.second")"
+product="$(echo "$product" | awk '{ print $1 * $2 }')"
+keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')
+press GrownUpCheck.confirm"
+# Past the check the grown-ups' corner opens where the scene has one; its
+# "Settings" button calls ParentSettings.open, as this does.
+GROWN_UPS="load Settings
+frames 2
+press GentleMode.openGrownUps
+$keys
+frames 2
+call ParentSettings.open
+frames 1"
+shoot "Settings-parent_settings" "Settings" "$GROWN_UPS
+press ParentSettings.chooseLimit 2"
+shoot "Settings-rate_prompt" "Settings" "$GROWN_UPS
+press ParentSettings.rateGame"
+shoot "Settings-other_game" "Settings" "$GROWN_UPS
+press ParentSettings.otherGame"
+shoot "Settings-other_game_check" "Settings" "$GROWN_UPS
+press ParentSettings.otherGame
+press marketingManager.showOtherGame"
+shoot "Settings-name_pad" "Settings" "$GROWN_UPS
+press ParentSettings.openNamePad
+press ParentSettings.typeLetter 18
+press ParentSettings.typeLetter 0
+press ParentSettings.typeLetter 12"
+shoot "Settings-forget" "Settings" "$GROWN_UPS
+press ParentSettings.askForget"
+# The day's play time is up: the results say goodbye after the count-up, and
+# the next quiz does not begin.
+TIME_UP="store set dailyLimitMinutes int 15
+store set playSeconds2025-03-14 int 900"
+shoot "ae_Results-goodbye" "ae_Results" "$TIME_UP
+$(results 8)"
+shoot "ad_AddSub-goodbye" "ad_AddSub" "$TIME_UP
+load ad_AddSub
+frames 2"
 # The collector book with six designs collected, on a first visit with its
 # hint and after it; the extras menu slid in.
 COLLECTED="$(for d in PuppyFace Fox Koala Frog Penguin Lion; do echo "store set $d string 1"; done)"
@@ -282,7 +309,9 @@ press GrownUpCheck.digit 8
 press GrownUpCheck.digit 4
 press GrownUpCheck.confirm
 frames 2
-press GentleMode.switchGentle"
+call ParentSettings.open
+frames 1
+press ParentSettings.switchGentle"
 shoot "Settings-grown_ups" "Settings" "$GENTLE"
 LITTLE="$GENTLE
 load ab_TypeTable

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -11,7 +12,7 @@ namespace engine {
 class GameObject;
 
 // Keys the game asks about; the backends map their own codes onto these.
-enum class Key { H, Escape, Back, Space, Enter, Left, Right, Up, Down, F11, Count };
+enum class Key { H, Escape, Back, Space, Enter, Left, Right, Up, Down, F11, Backspace, Count };
 
 // A pointer event as handlers see it: positions and movement in screen pixels.
 struct PointerEvent {
@@ -21,11 +22,21 @@ struct PointerEvent {
 
 // What the backend or the driver queues for the next frame's input phase.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, DragBegin, DragMove, DragEnd, KeyDown };
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        DragBegin,
+        DragMove,
+        DragEnd,
+        KeyDown,
+        Text,  // letters typed on a keyboard, in UTF-8
+    };
     Kind kind = Kind::PointerDown;
     Vec2 position;
     Vec2 delta;
     Key key = Key::H;
+    std::string text;
     // For drags started by the driver on a named object instead of a hit test.
     ObjectId target;
     bool hasTarget = false;
@@ -36,11 +47,15 @@ class Input final {
 public:
     bool keyDown(Key k) const { return down_[static_cast<int>(k)]; }
     Vec2 pointerPosition() const { return pointer_; }
+    // What was typed on a keyboard since the last frame, in UTF-8; empty on a
+    // device with none.
+    const std::string& typed() const { return typed_; }
 
 private:
     friend class InputRouter;
     std::array<bool, static_cast<int>(Key::Count)> down_{};
     Vec2 pointer_;
+    std::string typed_;
 };
 
 }  // namespace engine

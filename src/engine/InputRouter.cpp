@@ -33,6 +33,7 @@ void forDragHandlers(GameObject* o, F&& f) {
 
 void InputRouter::route() {
     input_.down_.fill(false);
+    input_.typed_.clear();
     std::vector<InputEvent> events;
     events.swap(pending_);
     for (const InputEvent& e : events) {
@@ -64,6 +65,9 @@ void InputRouter::route() {
                 break;
             case K::KeyDown:
                 input_.down_[static_cast<int>(e.key)] = true;
+                break;
+            case K::Text:
+                input_.typed_ += e.text;
                 break;
         }
     }

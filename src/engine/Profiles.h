@@ -28,8 +28,21 @@ public:
 
     virtual ~Profiles() = default;
 
+    // The longest name a grown-up may give a child, spaces counted: eight letters of
+    // the widest the game types (a capital, then small letters) fit the picker's
+    // 340 x 70 box in Andika at the body size, and a ninth would not.
+    static constexpr std::size_t kNameLetters = 8;
+
     // In slot order; never empty.
     virtual std::vector<ChildProfile> children() const = 0;
+    // Gives the child in `slot` a name (an empty one takes it away), cut to
+    // kNameLetters; false for a slot that holds no child.
+    virtual bool setName(int slot, const std::string& name) = 0;
+    // The child in `slot` starts afresh: their progress store and their rate
+    // prompt's state are replaced by fresh ones; the monster, the colour and
+    // the name stay. A store replaced while the child plays is the new
+    // `chosenStore()`. False for a slot that holds no child.
+    virtual bool forget(int slot) = 0;
     // The slot of the child whose progress the game uses now.
     virtual int current() const = 0;
     // Adds a child with a monster and a colour no other child has yet; its slot,
@@ -50,6 +63,8 @@ public:
 class OneChild final : public Profiles {
 public:
     std::vector<ChildProfile> children() const override { return {ChildProfile{}}; }
+    bool setName(int, const std::string&) override { return false; }
+    bool forget(int) override { return false; }
     int current() const override { return 1; }
     std::optional<int> add() override { return std::nullopt; }
     bool choose(int slot) override { return slot == 1; }

@@ -8,4 +8,8 @@ void NoRatePrompt::requestShow(World& world) {
     world.log().write("rate prompt requested: none in this build");
 }
 
+void RatePrompt::openNow(World& world) {
+    world.log().write("rate prompt asked for: none in this build");
+}
+
 }  // namespace engine

@@ -11,6 +11,9 @@ class RatePrompt {
 public:
     virtual ~RatePrompt() = default;
     virtual void requestShow(World& world) = 0;
+    // A grown-up asked for it, past the grown-ups' check in the grown-ups' corner:
+    // the question opens at once, whatever the counts, and counts no quiz.
+    virtual void openNow(World& world);
 };
 
 // No prompt in this build: a request is only logged.

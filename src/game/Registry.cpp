@@ -5,6 +5,7 @@
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/AdsInitializer.h"
 #include "game/corner/GrownUpsCorner.h"
+#include "game/corner/PlayClock.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MistakeBook.h"
 #include "game/quiz/dot.h"
@@ -48,6 +49,7 @@ constexpr ClassWide kClassWide[] = {
     withReset<GameManager>(),
     withReset<MistakeBook>(),
     withReset<GrownUpsCorner>(),
+    withReset<PlayClock>(),
     withReset<SceneManagerSystem>(),
     withReset<dot>(),
     withReset<CompetitionManager>(),

@@ -8,6 +8,7 @@
 #include "game/wardrobe/AdSubtractClothesManager.h"
 #include "game/wardrobe/MonsterIdle.h"
 #include "scenes/Common.h"
+#include "scenes/GoodbyeCard.h"
 #include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
@@ -149,6 +150,9 @@ void buildAddSub(engine::World& w) {
         picture(w, canvas, "FlyingStar", art::ui("star_bright"), {0, kAnswersY}, {120, 120});
     star.setActive(false);
     game.flyingStar = &star;
+
+    // Once the day's play time is up, the next quiz does not begin.
+    addGoodbyeCard(w, canvas, levels, true);
 }
 
 }  // namespace scenes

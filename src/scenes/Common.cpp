@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Closable.h"
+#include "game/corner/PlayClock.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
@@ -82,6 +83,7 @@ SceneManagerSystem& addSwitchHolder(engine::World& world) {
 
 LevelManager& addLevelManager(engine::World& world) {
     LevelManager& lm = world.createObject("LevelManager").addComponent<LevelManager>();
+    lm.gameObject().addComponent<PlayClock>();
     lm.musicOn.asset = art::ui("music_on");
     lm.musicOff.asset = art::ui("music_off");
     lm.soundEffectOn.asset = art::ui("sound_on");

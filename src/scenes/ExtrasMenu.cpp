@@ -5,7 +5,6 @@
 #include "engine/Animator.h"
 #include "engine/Closable.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/marketingManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
 #include "scenes/Common.h"
 
@@ -34,7 +33,7 @@ additionalFeaturesManager& addExtrasButton(engine::World& w, engine::GameObject&
 }
 
 void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeaturesManager& extras,
-                   LevelManager& levels, marketingManager& market) {
+                   LevelManager& levels) {
     // A tap beside the menu closes it, as on any sliding menu.
     engine::Button& backdrop = button(w, canvas, "ExtrasBackdrop", "", {0, 0}, kCanvasSize);
     backdrop.gameObject().getComponent<engine::Image>()->color = kBackdropTint;
@@ -61,12 +60,11 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
         const char* art;
         const char* word;
     };
-    static constexpr std::array<Item, 3> kItems = {{
+    static constexpr std::array<Item, 2> kItems = {{
         {"ExtrasHowToPlay", "button_green", "How to play"},
         {"ExtrasSettings", "button_blue", "Settings"},
-        {"ExtrasMoreGames", "button_purple", "More games"},
     }};
-    std::array<engine::Button*, 3> items{};
+    std::array<engine::Button*, 2> items{};
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const Item& item = kItems[i];
         engine::Button& b =
@@ -80,7 +78,6 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
     items[0]->bind(levels, "TutorialPageFlipper", 0);
     items[0]->bind(levels, "tutorialDetails");
     items[1]->bind(levels, "settingsMenu");
-    items[2]->bind(market, "openMarket");
 
     engine::Button& close = button(w, menu, "ExtrasClose", art::ui("close"),
                                    {kMenuCard.x / 2 - 70, kMenuCard.y / 2 - 70}, kIconButton);

@@ -5,7 +5,6 @@
 
 class LevelManager;
 class additionalFeaturesManager;
-class marketingManager;
 
 // The main menu's extras menu, for the main menu's builder.
 namespace scenes {
@@ -15,11 +14,10 @@ additionalFeaturesManager& addExtrasButton(engine::World& world, engine::GameObj
                                            engine::Vec2 at);
 
 // The hidden extras menu, which slides in from the right edge over a dark
-// backdrop: how to play, settings and more games. A tap on the backdrop, the
+// backdrop: how to play and settings. A tap on the backdrop, the
 // menu's close control or the back key slides it out again. Build it after
 // the panels its items open.
 void addExtrasMenu(engine::World& world, engine::GameObject& canvas,
-                   additionalFeaturesManager& extras, LevelManager& levels,
-                   marketingManager& market);
+                   additionalFeaturesManager& extras, LevelManager& levels);
 
 }  // namespace scenes

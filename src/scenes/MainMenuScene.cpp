@@ -6,7 +6,6 @@
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
-#include "game/shell/marketingManager.h"
 #include "game/shell/musicPlaying.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
@@ -131,15 +130,11 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
     panelClose(w, root, "TutorialClose", {630, 340}).bind(levels, "tutorialClose");
 }
 
-void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager& levels,
-                      marketingManager& market) {
+void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
     engine::GameObject& root =
         panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
     levels.settingsMenuObj = &root;
     addSwitches(w, root, levels, {-200, 50}, {200, 50});
-    wordButton(w, root, "MoreGamesButton", art::ui("button_purple"), "More games", {0, -250},
-               {330, 120}, engine::textSize::body)
-        .bind(market, "openMarket");
     panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
     addGrownUpsCornerPanel(w, canvas);
     addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
@@ -168,27 +163,6 @@ engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
     return root;
 }
 
-void addMarketing(engine::World& w, engine::GameObject& canvas, marketingManager& market) {
-    const HouseAdContent other = houseAdContent();
-    engine::GameObject& root =
-        panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700}, "Another game");
-    picture(w, root, "MarketingArt", other.art, {-250, 30}, {280, 280});
-    engine::Text& name = label(w, root, "MarketingTitle", other.title, engine::textSize::large,
-                               {150, 90}, {560, 100});
-    name.bold = true;
-    label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {150, -10},
-          {560, 80});
-    label(w, root, "MarketingWords", "Ask a grown-up to get it.", engine::textSize::body, {0, -140},
-          {800, 70});
-    wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -250}, {330, 110})
-        .bind(market, "showOtherGame");
-    panelClose(w, root, "MarketingClose", {440, 290}).bind(market, "closeMarket");
-    market.downloadGameScreen = &root;
-    market.iosStoreAddress = other.storeUrl;
-    market.androidStoreAddress = other.storeUrl;
-    market.checkLook = grownUpCheckLook();
-}
-
 }  // namespace
 
 void buildMainMenu(engine::World& w) {
@@ -200,7 +174,6 @@ void buildMainMenu(engine::World& w) {
     levels.role = LevelManager::Role::MainMenu;
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
     game.role = GameManager::Role::MainMenu;
-    marketingManager& market = w.createObject("marketingManager").addComponent<marketingManager>();
 
     engine::GameObject& canvas = addCanvas(w);
     background(w, canvas, art::ui("bg_menu"));
@@ -266,10 +239,9 @@ void buildMainMenu(engine::World& w) {
 
     const StickerBook stickerBook = addStickerBook(w, canvas, dim);
     addStatistics(w, canvas, levels);
-    addSettingsPanel(w, canvas, levels, market);
+    addSettingsPanel(w, canvas, levels);
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
-    addMarketing(w, canvas, market);
     addWardrobePanel(w, canvas, clothes, levels);
     addCollectorBook(w, canvas, books,
                      {.letsPlay = &letsPlay,
@@ -278,7 +250,7 @@ void buildMainMenu(engine::World& w) {
                       .stickerBookOpen = stickerBook.pages,
                       .settingsButton = &settings.gameObject(),
                       .helpButton = &help.gameObject()});
-    addExtrasMenu(w, canvas, extras, levels, market);
+    addExtrasMenu(w, canvas, extras, levels);
     race.bind(levels, "CompetitionLevel");
 
     // Stars and ads, built by StarParts: the star counter (four labels, the

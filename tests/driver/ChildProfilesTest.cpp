@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/sqlite/SqliteStore.h"
+#include "support/DriverGame.h"
 #include "support/DriverProcess.h"
 #include "support/GrownUpCheck.h"
 
@@ -17,23 +18,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::DriverSession;
 
 constexpr const char* kToday = "2024-11-05 10:00:00";
 // The calendar's cell of 5 November 2024 and its score.
 constexpr const char* kTodaysScore = "text Calendar.weeks[1]/2/0/3";
 
 // The real program, spoken to one command at a time.
-struct Game {
-    DriverSession driver;
-    explicit Game(const std::string& store) : driver({"--store", store, "--clock", kToday}) {}
-    std::string say(const std::string& command) { return driver.say(command); }
-    std::string value(const std::string& command) {
-        const std::string answer = driver.say(command);
-        EXPECT_EQ(answer.rfind("ok", 0), 0u) << command << " -> " << answer;
-        return answer.size() > 3 ? answer.substr(3) : "";
-    }
-    void run(const std::string& command) { EXPECT_EQ(driver.say(command), "ok") << command; }
+struct Game : testing_support::DriverGame {
+    explicit Game(const std::string& store) : DriverGame({"--store", store, "--clock", kToday}) {}
 
     std::string todaysScore() {
         run("frames 1");

@@ -220,14 +220,15 @@ struct SceneMoments {
 };
 
 std::vector<std::string> quizResults(int passed) {
-    return {"set GameManager.passedFirstTimeCounter " + std::to_string(passed),
+    return {"store set dailyLimitMinutes int 0",
+            "set GameManager.passedFirstTimeCounter " + std::to_string(passed),
             "set GameManager.totalQuestionsAsked 10", "load ae_Results", "wait 6"};
 }
 
 // A quiz of `count` sums, each first answered with the second option while the first holds
 // the right answer, and its results: more missed sums than the results card has lines for.
 std::vector<std::string> missedSums(int count) {
-    std::vector<std::string> c = {"load ad_AddSub", "frames 1",
+    std::vector<std::string> c = {"store set dailyLimitMinutes int 0", "load ad_AddSub", "frames 1",
                                   "set GameManager.totalQuestionsAsked " + std::to_string(count)};
     for (int k = 0; k < count; ++k)
         c.insert(c.end(), {"wait 2", "set GameManager.placeCorrectAnswer 0",
@@ -241,6 +242,30 @@ std::vector<std::string> tutorialPage(int page) {
     std::vector<std::string> c = {"press LevelManager.tutorialDetails"};
     for (int k = 1; k <= page; ++k)
         c.push_back("press LevelManager.TutorialPageFlipper " + std::to_string(k));
+    return c;
+}
+
+// The settings page past the grown-ups' check, then what `more` opens over it.
+std::vector<std::string> grownUps(std::vector<std::string> more, bool menu) {
+    std::vector<std::string> c;
+    // Past the menu's tenth visit, which opens the news.
+    if (menu)
+        c = {"store set theNewFeaturesScreens int 20", "load aa_Main Menu", "frames 2",
+             "press LevelManager.settingsMenu"};
+    for (const char* step :
+         {"press GentleMode.openGrownUps", "set GrownUpCheck.first 1", "set GrownUpCheck.second 1",
+          "press GrownUpCheck.digit 1", "press GrownUpCheck.confirm", "call ParentSettings.open"})
+        c.push_back(step);
+    c.insert(c.end(), more.begin(), more.end());
+    return c;
+}
+
+// A day whose play time has reached its limit.
+std::vector<std::string> timeIsUp(std::vector<std::string> more) {
+    std::vector<std::string> c = {"store set playSeconds2024-11-01 int 900"};
+    c.insert(c.end(), more.begin(), more.end());
+    // After the quiz's own settings, which take the limit away.
+    c.insert(c.end() - 2, "store set dailyLimitMinutes int 15");
     return c;
 }
 
@@ -261,7 +286,6 @@ const std::vector<SceneMoments> kScenes = {
       {"overall results",
        {"store set TotalCorrect int 7", "store set TotalQuestions int 8",
         "call LevelManager.calendarScreen", "press LevelManager.overallResultsFunction"}},
-      {"another game", {"press LevelManager.settingsMenu", "press marketingManager.openMarket"}},
       {"sticker book", {"press stickerManager.stickerBookButton", "frames 2"}},
       {"not enough stars", {"call starAchievementManager.decreaseCoins 1000000", "frames 1"}},
       {"bonus stars", {"set BonusStarManagerScript.got5StarsBool true", "frames 2"}},
@@ -272,27 +296,26 @@ const std::vector<SceneMoments> kScenes = {
        {"press clothesManager.openClothesScreen", "press LevelManager.newFeaturesButton"}},
       {"new features", {"store set theNewFeaturesScreens int 8", "load aa_Main Menu", "frames 2"}},
       // Loaded again past the menu's tenth visit, which opens the news.
-      {"grown-ups' corner",
-       {"store set theNewFeaturesScreens int 20", "load aa_Main Menu", "frames 2",
-        "press LevelManager.settingsMenu", "press GentleMode.openGrownUps",
-        "set GrownUpCheck.first 1", "set GrownUpCheck.second 1", "press GrownUpCheck.digit 1",
-        "press GrownUpCheck.confirm", "press GrownUpsCorner.exportProgress"}},
       {"for grown-ups",
        {"store set theNewFeaturesScreens int 20", "load aa_Main Menu", "frames 2",
         "press LevelManager.settingsMenu", "press GentleMode.openGrownUps",
         "set GrownUpCheck.first 1", "set GrownUpCheck.second 1", "press GrownUpCheck.digit 1",
-        "press GrownUpCheck.confirm", "press GrownUpsCorner.openSettings"}}}},
+        "press GrownUpCheck.confirm"}},
+      {"name pad", grownUps({"press ParentSettings.openNamePad"}, true)},
+      {"forget card", grownUps({"press ParentSettings.askForget"}, true)},
+      {"another game", grownUps({"press ParentSettings.otherGame"}, true)}}},
     {"ab_TypeTable", {{"as built", {}}}},
     {"ac_diffuculty",
      {{"as built", {}},
       {"gentle mode", {"store set gentleMode int 1", "load ac_diffuculty", "frames 2"}}}},
-    {"ad_AddSub", {{"as built", {}}}},
+    {"ad_AddSub", {{"as built", {}}, {"time is up", timeIsUp({"load ad_AddSub", "frames 2"})}}},
     {"ae_Results",
      {{"A+", quizResults(10)},
       {"A", quizResults(9)},
       {"B+", quizResults(7)},
       {"B", quizResults(5)},
-      {"missed sums", missedSums(9)}}},
+      {"missed sums", missedSums(9)},
+      {"time is up", timeIsUp(quizResults(9))}}},
     {"af_competitionMode",
      {{"as built", {}},
       {"under way", {"wait 3"}},
@@ -311,10 +334,10 @@ const std::vector<SceneMoments> kScenes = {
     {"MainMenu", {{"as built", {}}}},
     {"Settings",
      {{"as built", {}},
-      {"for grown-ups",
-       {"press GentleMode.openGrownUps", "set GrownUpCheck.first 1", "set GrownUpCheck.second 1",
-        "press GrownUpCheck.digit 1", "press GrownUpCheck.confirm",
-        "press GrownUpsCorner.openSettings"}}}},
+      {"for grown-ups", grownUps({}, false)},
+      {"name pad", grownUps({"press ParentSettings.openNamePad"}, false)},
+      {"forget card", grownUps({"press ParentSettings.askForget"}, false)},
+      {"another game", grownUps({"press ParentSettings.otherGame"}, false)}}},
 };
 
 TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {

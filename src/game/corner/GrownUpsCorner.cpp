@@ -4,7 +4,7 @@
 
 #include "engine/World.h"
 #include "game/corner/CornerExport.h"
-#include "game/shell/GentleMode.h"
+#include "game/corner/ParentSettings.h"
 
 namespace {
 
@@ -166,10 +166,7 @@ void GrownUpsCorner::exportProgress() {
 }
 
 void GrownUpsCorner::openSettings() {
-    GentleMode* gentle = world().findComponent<GentleMode>();
-    if (!gentle) return;
-    show(gentle->grownUpsPanel, true);
-    if (engine::GameObject* panel = gentle->grownUpsPanel.get()) panel->setAsLastSibling();
+    if (ParentSettings* settings = world().findComponent<ParentSettings>()) settings->open();
 }
 
 std::string GrownUpsCorner::dayName(const engine::DateTime& date) {

@@ -11,14 +11,14 @@
 #include "game/shell/AudioManager.h"
 
 // The results screen of a quiz. On its first frame it records the quiz in the
-// day keys and the running totals; then it counts the first-try answers up,
-// lights the stars of the grade, adds stars to the star total at every step,
-// shows the grade and asks for the rate prompt.
+// day keys, the running totals and the time played; then it counts the
+// first-try answers up, lights the stars of the grade, adds stars to the star
+// total at every step, shows the grade and, when the day's play time is up,
+// says goodbye. It asks nothing of a grown-up.
 class resultsScript final : public engine::Behaviour<resultsScript> {
 public:
     static constexpr const char* kClassName = "resultsScript";
     static constexpr float kStepSeconds = 0.12f;
-    static constexpr float kRatePromptDelay = 0.5f;
 
     engine::Ref<engine::Text> resultsText;
     engine::Ref<engine::Text> resultsStarsText;
@@ -40,9 +40,7 @@ public:
     void onFrame() override;
 
     void restart();
-    void playIntnerstialVideo();
     void increaseStars();
-    void InvokeRateGame();
 
     engine::Routine scoreCounter();
 

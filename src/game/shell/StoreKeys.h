@@ -28,6 +28,14 @@ inline constexpr std::string_view CalmMotion = "calmMotion";
 inline constexpr std::string_view LittleSums = "littleSums";
 inline constexpr std::string_view LittleSumsQuizzes = "littleSumsQuizzes";
 
+// The settings a grown-up owns in the grown-ups' corner, in each child's own
+// store: house ads (0 is off; anything else on), the daily time limit in
+// minutes (15, 30, 45 or 60; anything else is no limit), and the day a
+// grown-up let the child play on past the limit ("YYYY-MM-DD").
+inline constexpr std::string_view HouseAds = "houseAds";
+inline constexpr std::string_view DailyLimitMinutes = "dailyLimitMinutes";
+inline constexpr std::string_view LimitLiftedOn = "dailyLimitLiftedOn";
+
 // Results, stars and the report card.
 inline constexpr std::string_view StarAward = "StarAward";
 inline constexpr std::string_view TotalCorrect = "TotalCorrect";

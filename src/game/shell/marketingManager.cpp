@@ -1,8 +1,11 @@
 #include "game/shell/marketingManager.h"
 
 #include "engine/World.h"
+#include "game/corner/ParentSettings.h"
 
 void marketingManager::openMarket() {
+    // With house ads off, no word of our other game anywhere.
+    if (!ParentSettings::houseAdsOn(world())) return;
     if (engine::GameObject* o = downloadGameScreen.get()) o->setActive(true);
 }
 

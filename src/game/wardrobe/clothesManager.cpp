@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
 #include "game/ads/AdManagerRewardedAds.h"
+#include "game/corner/ParentSettings.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/marketingManager.h"
@@ -102,6 +103,7 @@ void clothesManager::onClickFeetFirst() { adOffer(4); }
 void clothesManager::onClickFeetSecond() { adOffer(5); }
 
 void clothesManager::CallAds() {
+    if (!ParentSettings::houseAdsOn(world())) return;
     switch (world().platform().kind()) {
         case engine::PlatformKind::IOS:
             if (AdManagerRewardedAds* unit = AdManagerRewardedAds::instance) unit->ShowAd();
@@ -116,7 +118,8 @@ void clothesManager::CallAds() {
 }
 
 void clothesManager::showAdWords() {
-    const bool ads = world().platform().kind() != engine::PlatformKind::Other;
+    const bool ads = world().platform().kind() != engine::PlatformKind::Other &&
+                     ParentSettings::houseAdsOn(world());
     for (const engine::Ref<engine::Text>& words : adOfferWords)
         setText(words, ads ? adWord : noAdWord);
     setText(adOfferNote, ads ? adNoteWords : noAdNoteWords);

@@ -100,6 +100,14 @@ void InGameRatePrompt::requestShow(engine::World& world) {
     store_.setInt(kTimesShown, addOne(store_.getInt(kTimesShown)));
 }
 
+void InGameRatePrompt::openNow(engine::World& world) {
+    const std::string said = "rate prompt asked for by a grown-up: ";
+    if (dialogOpen_) return world.log().write(said + "already showing");
+    if (settings_.storeUrl.empty()) return world.log().write(said + "no store address is set");
+    world.log().write(said + "shown");
+    openDialog(world);
+}
+
 void InGameRatePrompt::rated(engine::World& world) {
     // Only a store page that opened counts as rated; otherwise it asks again another time.
     if (!world.platform().openUrl(settings_.storeUrl)) {

@@ -47,6 +47,8 @@ public:
 
     // Counts one finished quiz, then shows the dialog if every condition holds.
     void requestShow(engine::World& world) override;
+    // Opens the question itself, the grown-up being past the corner's check already.
+    void openNow(engine::World& world) override;
 
     // The keys of the prompt's own store.
     static constexpr std::string_view kFirstDay = "firstDayOfUse";

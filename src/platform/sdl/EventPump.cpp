@@ -40,6 +40,8 @@ std::optional<engine::Key> EventPump::keyFor(SDL_Keycode key) {
             return engine::Key::Down;
         case SDLK_F11:
             return engine::Key::F11;
+        case SDLK_BACKSPACE:
+            return engine::Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -83,6 +85,12 @@ std::optional<engine::InputEvent> EventPump::translate(const SDL_Event& e, SDL_P
             k.kind = Kind::KeyDown;
             k.key = *key;
             return k;
+        }
+        case SDL_TEXTINPUT: {
+            engine::InputEvent typed;
+            typed.kind = Kind::Text;
+            typed.text = e.text.text;
+            return typed;
         }
         default:
             return std::nullopt;

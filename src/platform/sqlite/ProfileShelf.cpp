@@ -143,6 +143,63 @@ std::optional<int> ProfileShelf::add() {
     return slot;
 }
 
+bool ProfileShelf::setName(int slot, const std::string& name) {
+    if (!has(slot)) return false;
+    engine::ChildProfile& child = *children_[static_cast<std::size_t>(slot)];
+    child.name = name.substr(0, kNameLetters);
+    remember(child);
+    return true;
+}
+
+namespace {
+
+// Puts a fresh, empty store at `path` in one step: it is made beside the file
+// under another name and then renamed over it, so a game stopped at any moment
+// leaves either the old store, whole, or the fresh one. The old store must be
+// closed, which folds its journal into the file.
+bool replaceWithFresh(const std::string& path, engine::Log& log) {
+    const std::string fresh = path + ".fresh";
+    std::error_code ec;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"})
+        fs::remove(fresh + companion, ec);
+    {
+        std::unique_ptr<SqliteStore> made = SqliteStore::open(fresh, log);
+        if (!made->isOnDisk()) {
+            made->close();
+            return false;
+        }
+        made->close();
+    }
+    // A journal left beside the old file would be read into the fresh one.
+    for (const char* companion : {"-wal", "-shm", "-journal"}) fs::remove(path + companion, ec);
+    fs::rename(fresh, path, ec);
+    if (ec) {
+        log.write("could not put a fresh store at " + path + ": " + ec.message());
+        fs::remove(fresh, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ProfileShelf::forget(int slot) {
+    if (!has(slot)) return false;
+    const auto i = static_cast<std::size_t>(slot);
+    openStores(slot);
+    const std::string path = storePath(first_, slot);
+    stores_[i]->close();
+    rateStores_[i]->close();
+    bool fresh = true;
+    if (!inMemory())
+        fresh = replaceWithFresh(path, *log_) && replaceWithFresh(ratePromptPath(path), *log_);
+    // The stores open again on whatever the files now hold.
+    stores_[i] = SqliteStore::open(path, *log_);
+    rateStores_[i] = SqliteStore::open(ratePromptPath(path), *log_);
+    if (slot == current_) rate_.target = rateStores_[i].get();
+    return fresh;
+}
+
 bool ProfileShelf::choose(int slot) {
     if (!has(slot)) return false;
     openStores(slot);

@@ -32,6 +32,8 @@ public:
     std::vector<engine::ChildProfile> children() const override;
     int current() const override { return current_; }
     std::optional<int> add() override;
+    bool setName(int slot, const std::string& name) override;
+    bool forget(int slot) override;
     bool choose(int slot) override;
     engine::ProgressStore* chosenStore() override {
         return stores_[static_cast<std::size_t>(current_)].get();

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
+#include "support/SettingsPage.h"
 
 using testing_support::GameWorld;
 
@@ -57,26 +58,27 @@ TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
             openSettings(game, scene);
             const std::string where = game.value("scene");
             EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
-            game.run("press GentleMode.openGrownUps");
-            testing_support::answerGrownUpCheck(game, right);
-            game.run("frames 1");
-            EXPECT_EQ(game.value("shown GrownUpsCorner.cornerPanel"), right ? "true" : "false");
-            // The corner opens first; its settings button opens the switches over it.
-            if (right) game.run("press GrownUpsCorner.openSettings");
+            if (right) {
+                testing_support::openSettingsPage(game);
+            } else {
+                game.run("press GentleMode.openGrownUps");
+                testing_support::answerGrownUpCheck(game, false);
+                game.run("frames 1");
+            }
             ASSERT_EQ(game.value("shown GentleMode.grownUpsPanel"), right ? "true" : "false");
             if (!right) {
-                EXPECT_EQ(game.say("press GentleMode.switchGentle").rfind("error", 0), 0u);
+                EXPECT_EQ(game.say("press ParentSettings.switchGentle").rfind("error", 0), 0u);
                 continue;
             }
             EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "true") << "off at first";
-            game.run("press GentleMode.switchGentle");
+            game.run("press ParentSettings.switchGentle");
             EXPECT_EQ(game.value("store get gentleMode"), "int 1");
             EXPECT_EQ(game.value("shown GentleMode.gentleMarks[0]"), "true");
             EXPECT_EQ(game.value("shown GentleMode.gentleMarks[1]"), "false");
             EXPECT_EQ(game.value("store get calmMotion"), "absent") << "its own switch";
-            game.run("press GentleMode.switchCalm");
+            game.run("press ParentSettings.switchCalm");
             EXPECT_EQ(game.value("store get calmMotion"), "int 1");
-            game.run("press GentleMode.switchGentle");
+            game.run("press ParentSettings.switchGentle");
             EXPECT_EQ(game.value("store get gentleMode"), "int 0");
             EXPECT_EQ(game.value("store get Difficulty"), "absent");
             pressBack(game);

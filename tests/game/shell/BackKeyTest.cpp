@@ -8,6 +8,7 @@
 #include "platform/rateprompt/InGameRatePrompt.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
+#include "support/SettingsPage.h"
 
 using testing_support::GameWorld;
 using testing_support::PlaySession;
@@ -101,40 +102,38 @@ TEST(BackKey, ClosesOnlyTheTopPanel) {
     GameWorld game;
     game.run("frames 1");
     game.run("press LevelManager.settingsMenu");
-    game.run("press marketingManager.openMarket");
+    testing_support::openSettingsPage(game);
+    game.run("press ParentSettings.otherGame");
     pressKey(game);
     EXPECT_FALSE(shown(game, "marketingManager.downloadGameScreen"));
-    EXPECT_TRUE(shown(game, "LevelManager.settingsMenuObj"));
+    EXPECT_TRUE(shown(game, "ParentSettings.settingsPanel"));
     pressKey(game);
-    EXPECT_FALSE(shown(game, "LevelManager.settingsMenuObj"));
+    EXPECT_FALSE(shown(game, "ParentSettings.settingsPanel"));
+    EXPECT_TRUE(shown(game, "LevelManager.settingsMenuObj"));
 }
 
-// The rate prompt's grown-ups' check and its question close on back, and the
-// results stay on screen under them.
-TEST(BackKey, ClosesTheRatePromptsCheckAndItsQuestion) {
-    for (bool passCheck : {false, true}) {
-        SCOPED_TRACE(passCheck ? "the question" : "the check");
-        GameWorld game;
-        toResults(game);
-        ASSERT_TRUE(game.ratePrompt().showing());
-        ASSERT_TRUE(shown(game, "name:Grown-up Check"));
-        if (passCheck) {
-            testing_support::answerGrownUpCheck(game, true);
-            game.run("frames 1");
-            ASSERT_TRUE(shown(game, "name:Rate Prompt"));
-        }
-        game.log();
-        pressKey(game);
-        game.run("frames 1");
-        EXPECT_FALSE(game.ratePrompt().showing());
-        EXPECT_FALSE(shown(game, "name:Grown-up Check"));
-        EXPECT_FALSE(shown(game, "name:Rate Prompt"));
-        EXPECT_EQ(game.log(), std::vector<std::string>{"rate prompt: closed (not now)"});
-        EXPECT_EQ(game.value("scene"), "4 ae_Results");
-        pressKey(game);
-        game.run("frames 1");
-        EXPECT_EQ(game.value("scene"), "0 aa_Main Menu") << "then back goes home as before";
-    }
+// The rate prompt, which a grown-up opens from the settings page past the
+// grown-ups' check, closes on back, and the settings page stays under it.
+TEST(BackKey, ClosesTheRatePromptOverTheSettingsPage) {
+    GameWorld game;
+    game.run("frames 1");
+    game.run("press LevelManager.settingsMenu");
+    testing_support::openSettingsPage(game);
+    ASSERT_TRUE(shown(game, "ParentSettings.settingsPanel"));
+    game.run("press ParentSettings.rateGame");
+    game.run("frames 1");
+    ASSERT_TRUE(game.ratePrompt().showing());
+    ASSERT_TRUE(shown(game, "name:Rate Prompt"));
+    game.log();
+    pressKey(game);
+    game.run("frames 1");
+    EXPECT_FALSE(game.ratePrompt().showing());
+    EXPECT_FALSE(shown(game, "name:Rate Prompt"));
+    EXPECT_EQ(game.log(), std::vector<std::string>{"rate prompt: closed (not now)"});
+    EXPECT_TRUE(shown(game, "ParentSettings.settingsPanel"));
+    pressKey(game);
+    EXPECT_FALSE(shown(game, "ParentSettings.settingsPanel"));
+    EXPECT_TRUE(shown(game, "LevelManager.settingsMenuObj"));
 }
 
 // A house ad holds back until its close control shows: before that, back does
@@ -142,8 +141,6 @@ TEST(BackKey, ClosesTheRatePromptsCheckAndItsQuestion) {
 TEST(BackKey, ClosesAHouseAdOnceItsCloseControlShows) {
     GameWorld game;
     toResults(game);
-    pressKey(game);  // closes the rate prompt's check
-    game.run("frames 1");
     game.run("call AdManagerRewardedAds.ShowAd");
     game.run("frames 1");
     ASSERT_TRUE(shown(game, "name:House Ad"));
@@ -166,8 +163,7 @@ TEST(BackKey, ClosesAHouseAdOnceItsCloseControlShows) {
 TEST(BackKey, ClosesTheCheckOverAHouseAd) {
     GameWorld game;
     toResults(game);
-    pressKey(game);
-    game.run("press resultsScript.playIntnerstialVideo");
+    game.run("call AdManagerInterAds.ShowAd");
     game.run("frames 1");
     ASSERT_TRUE(shown(game, "name:House Ad"));
     game.run("press HouseAdCard.askGrownUp");

@@ -6,6 +6,7 @@
 #include "scenes/StarParts.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
+#include "support/SettingsPage.h"
 
 using testing_support::GameWorld;
 
@@ -14,7 +15,8 @@ namespace {
 void openPanel(GameWorld& game) {
     game.run("frames 1");
     game.run("press LevelManager.settingsMenu");
-    game.run("press marketingManager.openMarket");
+    testing_support::openSettingsPage(game);
+    game.run("press ParentSettings.otherGame");
     ASSERT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
 }
 
@@ -63,4 +65,20 @@ TEST(MarketingPanel, TheStoreLinkWaitsBehindTheGrownUpsCheck) {
         EXPECT_EQ(game.log(), c.log);
         EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
     }
+}
+
+// The panel lives on the grown-ups' settings page, which shows its button only
+// while house ads are on: with them off, no word of the other game anywhere.
+TEST(MarketingPanel, OnlyOnTheSettingsPageAndNotWithHouseAdsOff) {
+    GameWorld game;
+    game.run("frames 1");
+    EXPECT_NE(game.say("press marketingManager.openMarket"), "ok") << "no child's way to it";
+    game.run("press LevelManager.settingsMenu");
+    testing_support::openSettingsPage(game);
+    EXPECT_EQ(game.value("shown ParentSettings.otherGameButton"), "true");
+    game.run("press ParentSettings.switchHouseAds");
+    EXPECT_EQ(game.value("shown ParentSettings.otherGameButton"), "false");
+    EXPECT_NE(game.say("press ParentSettings.otherGame"), "ok");
+    game.run("call ParentSettings.otherGame");
+    EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "false");
 }

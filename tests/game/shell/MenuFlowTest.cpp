@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "game/shell/LevelManager.h"
 #include "support/GameWorld.h"
+#include "support/SettingsPage.h"
 
 using testing_support::GameWorld;
 
@@ -328,7 +329,8 @@ TEST(MenuFlow, TheMarketingPanelOpensAndCloses) {
     GameWorld game;
     game.run("frames 1");
     game.run("press LevelManager.settingsMenu");
-    game.run("press marketingManager.openMarket");
+    testing_support::openSettingsPage(game);
+    game.run("press ParentSettings.otherGame");
     EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "true");
     game.run("press marketingManager.showOtherGame");
     EXPECT_EQ(game.value("shown name:Grown-up Check"), "true") << "the link waits behind it";
@@ -337,8 +339,8 @@ TEST(MenuFlow, TheMarketingPanelOpensAndCloses) {
     EXPECT_TRUE(game.platform().lastUrl().empty());
     game.run("press marketingManager.closeMarket");
     EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "false");
-    EXPECT_EQ(game.value("shown LevelManager.settingsMenuObj"), "true")
-        << "back on the settings panel";
+    EXPECT_EQ(game.value("shown ParentSettings.settingsPanel"), "true")
+        << "back on the grown-ups' settings page";
 }
 
 // The twinkling star swaps its look at the scene's calm pace; the winking

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "SdlScreen.h"
+#include "engine/Profiles.h"
 #include "game/stickers/stickerDesigns.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "support/GameWorld.h"
@@ -353,4 +354,38 @@ TEST_F(TextFit, TheRacePanelsHoldTheLargestCountsAndTimes) {
     game_.run("frames 3");
     ASSERT_EQ(game_.value("text playerCarScript.winCounterText"), "2147483647");
     expectAllFit("a won race with the largest counts");
+}
+
+// The widest names a grown-up can type for a child (a capital at the start of
+// each word, small letters after), on the letter pad and on the settings page,
+// in boxes the size of the picker's, at their own size.
+TEST_F(TextFit, TheWidestNameFitsItsBox) {
+    game_.run("frames 2");
+    game_.run("press LevelManager.settingsMenu");
+    game_.run("call ParentSettings.open");
+    // M, W and m are the widest capitals and small letter; a space before a capital.
+    for (const std::vector<int>& keys :
+         std::vector<std::vector<int>>{{22, 12, 12, 12, 12, 12, 12, 12, 12, 12},
+                                       {12, 12, 12, 12, 12, 12, 12, 12, 12},
+                                       {22, -1, 22, -1, 22, -1, 22, 12, 12},
+                                       {22, 12, -1, 22, 12, -1, 22, 12, 12}}) {
+        game_.run("press ParentSettings.openNamePad");
+        for (int key : keys)
+            game_.run(key < 0 ? std::string("press ParentSettings.typeSpace")
+                              : "press ParentSettings.typeLetter " + std::to_string(key));
+        const std::string typed = game_.value("get ParentSettings.typed");
+        ASSERT_EQ(typed.size(), engine::Profiles::kNameLetters) << typed;
+        engine::GameObject& shown = *game_.world().find("ChildNameSetting");
+        shown.getComponent<engine::Text>()->text = typed;
+        for (const char* name : {"Typed", "ChildNameSetting"}) {
+            const engine::GameObject& o = *game_.world().find(name);
+            const engine::Text& text = *o.getComponent<engine::Text>();
+            const platform::SceneRenderer::TextLayout t =
+                renderer_->layoutText(text, o.getComponent<engine::RectTransform>()->size, 1, 1);
+            EXPECT_EQ(t.size, text.size) << name << " \"" << typed << "\" at its own size";
+            EXPECT_LE(t.width, 340 + kSlack) << name << " \"" << typed << "\"";
+        }
+        expectAllFit("the name " + typed);
+        game_.run("press ParentSettings.closeNamePad");
+    }
 }

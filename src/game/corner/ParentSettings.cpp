@@ -1,0 +1,282 @@
+#include "game/corner/ParentSettings.h"
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "game/Registry.h"
+#include "game/corner/GrownUpsCorner.h"
+#include "game/corner/PlayClock.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/GentleMode.h"
+#include "game/shell/LevelManager.h"
+#include "game/shell/SceneNames.h"
+#include "game/shell/StoreKeys.h"
+#include "game/shell/marketingManager.h"
+
+namespace {
+
+using engine::show;
+
+// The switches in page order, each with its key and what a key the game has
+// never written means.
+struct Switch {
+    std::string_view key;
+    bool onWhenUnset;
+};
+constexpr std::array<Switch, 5> kSwitches = {{
+    {keys::Musicing, true},
+    {keys::SoundFX, true},
+    {keys::HouseAds, true},
+    {keys::GentleMode, false},
+    {keys::CalmMotion, false},
+}};
+
+bool isOn(engine::ProgressStore& store, const Switch& s) {
+    if (!store.hasKey(s.key)) return s.onWhenUnset;
+    const int v = store.getInt(s.key);
+    // Music and sound are on only at 1, as the menus read them; house ads are off only at 0.
+    return s.key == keys::HouseAds ? v != 0 : v == 1;
+}
+
+void flip(engine::ProgressStore& store, const Switch& s) {
+    store.setInt(s.key, isOn(store, s) ? 0 : 1);
+}
+
+}  // namespace
+
+bool ParentSettings::houseAdsOn(engine::World& world) { return isOn(world.store(), kSwitches[2]); }
+
+engine::ProgressStore& ParentSettings::store() {
+    if (playing()) return world().store();
+    engine::ProgressStore* theirs = world().profiles().storeOf(child);
+    return theirs ? *theirs : world().store();
+}
+
+bool ParentSettings::playing() const { return child == world().profiles().current(); }
+
+void ParentSettings::showOnTop(const engine::Ref<engine::GameObject>& panel) {
+    show(panel, true);
+    // Above the grown-ups' corner and whatever else opened after the page was built.
+    if (engine::GameObject* p = panel.get()) p->setAsLastSibling();
+}
+
+void ParentSettings::onFirstFrame() {
+    child = world().profiles().current();
+    showMarks();
+}
+
+void ParentSettings::onFrame() {
+    // However the page came into view, it shows what the store holds now.
+    engine::GameObject* page = settingsPanel.get();
+    const bool shown = page && page->activeInHierarchy();
+    if (shown && !pageShown_) showMarks();
+    pageShown_ = shown;
+    engine::GameObject* pad = namePad.get();
+    if (pad && pad->activeInHierarchy()) typeFromKeyboard();
+}
+
+void ParentSettings::typeFromKeyboard() {
+    const engine::Input& input = world().input();
+    // Letters and spaces as the pad types them; anything else a keyboard sends is left out.
+    for (char c : input.typed()) {
+        if (c >= 'a' && c <= 'z') typeLetter(c - 'a');
+        else if (c >= 'A' && c <= 'Z') typeLetter(c - 'A');
+        else if (c == ' ') typeSpace();
+    }
+    if (input.keyDown(engine::Key::Backspace)) deleteLetter();
+    if (input.keyDown(engine::Key::Enter)) nameDone();
+}
+
+void ParentSettings::showMarks() {
+    for (std::size_t k = 0; k < kSwitches.size(); ++k) {
+        const bool on = isOn(store(), kSwitches[k]);
+        show(switchMarks[2 * k], on);
+        show(switchMarks[2 * k + 1], !on);
+    }
+    const int limit = PlayClock::limitMinutes(store());
+    for (std::size_t k = 0; k < limitMarks.size(); ++k)
+        show(limitMarks[k], PlayClock::kLimits[k] == limit);
+    show(otherGameButton, isOn(store(), kSwitches[2]));
+    std::string name;
+    for (const engine::ChildProfile& c : world().profiles().children())
+        if (c.slot == child) name = c.name;
+    setText(nameText, name);
+}
+
+void ParentSettings::open() {
+    // The child of the corner's chosen tab, over the corner; else the child who plays.
+    const GrownUpsCorner* corner = world().findComponent<GrownUpsCorner>();
+    const engine::GameObject* cornerPanel = corner ? corner->cornerPanel.get() : nullptr;
+    const bool overCorner = cornerPanel && cornerPanel->activeInHierarchy();
+    child = overCorner ? GrownUpsCorner::shownChild : world().profiles().current();
+    showMarks();
+    showOnTop(settingsPanel);
+}
+
+void ParentSettings::close() {
+    show(namePad, false);
+    show(forgetCard, false);
+    show(settingsPanel, false);
+}
+
+void ParentSettings::switchMusic() {
+    // The menu's own switch changes the key, its look and the music at once.
+    LevelManager* menu = world().findComponent<LevelManager>();
+    if (menu && playing() && store().hasKey(keys::Musicing)) menu->music();
+    else flip(store(), kSwitches[0]);
+    showMarks();
+}
+
+void ParentSettings::switchSound() {
+    LevelManager* menu = world().findComponent<LevelManager>();
+    if (menu && playing() && store().hasKey(keys::SoundFX)) menu->soundEff();
+    else flip(store(), kSwitches[1]);
+    showMarks();
+}
+
+void ParentSettings::switchHouseAds() {
+    flip(store(), kSwitches[2]);
+    showMarks();
+}
+
+void ParentSettings::switchGentle() {
+    GentleMode* gentle = world().findComponent<GentleMode>();
+    if (gentle && playing()) gentle->switchGentle();
+    else flip(store(), kSwitches[3]);
+    showMarks();
+}
+
+void ParentSettings::switchCalm() {
+    GentleMode* gentle = world().findComponent<GentleMode>();
+    if (gentle && playing()) gentle->switchCalm();
+    else flip(store(), kSwitches[4]);
+    showMarks();
+}
+
+void ParentSettings::chooseLimit(int choice) {
+    if (choice < 0 || choice >= static_cast<int>(limitMarks.size())) return;
+    store().setInt(keys::DailyLimitMinutes, PlayClock::kLimits[choice]);
+    showMarks();
+}
+
+void ParentSettings::openNamePad() {
+    typed.clear();
+    for (const engine::ChildProfile& c : world().profiles().children())
+        if (c.slot == child) typed = c.name;
+    setText(typedText, typed);
+    showOnTop(namePad);
+}
+
+void ParentSettings::closeNamePad() { show(namePad, false); }
+
+void ParentSettings::type(char c) {
+    if (typed.size() >= engine::Profiles::kNameLetters) return;
+    // A name starts with a letter, and one space at most stands between words.
+    if (c == ' ' && (typed.empty() || typed.back() == ' ')) return;
+    typed.push_back(c);
+    setText(typedText, typed);
+}
+
+void ParentSettings::typeLetter(int letter) {
+    if (letter < 0 || letter >= 26) return;
+    // A capital to begin each word, small letters after.
+    const bool first = typed.empty() || typed.back() == ' ';
+    type(static_cast<char>((first ? 'A' : 'a') + letter));
+}
+
+void ParentSettings::typeSpace() { type(' '); }
+
+void ParentSettings::deleteLetter() {
+    if (!typed.empty()) typed.pop_back();
+    setText(typedText, typed);
+}
+
+void ParentSettings::nameDone() {
+    while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+    if (!world().profiles().setName(child, typed))
+        world().log().write("ParentSettings: the name could not be kept");
+    show(namePad, false);
+    showMarks();
+    refreshCorner();
+}
+
+void ParentSettings::refreshCorner() {
+    // The corner below shows the child's figures and name as they are now.
+    GrownUpsCorner* corner = world().findComponent<GrownUpsCorner>();
+    if (corner && GrownUpsCorner::shownChild == child) corner->showChild(child);
+}
+
+void ParentSettings::askForget() {
+    std::string name;
+    int monster = 0;
+    for (const engine::ChildProfile& c : world().profiles().children())
+        if (c.slot == child) {
+            name = c.name;
+            monster = c.monster;
+        }
+    if (engine::Image* picture = forgetMonster.get())
+        picture->sprite = monsterLooks[static_cast<std::size_t>(monster) % monsterLooks.size()];
+    setText(forgetWords, name.empty() ? std::string("This child") : name);
+    showOnTop(forgetCard);
+}
+
+void ParentSettings::keep() { show(forgetCard, false); }
+
+void ParentSettings::forget() {
+    show(forgetCard, false);
+    const bool wasPlaying = playing();
+    if (!world().profiles().forget(child)) {
+        world().log().write("ParentSettings: the progress could not be forgotten");
+        return;
+    }
+    world().log().write("ParentSettings: forgot the progress of child " + std::to_string(child));
+    if (!wasPlaying) return refreshCorner();
+    // The playing child starts afresh, as on a first start of the game.
+    if (engine::ProgressStore* fresh = world().profiles().chosenStore()) world().setStore(*fresh);
+    if (AudioManager* sounds = AudioManager::find(world())) sounds->switchesOnWhereUnset();
+    game::resetStatics();
+    world().loadScene(sceneNames::MainMenu);
+}
+
+void ParentSettings::rateGame() { world().ratePrompt().openNow(world()); }
+
+void ParentSettings::otherGame() {
+    marketingManager* market = world().findComponent<marketingManager>();
+    if (!market || !houseAdsOn(world())) return;
+    market->openMarket();
+    showOnTop(market->downloadGameScreen);
+}
+
+void ParentSettings::describe(engine::Describer& d) {
+    d.op("open", &ParentSettings::open);
+    d.op("close", &ParentSettings::close);
+    d.op("switchMusic", &ParentSettings::switchMusic);
+    d.op("switchSound", &ParentSettings::switchSound);
+    d.op("switchHouseAds", &ParentSettings::switchHouseAds);
+    d.op("switchGentle", &ParentSettings::switchGentle);
+    d.op("switchCalm", &ParentSettings::switchCalm);
+    d.op("chooseLimit", &ParentSettings::chooseLimit);
+    d.op("openNamePad", &ParentSettings::openNamePad);
+    d.op("closeNamePad", &ParentSettings::closeNamePad);
+    d.op("typeLetter", &ParentSettings::typeLetter);
+    d.op("typeSpace", &ParentSettings::typeSpace);
+    d.op("deleteLetter", &ParentSettings::deleteLetter);
+    d.op("nameDone", &ParentSettings::nameDone);
+    d.op("askForget", &ParentSettings::askForget);
+    d.op("keep", &ParentSettings::keep);
+    d.op("forget", &ParentSettings::forget);
+    d.op("rateGame", &ParentSettings::rateGame);
+    d.op("otherGame", &ParentSettings::otherGame);
+    d.field("settingsPanel", settingsPanel);
+    d.field("switchMarks", switchMarks);
+    d.field("limitMarks", limitMarks);
+    d.field("otherGameButton", otherGameButton);
+    d.field("nameText", nameText);
+    d.field("namePad", namePad);
+    d.field("typedText", typedText);
+    d.field("typed", typed);
+    d.field("forgetCard", forgetCard);
+    d.field("forgetMonster", forgetMonster);
+    d.field("forgetWords", forgetWords);
+    d.field("monsterLooks", monsterLooks);
+    d.field("child", child, 1, 6);
+}

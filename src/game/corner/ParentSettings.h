@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Ui.h"
+
+namespace engine {
+class World;
+class ProgressStore;
+}  // namespace engine
+
+// The settings a grown-up owns, on one page of the grown-ups' corner: music and
+// sound, house ads, gentle mode and calm motion, a daily time limit, the
+// child's name on a letter pad, forgetting the child's progress behind a
+// second question, and the ways to rate the game and to see our other game.
+// Every switch is the child's own, kept in the child's store, and shows a tick
+// while on and a cross while off. The scene supplies every object.
+class ParentSettings final : public engine::Behaviour<ParentSettings> {
+public:
+    static constexpr const char* kClassName = "ParentSettings";
+
+    // The page and its marks: music, sound, house ads, gentle mode, calm motion,
+    // each with its tick then its cross; a tick on the chosen limit.
+    engine::Ref<engine::GameObject> settingsPanel;
+    std::array<engine::Ref<engine::GameObject>, 10> switchMarks;
+    std::array<engine::Ref<engine::GameObject>, 5> limitMarks;
+    engine::Ref<engine::GameObject> otherGameButton;
+    engine::Ref<engine::Text> nameText;
+    // The letter pad and the name as typed so far.
+    engine::Ref<engine::GameObject> namePad;
+    engine::Ref<engine::Text> typedText;
+    std::string typed;
+    // The second question before a child's progress goes, with the child's monster and name.
+    engine::Ref<engine::GameObject> forgetCard;
+    engine::Ref<engine::Image> forgetMonster;
+    engine::Ref<engine::Text> forgetWords;
+    std::array<engine::Sprite, 6> monsterLooks;
+    // The child the page shows: the corner's chosen tab, or the child who plays.
+    int child = 1;
+
+    // House ads are on for the child who plays: no house card or other-game panel
+    // shows anywhere while they are off.
+    static bool houseAdsOn(engine::World& world);
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    void describe(engine::Describer& d) override;
+
+    void open();
+    void close();
+    void switchMusic();
+    void switchSound();
+    void switchHouseAds();
+    void switchGentle();
+    void switchCalm();
+    // Chooses the daily limit: 0 none, then 15, 30, 45 and 60 minutes.
+    void chooseLimit(int choice);
+    void openNamePad();
+    void closeNamePad();
+    // A letter A to Z by its place in the alphabet (0 is A), a space, one letter back.
+    void typeLetter(int letter);
+    void typeSpace();
+    void deleteLetter();
+    // Keeps the name as typed (an empty one takes the name away).
+    void nameDone();
+    void askForget();
+    void keep();
+    void forget();
+    void rateGame();
+    void otherGame();
+
+private:
+    engine::ProgressStore& store();
+    bool playing() const;
+    void showOnTop(const engine::Ref<engine::GameObject>& panel);
+    void typeFromKeyboard();
+    void refreshCorner();
+    void type(char c);
+    void showMarks();
+    bool pageShown_ = false;
+};

@@ -1,0 +1,171 @@
+#include "scenes/ParentSettingsPanel.h"
+
+#include <array>
+
+#include "game/corner/ParentSettings.h"
+#include "game/shell/GentleMode.h"
+#include "game/shell/LevelManager.h"
+#include "game/shell/marketingManager.h"
+#include "scenes/Common.h"
+#include "scenes/MonsterParts.h"
+#include "scenes/StarParts.h"
+
+namespace scenes {
+
+namespace {
+
+struct SwitchRow {
+    const char* name;
+    const char* word;
+    const char* op;
+};
+constexpr std::array<SwitchRow, 5> kSwitchRows = {{
+    {"MusicSetting", "Music", "switchMusic"},
+    {"SoundSetting", "Sound", "switchSound"},
+    {"HouseAdsSetting", "House ads", "switchHouseAds"},
+    {"GentleSetting", "Gentle mode", "switchGentle"},
+    {"CalmSetting", "Calm motion", "switchCalm"},
+}};
+constexpr std::array<const char*, 5> kLimitWords = {"Off", "15", "30", "45", "60"};
+// The buttons' art keeps its shape, 11 wide to 4 high; keys are square tiles.
+constexpr engine::Vec2 kWide{330, 120};
+constexpr engine::Vec2 kSmallWide{264, 96};
+constexpr engine::Vec2 kKey{116, 116};
+
+// A switch: its word on a button and, beside it, a tick while on and a cross while off.
+void addSwitchRows(engine::World& w, engine::GameObject& page, ParentSettings& settings) {
+    for (std::size_t k = 0; k < kSwitchRows.size(); ++k) {
+        const SwitchRow& row = kSwitchRows[k];
+        const float y = 230 - 125.0f * static_cast<float>(k);
+        wordButton(w, page, row.name, art::ui("button_white"), row.word, {-440, y}, kWide,
+                   engine::textSize::body)
+            .bind(settings, row.op);
+        const std::string name = row.name;
+        settings.switchMarks[2 * k] =
+            &picture(w, page, name + "On", art::ui("check"), {-200, y}, {100, 100});
+        settings.switchMarks[2 * k + 1] =
+            &picture(w, page, name + "Off", art::ui("cross"), {-200, y}, {100, 100});
+    }
+}
+
+void addLimitRow(engine::World& w, engine::GameObject& page, ParentSettings& settings) {
+    label(w, page, "LimitWords", "Minutes a day", engine::textSize::body, {310, 225}, {620, 70});
+    for (std::size_t k = 0; k < kLimitWords.size(); ++k) {
+        const engine::Vec2 at{50 + 130.0f * static_cast<float>(k), 120};
+        engine::Button& b = wordButton(w, page, "Limit" + std::to_string(k), art::ui("tile_white"),
+                                       kLimitWords[k], at, kKey, engine::textSize::body);
+        b.bind(settings, "chooseLimit", static_cast<int>(k));
+        settings.limitMarks[k] =
+            &picture(w, b.gameObject(), "Chosen", art::ui("check"), {44, 44}, {56, 56});
+    }
+}
+
+void addNamePad(engine::World& w, engine::GameObject& canvas, ParentSettings& settings) {
+    engine::GameObject& pad =
+        panel(w, canvas, "NamePad", art::ui("panel_wide"), {1400, 820}, "The child's name");
+    settings.namePad = &pad;
+    // The name in a box of the size it has on the children's picker.
+    engine::GameObject& field =
+        picture(w, pad, "TypedBox", art::ui("button_white"), {0, 215}, {385, 140});
+    settings.typedText = &label(w, field, "Typed", "", engine::textSize::body, {0, 4}, {340, 70});
+    for (int letter = 0; letter < 26; ++letter) {
+        const float col = static_cast<float>(letter % 10);
+        const float row = static_cast<float>(letter / 10);
+        const std::string word(1, static_cast<char>('A' + letter));
+        wordButton(w, pad, "Letter" + word, art::ui("tile_white"), word,
+                   {-585 + 130 * col, 65 - 125 * row}, kKey, engine::textSize::body)
+            .bind(settings, "typeLetter", letter);
+    }
+    wordButton(w, pad, "LetterSpace", art::ui("button_white"), "Space", {260, -185}, kSmallWide,
+               engine::textSize::body)
+        .bind(settings, "typeSpace");
+    wordButton(w, pad, "LetterDelete", art::ui("button_orange"), "Delete", {530, -185}, kSmallWide,
+               engine::textSize::body)
+        .bind(settings, "deleteLetter");
+    wordButton(w, pad, "NameDone", art::ui("button_green"), "Done", {0, -315}, kWide)
+        .bind(settings, "nameDone");
+    panelClose(w, pad, "NamePadClose", {630, 340}).bind(settings, "closeNamePad");
+}
+
+void addForgetCard(engine::World& w, engine::GameObject& canvas, ParentSettings& settings) {
+    engine::GameObject& card =
+        panel(w, canvas, "ForgetCard", art::ui("panel"), {1000, 700}, "Forget progress?");
+    settings.forgetCard = &card;
+    for (int m = 0; m < static_cast<int>(settings.monsterLooks.size()); ++m)
+        settings.monsterLooks[static_cast<std::size_t>(m)].asset = art::monsterButton(m, false);
+    settings.forgetMonster =
+        picture(w, card, "ForgetMonster", settings.monsterLooks[0].asset, {-300, 60}, {220, 220})
+            .getComponent<engine::Image>();
+    settings.forgetWords =
+        &label(w, card, "ForgetName", "", engine::textSize::large, {120, 150}, {560, 100});
+    label(w, card, "ForgetWhat", "Stars, stickers, scores", engine::textSize::body, {120, 40},
+          {560, 70});
+    label(w, card, "ForgetWhatMore", "and mistakes will go.", engine::textSize::body, {120, -30},
+          {560, 70});
+    wordButton(w, card, "ForgetYes", art::ui("button_orange"), "Forget", {-200, -220}, kWide)
+        .bind(settings, "forget");
+    wordButton(w, card, "ForgetKeep", art::ui("button_green"), "Keep", {200, -220}, kWide)
+        .bind(settings, "keep");
+    panelClose(w, card, "ForgetClose", {440, 290}).bind(settings, "keep");
+}
+
+// The panel about our other game: its art, name and tagline, and "Get it",
+// which reaches its store page past the grown-ups' check.
+void addOtherGame(engine::World& w, engine::GameObject& canvas) {
+    marketingManager& market = w.createObject("marketingManager").addComponent<marketingManager>();
+    const HouseAdContent other = houseAdContent();
+    engine::GameObject& root =
+        panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700}, "Another game");
+    picture(w, root, "MarketingArt", other.art, {-250, 30}, {280, 280});
+    engine::Text& name = label(w, root, "MarketingTitle", other.title, engine::textSize::large,
+                               {150, 90}, {560, 100});
+    name.bold = true;
+    label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {150, -10},
+          {560, 80});
+    wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -250}, kWide)
+        .bind(market, "showOtherGame");
+    panelClose(w, root, "MarketingClose", {440, 290}).bind(market, "closeMarket");
+    market.downloadGameScreen = &root;
+    market.iosStoreAddress = other.storeUrl;
+    market.androidStoreAddress = other.storeUrl;
+    market.checkLook = grownUpCheckLook();
+}
+
+}  // namespace
+
+void addParentSettings(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
+    ParentSettings& settings = levels.gameObject().addComponent<ParentSettings>();
+    GentleMode& gentle = *levels.gameObject().getComponent<GentleMode>();
+    engine::GameObject& page =
+        panel(w, canvas, "ParentSettingsPanel", art::ui("panel_wide"), {1400, 820}, "Settings");
+    settings.settingsPanel = &page;
+    addSwitchRows(w, page, settings);
+    // Gentle mode keeps its own switches' marks in step as it changes them.
+    gentle.gentleMarks = {settings.switchMarks[6], settings.switchMarks[7]};
+    gentle.calmMarks = {settings.switchMarks[8], settings.switchMarks[9]};
+    addLimitRow(w, page, settings);
+
+    wordButton(w, page, "NameButton", art::ui("button_blue"), "Name", {50, -5}, kSmallWide,
+               engine::textSize::body)
+        .bind(settings, "openNamePad");
+    settings.nameText =
+        &label(w, page, "ChildNameSetting", "", engine::textSize::body, {400, -5}, {340, 70});
+    wordButton(w, page, "ForgetButton", art::ui("button_orange"), "Forget progress", {300, -150},
+               kBigButton, engine::textSize::body)
+        .bind(settings, "askForget");
+    wordButton(w, page, "RateButton", art::ui("button_purple"), "Rate Sum Stars", {120, -305},
+               kWide, engine::textSize::small)
+        .bind(settings, "rateGame");
+    engine::Button& other =
+        wordButton(w, page, "OtherGameButton", art::ui("button_purple"), "Our other game",
+                   {480, -305}, kWide, engine::textSize::small);
+    other.bind(settings, "otherGame");
+    settings.otherGameButton = &other.gameObject();
+    panelClose(w, page, "ParentSettingsClose", {630, 340}).bind(settings, "close");
+
+    addForgetCard(w, canvas, settings);
+    addNamePad(w, canvas, settings);
+    addOtherGame(w, canvas);
+}
+
+}  // namespace scenes
