@@ -20,7 +20,8 @@
 // progress files, each holding a year of daily data (day keys, day rows, seconds played)
 // and 300 missed sums: the corner shown and every figure of its page worked out for the
 // shown child, and the same with the frame drawn in the software renderer at 1600 x 1000
-// under SDL's offscreen driver. Against the 50 ms a parent may wait for the first picture.
+// under SDL's offscreen driver, complete and as the windowed game draws it. Against the
+// 50 ms a parent may wait for the first picture.
 namespace {
 
 constexpr engine::DateTime kToday{2025, 3, 14, 10, 0, 0, 5};
@@ -48,7 +49,7 @@ void fillAYear(engine::ProgressStore& store, int child) {
 }
 
 struct Corner {
-    explicit Corner(bool withWindow) {
+    explicit Corner(bool withWindow, bool progressive = false) {
         namespace fs = std::filesystem;
         folder = (fs::temp_directory_path() / "sumstars-corner-bench").string();
         fs::remove_all(folder);
@@ -69,7 +70,7 @@ struct Corner {
         s.clock = &clock;
         world = std::make_unique<engine::World>(scenes::buildList(), s);
         game::registerStatics(*world);
-        if (withWindow && !window.open(*world)) return;
+        if (withWindow && !window.open(*world, progressive)) return;
         world->start(0);
         world->step();
         // The menu is on the screen before a grown-up opens the corner over it.
@@ -142,7 +143,19 @@ void BM_CornerOpenDrawn(benchmark::State& state) {
     timedOpenings(state, c, [&c] { c.window.draw(*c.world); });
 }
 
+// The same as the windowed game draws it: a large picture not yet rasterised is drawn from
+// a quick preview on the first frame and sharpened on the next ones.
+void BM_CornerOpenDrawnAsTheGameDraws(benchmark::State& state) {
+    Corner c(true, true);
+    if (!c.window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    timedOpenings(state, c, [&c] { c.window.draw(*c.world); });
+}
+
 }  // namespace
 
 BENCHMARK(BM_CornerOpen)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_CornerOpenDrawn)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_CornerOpenDrawnAsTheGameDraws)->Unit(benchmark::kMillisecond)->Iterations(60);
