@@ -69,7 +69,7 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
         const Item& item = kItems[i];
         engine::Button& b =
             wordButton(w, menu, item.name, art::ui(item.art), item.word,
-                       {0, 110 - 150 * static_cast<float>(i)}, kItem, engine::textSize::body);
+                       {0, 40 - 170 * static_cast<float>(i)}, kItem, engine::textSize::body);
         // The menu slides away as the chosen panel opens.
         b.bind(extras, "closeExtrasButton");
         b.bind(extras, "SwitchBackgroundOff");

@@ -134,7 +134,7 @@ void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager
     engine::GameObject& root =
         panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
     levels.settingsMenuObj = &root;
-    addSwitches(w, root, levels, {-200, 50}, {200, 50});
+    addSwitches(w, root, levels, {-200, -10}, {200, -10});
     panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
     addGrownUpsCornerPanel(w, canvas);
     addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
