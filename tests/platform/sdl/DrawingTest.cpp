@@ -391,6 +391,8 @@ TEST(DrawingProgressive, TheFirstPictureHasEverySmallPictureAndTheSharpBackgroun
         changed = screen.frame() || changed;
     }
     ASSERT_FALSE(screen.renderer().busy());
+    // The workers may finish between a frame and the look at them: one frame more shows it.
+    changed = screen.frame() || changed;
     EXPECT_TRUE(changed) << "the sharp background replaces the preview";
     for (std::size_t i = 0; i < kBackground.size(); ++i)
         EXPECT_TRUE(near(screen.canvasPixel(kBackground[i].x, kBackground[i].y), background[i]))
