@@ -268,3 +268,30 @@ TEST(CornerPage, DayKeysThatTwoDatesShareCountOnce) {
     EXPECT_EQ(rows[2][2], "5");
     EXPECT_EQ(rows[2][3], "4");
 }
+
+// On the main menu's settings panel and on the settings screen, the open corner covers
+// every control below it, the grown-ups' lock too, and the settings open over it.
+TEST(CornerPage, CoversTheScreenBelowAndTheSettingsOpenOverIt) {
+    for (bool settingsScene : {false, true}) {
+        SCOPED_TRACE(settingsScene ? "settings screen" : "menu's settings panel");
+        GameWorld game(GameWorld::Options{.start = kToday});
+        game.run("frames 2");
+        if (settingsScene) {
+            game.run("load Settings");
+            game.run("frames 2");
+        } else {
+            game.run("press LevelManager.settingsMenu");
+        }
+        game.run("press GentleMode.openGrownUps");
+        testing_support::answerGrownUpCheck(game, true);
+        game.run("frames 1");
+        ASSERT_EQ(game.value("shown GrownUpsCorner.cornerPanel"), "true");
+        EXPECT_EQ(game.say("press GentleMode.openGrownUps").rfind("error", 0), 0u)
+            << "the lock lies under the corner";
+        game.run("press GrownUpsCorner.openSettings");
+        game.run("frames 1");
+        EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "true");
+        EXPECT_EQ(game.say("press GrownUpsCorner.exportProgress").rfind("error", 0), 0u)
+            << "the corner lies under the settings";
+    }
+}
