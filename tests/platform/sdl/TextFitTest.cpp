@@ -375,15 +375,21 @@ TEST_F(TextFit, TheWidestNameFitsItsBox) {
                               : "press ParentSettings.typeLetter " + std::to_string(key));
         const std::string typed = game_.value("get ParentSettings.typed");
         ASSERT_EQ(typed.size(), engine::Profiles::kNameLetters) << typed;
-        engine::GameObject& shown = *game_.world().find("ChildNameSetting");
-        shown.getComponent<engine::Text>()->text = typed;
-        for (const char* name : {"Typed", "ChildNameSetting"}) {
-            const engine::GameObject& o = *game_.world().find(name);
-            const engine::Text& text = *o.getComponent<engine::Text>();
-            const platform::SceneRenderer::TextLayout t =
-                renderer_->layoutText(text, o.getComponent<engine::RectTransform>()->size, 1, 1);
+        // On the letter pad, the settings page (the picker's box) and the second question.
+        for (const char* name : {"Typed", "ChildNameSetting", "ForgetName"}) {
+            engine::GameObject* o = nullptr;
+            game_.world().forEachObject(
+                [&](engine::GameObject& g) {
+                    if (g.name == name) o = &g;
+                },
+                true);
+            ASSERT_NE(o, nullptr) << name;
+            engine::Text& text = *o->getComponent<engine::Text>();
+            text.text = typed;
+            const engine::Vec2 box = o->getComponent<engine::RectTransform>()->size;
+            const platform::SceneRenderer::TextLayout t = renderer_->layoutText(text, box, 1, 1);
             EXPECT_EQ(t.size, text.size) << name << " \"" << typed << "\" at its own size";
-            EXPECT_LE(t.width, 340 + kSlack) << name << " \"" << typed << "\"";
+            EXPECT_LE(t.width, box.x + kSlack) << name << " \"" << typed << "\"";
         }
         expectAllFit("the name " + typed);
         game_.run("press ParentSettings.closeNamePad");
