@@ -2,12 +2,15 @@
 // would: the site served from 127.0.0.1, the page opened at a phone's
 // landscape size with touch, a whole quiz played by taps on the answer tiles,
 // the results reached, the page reloaded and the stars found kept; then the
-// network switched off and the game started again from what the service
-// worker stored. The page's test hook (docs/web.md) reads the game through
-// the driver's language: which tile is right, where the tiles are, which
-// scene shows.
+// home-screen manifest, the network switched off and the game started again
+// from what the service worker stored, a new build taking over, and the phone
+// held upright. The page's test hook (docs/web.md) reads the game through the
+// driver's language: which tile is right, where the tiles are, which scene
+// shows.
 //
 //   node tests/web/plays.mjs SITE_DIR          (CHROMIUM=/path/to/chromium)
+//
+// WEB_SHOTS=DIR also saves the upright phone's page as DIR/web-phone-upright.png.
 //
 // tests/web/run builds the site and finds Chromium; run that.
 
@@ -47,8 +50,10 @@ function watch(p) {
     if (m.type() === "error") problems.push(`console: ${m.text()} (${m.location()?.url ?? ""})`);
   });
   p.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
+  // A request cut short by the next load (a reload during the icon's fetch) is no fault.
   p.on("requestfailed", (r) => {
-    if (!r.url().startsWith("data:")) problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+    const why = r.failure()?.errorText ?? "";
+    if (!r.url().startsWith("data:") && why !== "net::ERR_ABORTED") problems.push(`request failed: ${r.url()} ${why}`);
   });
 }
 
@@ -83,16 +88,37 @@ async function designRect() {
   return page.evaluate(() => window.sumstars.design());
 }
 
+// A design point (origin in the middle, y up) on the page, in CSS pixels.
+function toPage([x, y], r) {
+  return { x: r.x + (x / 1600 + 0.5) * r.width, y: r.y + (0.5 - y / 1000) * r.height };
+}
+
 // A tap with a finger on the centre of the object REF names, at its design
 // position (origin in the middle, y up) mapped through the canvas.
 async function tap(ref) {
-  const [x, y] = (await value(`world ${ref}`)).split(" ").map(Number);
-  const r = await designRect();
-  await page.touchscreen.tap(r.x + (x / 1600 + 0.5) * r.width, r.y + (0.5 - y / 1000) * r.height);
+  const p = toPage((await value(`world ${ref}`)).split(" ").map(Number), await designRect());
+  await page.touchscreen.tap(p.x, p.y);
 }
 
 // Loads the page and waits for its first picture; the milliseconds from the
 // start of the load, as the page measures them, else as seen from here.
+// A finger put down at one design point, moved to another in `steps` moves
+// a frame apart, and lifted there.
+async function fingerDrag(from, to, steps) {
+  const r = await designRect();
+  const at = (point) => toPage(point, r);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at(from)] });
+  for (let k = 1; k <= steps; k++) {
+    await page.waitForTimeout(20);
+    const p = [from[0] + ((to[0] - from[0]) * k) / steps, from[1] + ((to[1] - from[1]) * k) / steps];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(p)] });
+  }
+  await page.waitForTimeout(20);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
 async function open(load) {
   const started = Date.now();
   await load();
@@ -269,6 +295,50 @@ describe("the game in a phone's browser", () => {
     const css = await page.evaluate(async () => (await fetch("page.css")).text());
     assert.ok(css.includes("the next build"), "the page has the new build's files");
     assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "and the game starts on it");
+  });
+
+  test("a sticker bought in the book follows a finger and stays where it was put", async () => {
+    await value("press stickerManager.stickerBookButton");
+    const design = (await value("name stickerManager.shopSlots[0]/0")).replace(/^ShopItem/, "");
+    await value(`press shopManager.purchaseButton ${design}`);
+    assert.equal(await value("count tag:stickers"), "1", `${design} bought`);
+    const [x0, y0] = (await value("world tag:stickers[0]")).split(" ").map(Number);
+    const to = [x0 - 300, y0 + 200];
+    await fingerDrag([x0, y0], to, 8);
+    const near = (a) => {
+      const [x, y] = a.replace(/^ok /, "").split(" ").map(Number);
+      return Math.abs(x - to[0]) <= 4 && Math.abs(y - to[1]) <= 4;
+    };
+    await until("world tag:stickers[0]", near, "the sticker put down where the finger lifted");
+    // Lifting the finger saves the page; the page is reloaded at once after that.
+    const page0 = await value("get stickerBookManager.currentPageOnStickerAlbum");
+    await until(`store get ${page0}/0`, (a) => a.startsWith("ok string "), "the page saved");
+    const put = await value("world tag:stickers[0]");
+
+    await open(() => page.reload({ waitUntil: "commit" }));
+    await value("press stickerManager.stickerBookButton");
+    await until("count tag:stickers", (a) => a === "ok 1", "the sticker in the book after a reload");
+    assert.equal(await value("world tag:stickers[0]"), put);
+  });
+
+  test("the browser's back is the game's back", async () => {
+    await open(() => page.reload({ waitUntil: "commit" }));
+    await tap("name:AdditionButton");
+    await until("scene", sceneIs("ac_diffuculty"), "adding was chosen");
+    await page.goBack();
+    await until("scene", sceneIs("aa_Main Menu"), "back on the menu");
+    assert.equal(new URL(page.url()).origin, new URL(server.url).origin, "and still on the game's page");
+  });
+
+  test("where the private files are missing, progress is kept in local storage", async () => {
+    await open(() => page.goto(`${server.url}?store=local`, { waitUntil: "commit" }));
+    assert.equal(await page.evaluate(() => window.sumstars.storage), "local");
+    await value("store set StarAward int 4321");
+    await open(() => page.reload({ waitUntil: "commit" }));
+    assert.equal(await page.evaluate(() => window.sumstars.storage), "local");
+    assert.equal(await value("store get StarAward"), "int 4321");
+    assert.equal(await value("text starAchievementManager._starCountForeground"), "X 4321");
+    await open(() => page.goto(server.url, { waitUntil: "commit" }));
   });
 
   test("held upright, the page asks to turn the phone", async () => {
