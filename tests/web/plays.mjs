@@ -136,6 +136,9 @@ async function open(load) {
   return Math.round(shown.marked ?? Date.now() - started);
 }
 
+const reload = () => open(() => page.reload({ waitUntil: "commit" }));
+const onMenu = async () => sceneIs("aa_Main Menu")(await drive("scene"));
+
 const ANSWERS = ["button1", "button2", "button3", "button4"];
 
 describe("the game in a phone's browser", () => {
@@ -177,7 +180,7 @@ describe("the game in a phone's browser", () => {
     const ms = await open(() => page.goto(server.url, { waitUntil: "commit" }));
     console.log(`# first picture ${ms} ms after the page started loading (the goal is under 1000 ms)`);
     assert.ok(ms < FIRST_PICTURE_BOUND_MS, `first picture after ${ms} ms`);
-    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows first");
+    assert.ok(await onMenu(), "the menu shows first");
     assert.equal(await value("store get StarAward"), "int 100", "a fresh game starts with 100 stars");
   });
 
@@ -218,8 +221,8 @@ describe("the game in a phone's browser", () => {
   });
 
   test("after a reload the menu shows the stars won", async () => {
-    await open(() => page.reload({ waitUntil: "commit" }));
-    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows after the reload");
+    await reload();
+    assert.ok(await onMenu(), "the menu shows after the reload");
     assert.equal(await value("store get StarAward"), `int ${stars}`);
     assert.equal(await value("text starAchievementManager._starCountForeground"), `X ${stars}`);
   });
@@ -261,8 +264,8 @@ describe("the game in a phone's browser", () => {
     console.log(`# the offline copy was ready ${Date.now() - started} ms after the test asked for it`);
     await context.setOffline(true);
     try {
-      await open(() => page.reload({ waitUntil: "commit" }));
-      assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "the menu shows offline");
+      await reload();
+      assert.ok(await onMenu(), "the menu shows offline");
       assert.equal(await value("store get StarAward"), `int ${stars}`, "and the stars are still there");
       const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
       assert.ok(controlled, "the service worker answered the page");
@@ -276,7 +279,7 @@ describe("the game in a phone's browser", () => {
     appendFileSync(join(served, "page.css"), "\n/* the next build */\n");
     execFileSync(join(ROOT, "web/offline-site"), [served], { stdio: "ignore" });
     const version = /version: "([0-9a-f]+)"/.exec(readFileSync(join(served, "sw.js"), "utf8"))[1];
-    await open(() => page.reload({ waitUntil: "commit" }));
+    await reload();
     // A start looks for a new worker on its own, though not always at once: ask
     // as it would, without waiting for the answer, which comes once the new
     // worker has stored the site.
@@ -291,10 +294,10 @@ describe("the game in a phone's browser", () => {
       await page.waitForTimeout(100);
     }
     assert.deepEqual(caches, [`sumstars-${version}`], "only the new build is stored");
-    await open(() => page.reload({ waitUntil: "commit" }));
+    await reload();
     const css = await page.evaluate(async () => (await fetch("page.css")).text());
     assert.ok(css.includes("the next build"), "the page has the new build's files");
-    assert.ok(sceneIs("aa_Main Menu")(await drive("scene")), "and the game starts on it");
+    assert.ok(await onMenu(), "and the game starts on it");
   });
 
   test("a sticker bought in the book follows a finger and stays where it was put", async () => {
@@ -315,14 +318,14 @@ describe("the game in a phone's browser", () => {
     await until(`store get ${page0}/0`, (a) => a.startsWith("ok string "), "the page saved");
     const put = await value("world tag:stickers[0]");
 
-    await open(() => page.reload({ waitUntil: "commit" }));
+    await reload();
     await value("press stickerManager.stickerBookButton");
     await until("count tag:stickers", (a) => a === "ok 1", "the sticker in the book after a reload");
     assert.equal(await value("world tag:stickers[0]"), put);
   });
 
   test("the browser's back is the game's back", async () => {
-    await open(() => page.reload({ waitUntil: "commit" }));
+    await reload();
     await tap("name:AdditionButton");
     await until("scene", sceneIs("ac_diffuculty"), "adding was chosen");
     await page.goBack();
@@ -334,7 +337,7 @@ describe("the game in a phone's browser", () => {
     await open(() => page.goto(`${server.url}?store=local`, { waitUntil: "commit" }));
     assert.equal(await page.evaluate(() => window.sumstars.storage), "local");
     await value("store set StarAward int 4321");
-    await open(() => page.reload({ waitUntil: "commit" }));
+    await reload();
     assert.equal(await page.evaluate(() => window.sumstars.storage), "local");
     assert.equal(await value("store get StarAward"), "int 4321");
     assert.equal(await value("text starAchievementManager._starCountForeground"), "X 4321");
