@@ -203,29 +203,11 @@ void GameManager::drawOperands() {
 }
 
 engine::Ref<engine::Text>& GameManager::option(int index) {
-    switch (index) {
-        case 0:
-            return Option1;
-        case 1:
-            return Option2;
-        case 2:
-            return Option3;
-        default:
-            return Option4;
-    }
+    return answerTiles::pick(index, Option1, Option2, Option3, Option4);
 }
 
 engine::Ref<engine::Button>& GameManager::buttonAt(int index) {
-    switch (index) {
-        case 0:
-            return button1;
-        case 1:
-            return button2;
-        case 2:
-            return button3;
-        default:
-            return button4;
-    }
+    return answerTiles::pick(index, button1, button2, button3, button4);
 }
 
 void GameManager::PossibleAnswers() {
@@ -288,11 +270,7 @@ void GameManager::littleOptions() {
 }
 
 void GameManager::paint(int button, engine::Color color) {
-    const std::size_t i = static_cast<std::size_t>(button);
-    if (engine::Button* b = buttonAt(button).get())
-        if (auto* img = b->gameObject().getComponent<engine::Image>()) img->color = color;
-    show(rightMarks[i], color == kRight);
-    show(wrongMarks[i], color == kWrong);
+    answerTiles::paint(buttonAt(button).get(), rightMarks, wrongMarks, button, color);
 }
 
 void GameManager::judge(int button) {
@@ -303,7 +281,8 @@ void GameManager::judge(int button) {
     if (placeCorrectAnswer == button) {
         if (passedFirstTime && gentle) startRoutine(flyStar(button));
         if (passedFirstTime) ++passedFirstTimeCounter;
-        for (int i = 0; i < 4; ++i) paint(i, i == button ? kRight : kPlain);
+        for (int i = 0; i < 4; ++i)
+            paint(i, i == button ? answerTiles::kRight : answerTiles::kPlain);
         dot::questionCorrectAnimation = true;
         if (AudioManager* a = audioPlay.get()) a->PlayEffect("Win");
         revealing = true;
@@ -322,7 +301,7 @@ void GameManager::judge(int button) {
                 break;
         }
     } else {
-        paint(button, kWrong);
+        paint(button, answerTiles::kWrong);
         if (AudioManager* a = audioPlay.get()) a->PlayEffect("Wrong");
         passedFirstTime = false;
         if (gentle && ++wrongTaps == GentleMode::kWrongTapsBeforeGlow)
@@ -330,16 +309,9 @@ void GameManager::judge(int button) {
     }
 }
 
-int GameManager::shownOn(int button) {
-    const engine::Text* label = option(button).get();
-    const std::string shown = label ? label->text : std::string();
-    int value = -1;
-    std::from_chars(shown.data(), shown.data() + shown.size(), value);
-    return value;
-}
-
 void GameManager::sayTile(int button) {
-    if (Speech* speech = Speech::find(world())) speech->sayNumber(shownOn(button));
+    if (Speech* speech = Speech::find(world()))
+        speech->sayNumber(answerTiles::shownNumber(option(button).get()));
 }
 
 // A little slack for the clock's rounding over the frames.
@@ -372,7 +344,7 @@ engine::Routine GameManager::reveal(int button) {
     co_await wait(revealScore);
     revealing = false;
     newQuestion = true;
-    paint(button, kPlain);
+    paint(button, answerTiles::kPlain);
 }
 
 engine::Routine GameManager::but1() { return reveal(0); }
@@ -385,7 +357,7 @@ void GameManager::tap(int button) {
     const bool firstTry = passedFirstTime && !revealing && !newQuestion;
     judge(button);
     if (!firstTry || (passedFirstTime && !revealing)) return;
-    const int given = passedFirstTime ? answer : shownOn(button);
+    const int given = passedFirstTime ? answer : answerTiles::shownNumber(option(button).get());
     MistakeBook::noteFirstTry({question1, Addition_or_Subtraction, question2}, passedFirstTime,
                               given);
 }

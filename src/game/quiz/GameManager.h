@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
+#include "game/quiz/AnswerTiles.h"
 #include "game/shell/AudioManager.h"
 
 // The quiz controller. In the quiz scene it asks the questions, shows four
@@ -66,10 +67,9 @@ public:
     engine::Ref<engine::GameObject> theCaldendarButton;
     engine::Ref<engine::GameObject> theNewFeaturesScreens;
     engine::Ref<engine::GameObject> disableAdManager;
-    // A tick and a cross on each answer button, shown with the green and the
-    // red, so that right and wrong do not rest on colour alone.
-    std::array<engine::Ref<engine::GameObject>, 4> rightMarks;
-    std::array<engine::Ref<engine::GameObject>, 4> wrongMarks;
+    // A tick and a cross on each answer button (answerTiles).
+    answerTiles::Marks rightMarks;
+    answerTiles::Marks wrongMarks;
     // The sign drawn in the digits' style beside the label that carries it.
     engine::Ref<engine::Image> signImage;
     engine::Sprite plusSign;
@@ -90,10 +90,6 @@ public:
 
     static inline int passedFirstTimeCounter = 0;
     static inline int totalQuestionsAsked = 0;
-
-    static constexpr engine::Color kRight = engine::Color::green();
-    static constexpr engine::Color kWrong = engine::Color::red();
-    static constexpr engine::Color kPlain = engine::Color::white();
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -128,7 +124,6 @@ private:
     // Gentle mode reads the number on a tile the child touched.
     void sayTile(int button);
     // The number a tile shows, or -1.
-    int shownOn(int button);
     // The right answer stays lit for `revealScore` seconds; then the next question is due.
     engine::Routine reveal(int button);
     void paint(int button, engine::Color color);

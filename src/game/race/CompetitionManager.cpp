@@ -7,6 +7,7 @@
 #include "game/quiz/dot.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/playerCarScript.h"
+#include "game/shell/Speech.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
 
@@ -120,6 +121,8 @@ void CompetitionManager::questionAsked() {
     for (int box = 0; box < 4; ++box)
         setText(option(box), std::to_string(numbersTest[static_cast<std::size_t>(box) + 1]));
     setText(option(ansInRandomBox), std::to_string(theAnswer));
+    if (Speech* speech = Speech::find(world()))
+        speech->saySum(firstNumber, theMathSign, secondNumber);
 }
 
 void CompetitionManager::GenerateRandomList() {
@@ -138,37 +141,31 @@ void CompetitionManager::GenerateRandomList() {
 }
 
 engine::Ref<engine::Text>& CompetitionManager::option(int box) {
-    const std::array<engine::Ref<engine::Text>*, 4> labels = {&Option1, &Option2, &Option3,
-                                                              &Option4};
-    return *labels[static_cast<std::size_t>(box & 3)];
+    return answerTiles::pick(box, Option1, Option2, Option3, Option4);
 }
 
 engine::Ref<engine::Button>& CompetitionManager::buttonAt(int box) {
-    const std::array<engine::Ref<engine::Button>*, 4> buttons = {&button1, &button2, &button3,
-                                                                 &button4};
-    return *buttons[static_cast<std::size_t>(box & 3)];
+    return answerTiles::pick(box, button1, button2, button3, button4);
 }
 
 void CompetitionManager::paint(int box, engine::Color color) {
-    const std::size_t i = static_cast<std::size_t>(box);
-    if (engine::Button* b = buttonAt(box).get())
-        if (auto* img = b->gameObject().getComponent<engine::Image>()) img->color = color;
-    show(rightMarks[i], color == kRight);
-    show(wrongMarks[i], color == kWrong);
+    answerTiles::paint(buttonAt(box).get(), rightMarks, wrongMarks, box, color);
 }
 
 void CompetitionManager::judge(int box) {
     // The answered sum stays on screen for the reveal; a tap then would be
     // judged against it again and counted twice.
     if (revealing || newQuestion) return;
+    if (Speech* speech = Speech::find(world()))
+        speech->sayNumber(answerTiles::shownNumber(option(box).get()));
     if (box != ansInRandomBox) {
-        paint(box, kWrong);
+        paint(box, answerTiles::kWrong);
         if (AudioManager* a = audioPlay.get()) a->PlayEffect("Wrong");
         passedFirstTime = false;
         moveCarInCorrect();
         return;
     }
-    for (int i = 0; i < 4; ++i) paint(i, i == box ? kRight : kPlain);
+    for (int i = 0; i < 4; ++i) paint(i, i == box ? answerTiles::kRight : answerTiles::kPlain);
     dot::questionCorrectAnimation = true;
     answerCorrect = true;
     if (AudioManager* a = audioPlay.get()) a->PlayEffect("Win");
@@ -184,7 +181,7 @@ engine::Routine CompetitionManager::reveal(int box) {
     co_await wait(revealScore);
     revealing = false;
     newQuestion = true;
-    paint(box, kPlain);
+    paint(box, answerTiles::kPlain);
     // The first-try answer is counted with its question, at the end of the
     // reveal: a race that ends or is left during the reveal counts neither,
     // so that a day never has more right answers than questions.

@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
+#include "game/quiz/AnswerTiles.h"
 #include "game/shell/AudioManager.h"
 
 class playerCarScript;
@@ -64,10 +65,9 @@ public:
     engine::Ref<engine::Image> signImage;
     engine::Sprite plusSign;
     engine::Sprite minusSign;
-    // A tick and a cross on each answer button, shown with the green and the
-    // red, so that right and wrong do not rest on colour alone.
-    std::array<engine::Ref<engine::GameObject>, 4> rightMarks;
-    std::array<engine::Ref<engine::GameObject>, 4> wrongMarks;
+    // A tick and a cross on each answer button (answerTiles).
+    answerTiles::Marks rightMarks;
+    answerTiles::Marks wrongMarks;
     // A right answer is being shown; taps wait for the next question.
     bool revealing = false;
 
@@ -75,10 +75,6 @@ public:
     static inline std::string minutes;
     static inline std::string seconds;
     static inline std::string splitSeconds;
-
-    static constexpr engine::Color kRight = engine::Color::green();
-    static constexpr engine::Color kWrong = engine::Color::red();
-    static constexpr engine::Color kPlain = engine::Color::white();
 
     void onCreate() override;
     void onFrame() override;

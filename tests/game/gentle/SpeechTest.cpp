@@ -326,3 +326,23 @@ TEST(Speech, SwitchingTheSoundEffectsOffStopsAReading) {
     w.game.run("wait 5");
     EXPECT_TRUE(speechIn(w.game.sounds()).empty()) << "the rest of the sum is dropped";
 }
+
+// The race reads its sums as the quiz does, and a touched tile says its number.
+TEST(Speech, TheRaceReadsItsSumsAndTheTouchedTilesNumber) {
+    World w(true);
+    w.game.run("load af_competitionMode");
+    w.game.run("frames 1");
+    auto race = [&](const std::string& field) {
+        return std::stoi(w.game.value("get CompetitionManager." + field));
+    };
+    EXPECT_EQ(clipsOf(w.listen(6)),
+              sumClips(race("firstNumber"), race("theMathSign"), race("secondNumber")));
+
+    static const std::vector<std::string> kOps = {"answer_one", "answer_two", "answer_three",
+                                                  "answer_four"};
+    const int wrong = (race("ansInRandomBox") + 1) % 4;
+    const std::string shown =
+        w.game.value("text CompetitionManager.Option" + std::to_string(wrong + 1));
+    w.game.run("press CompetitionManager." + kOps[static_cast<std::size_t>(wrong)]);
+    EXPECT_EQ(clipsOf(w.listen(3)), Speech::numberClips(std::stoi(shown)));
+}
