@@ -13,6 +13,7 @@
 #include "game/shell/LevelManager.h"
 #include "game/wardrobe/competitionClothesManager.h"
 #include "scenes/Common.h"
+#include "scenes/GoodbyeCard.h"
 #include "scenes/MonsterParts.h"
 #include "scenes/Scenes.h"
 
@@ -302,6 +303,9 @@ void buildCompetitionMode(engine::World& w) {
                kBigButton)
         .bind(*enemyScript, "raceAgain");
     panelClose(w, *lose.root, "LoseClose", {440, 290}).bind(*enemyScript, "closeLoseScreen");
+
+    // Once the day's play time is up, no race begins either.
+    addGoodbyeCard(w, canvas, levels, true);
 }
 
 }  // namespace scenes

@@ -49,6 +49,7 @@ void PlayClock::save() {
 
 void PlayClock::onFirstFrame() {
     save();
+    startTime();
     engine::show(goodbyeCard, false);
     if (guardsQuiz) sayGoodbyeIfTimeIsUp();
 }
@@ -62,11 +63,17 @@ void PlayClock::onFrame() {
 bool PlayClock::sayGoodbyeIfTimeIsUp() {
     if (!timeIsUp(world())) return false;
     engine::show(goodbyeCard, true);
+    // Nothing of a quiz or a race that did not begin moves on under the card.
+    if (guardsQuiz) {
+        world().setTimeScale(0);
+        stoppedTime = true;
+    }
     return true;
 }
 
 void PlayClock::goodbye() {
     save();
+    startTime();
     const bool many = world().profiles().children().size() > 1;
     world().loadScene(many ? sceneNames::ChildPicker : sceneNames::MainMenu);
 }
@@ -79,7 +86,14 @@ void PlayClock::letPlayOn() {
             if (!c || answer != engine::GrownUpAnswer::Passed) return;
             c->world().store().setString(keys::LimitLiftedOn, today(c->world()));
             engine::show(c->goodbyeCard, false);
+            c->startTime();
         });
+}
+
+void PlayClock::startTime() {
+    if (!stoppedTime) return;
+    world().setTimeScale(1);
+    stoppedTime = false;
 }
 
 void PlayClock::describe(engine::Describer& d) {
@@ -93,4 +107,5 @@ void PlayClock::describe(engine::Describer& d) {
 
 void PlayClock::describeStatics(engine::Describer& d) {
     d.field("unsavedSeconds", unsavedSeconds, 0.0f, 86400.0f);
+    d.field("stoppedTime", stoppedTime);
 }

@@ -14,10 +14,10 @@ class World;
 
 // Counts the time a child plays into the day's whole seconds in the child's
 // own store, and says goodbye kindly once the day's time reaches the limit a
-// grown-up set: on the results screen after the count-up, and on a quiz that
-// would start later that day, never in the middle of one. Every scene holds
-// one; the time since the last save is saved when a scene opens and with the
-// day keys at the end of a quiz.
+// grown-up set: on the results screen after the count-up, and on a quiz or a
+// race that would start later that day (whose time then stands still), never
+// in the middle of one. Every scene holds one; the time since the last save is
+// saved when a scene opens and with the day keys at the end of a quiz.
 class PlayClock final : public engine::Behaviour<PlayClock> {
 public:
     static constexpr const char* kClassName = "PlayClock";
@@ -26,6 +26,8 @@ public:
 
     // Seconds played since the last save, across scene changes.
     static inline float unsavedSeconds = 0;
+    // The card stopped the world's time, which runs again in the next scene.
+    static inline bool stoppedTime = false;
 
     // The goodbye card, shown when the day's time is up; the quiz scene's card
     // shows from its first frame, so that no sum is asked.
@@ -38,7 +40,10 @@ public:
     void onFrame() override;
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
-    static void resetStatics() { unsavedSeconds = 0; }
+    static void resetStatics() {
+        unsavedSeconds = 0;
+        stoppedTime = false;
+    }
 
     // The day's seconds with the whole seconds not yet saved, as a key and value
     // to save with the day keys; the part of a second left over waits for the next.
@@ -58,4 +63,5 @@ public:
 
 private:
     void save();
+    void startTime();
 };

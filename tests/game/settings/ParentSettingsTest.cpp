@@ -180,3 +180,22 @@ TEST(ParentSettings, AKeyboardTypesOnTheLetterPad) {
     game.run("frames 1");
     EXPECT_EQ(game.value("get ParentSettings.typed"), "Annabel") << "a closed pad types nothing";
 }
+
+// No race begins once the day's time is up either: the card shows before the
+// start and the race's clock stands still under it.
+TEST(PlayTime, AtTheLimitNoRaceBegins) {
+    GameWorld game;
+    game.run("store set dailyLimitMinutes int 15");
+    game.run("store set playSeconds2024-11-01 int 900");
+    game.run("frames 2");
+    game.run("load af_competitionMode");
+    game.run("frames 2");
+    EXPECT_EQ(game.value("shown PlayClock.goodbyeCard"), "true");
+    const std::string clock = game.value("get CompetitionManager.targetTime");
+    game.run("frames 30");
+    EXPECT_EQ(game.value("get CompetitionManager.targetTime"), clock) << "the clock stands still";
+    game.run("press PlayClock.goodbye");
+    game.run("frames 1");
+    EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
+    EXPECT_EQ(game.world().timeScale(), 1.0f) << "the menu's time runs again";
+}
