@@ -72,4 +72,23 @@ public:
     ProgressStore* storeOf(int) override { return nullptr; }
 };
 
+// The list of children as a store keeps it ("child2.monster", "child2.colour",
+// "child2.name", "chosen"), for every Profiles that keeps one.
+namespace childList {
+
+// Whether the list holds a line for the child in `slot`.
+bool listed(ProgressStore& list, int slot);
+// The child in `slot` as the list holds it; a monster or colour it lacks (or holds out of
+// range) is the slot's own.
+ChildProfile read(ProgressStore& list, int slot);
+// Writes the child's line as one.
+void remember(ProgressStore& list, const ChildProfile& child);
+// The slot chosen last, or 0 when the list holds none.
+int chosen(ProgressStore& list);
+// The child to add beside `existing`: the lowest free slot, the first monster and the first
+// colour no other child has; nothing when every slot is taken.
+std::optional<ChildProfile> next(const std::vector<ChildProfile>& existing);
+
+}  // namespace childList
+
 }  // namespace engine

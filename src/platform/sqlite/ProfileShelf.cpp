@@ -6,22 +6,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string childKey(int slot, const char* what) {
-    return "child" + std::to_string(slot) + "." + what;
-}
-
-// A stored choice between 0 and count - 1, or `fallback` when the list holds none.
-int storedChoice(engine::ProgressStore& list, const std::string& key, int count, int fallback) {
-    const std::optional<engine::StoredValue> v = list.read(key);
-    if (!v || !std::holds_alternative<std::int32_t>(*v)) return fallback;
-    const std::int32_t n = std::get<std::int32_t>(*v);
-    return n >= 0 && n < count ? n : fallback;
-}
-
-}  // namespace
-
 std::string ratePromptPath(const std::string& progressPath) {
     if (progressPath.empty() || progressPath == ":memory:") return ":memory:";
     const fs::path progress(progressPath);
@@ -62,15 +46,11 @@ ProfileShelf::ProfileShelf(std::string firstStorePath, engine::Log& log)
     list_ = SqliteStore::open(listPath(first_), log);
     int found = 0;
     for (int slot = 1; slot <= kMaxChildren; ++slot) {
-        const bool listed = list_->hasKey(childKey(slot, "monster"));
+        const bool listed = engine::childList::listed(*list_, slot);
         std::error_code ec;
         const bool onDisk = !inMemory() && slot > 1 && fs::exists(storePath(first_, slot), ec);
         if (slot > 1 && !listed && !onDisk) continue;
-        engine::ChildProfile child;
-        child.slot = slot;
-        child.monster = storedChoice(*list_, childKey(slot, "monster"), kMonsters, slot - 1);
-        child.colour = storedChoice(*list_, childKey(slot, "colour"), kColours, slot - 1);
-        child.name = list_->getString(childKey(slot, "name"));
+        const engine::ChildProfile child = engine::childList::read(*list_, slot);
         children_[static_cast<std::size_t>(slot)] = child;
         if (!listed) {
             remember(child);
@@ -80,7 +60,7 @@ ProfileShelf::ProfileShelf(std::string firstStorePath, engine::Log& log)
     if (found > 0)
         log.write("children's list " + listPath(first_) + " did not hold " + std::to_string(found) +
                   " of the children's stores found beside " + first_ + "; added them to it");
-    const int chosen = storedChoice(*list_, "chosen", kMaxChildren + 1, 1);
+    const int chosen = engine::childList::chosen(*list_);
     choose(has(chosen) ? chosen : 1);
 }
 
@@ -93,9 +73,7 @@ bool ProfileShelf::has(int slot) const {
 }
 
 void ProfileShelf::remember(const engine::ChildProfile& child) {
-    list_->writeAll({{childKey(child.slot, "monster"), engine::StoredValue{child.monster}},
-                     {childKey(child.slot, "colour"), engine::StoredValue{child.colour}},
-                     {childKey(child.slot, "name"), engine::StoredValue{child.name}}});
+    engine::childList::remember(*list_, child);
 }
 
 void ProfileShelf::openStores(int slot) {
@@ -114,33 +92,13 @@ std::vector<engine::ChildProfile> ProfileShelf::children() const {
 }
 
 std::optional<int> ProfileShelf::add() {
-    int slot = 0;
-    std::array<bool, kMonsters> monsterTaken{};
-    std::array<bool, kColours> colourTaken{};
-    for (int s = kMaxChildren; s >= 1; --s) {
-        if (!has(s)) {
-            slot = s;
-            continue;
-        }
-        const engine::ChildProfile& c = *children_[static_cast<std::size_t>(s)];
-        monsterTaken[static_cast<std::size_t>(c.monster)] = true;
-        colourTaken[static_cast<std::size_t>(c.colour)] = true;
-    }
-    if (slot == 0) return std::nullopt;
-    auto firstFree = [](const auto& taken) {
-        for (std::size_t k = 0; k < taken.size(); ++k)
-            if (!taken[k]) return static_cast<int>(k);
-        return 0;
-    };
-    engine::ChildProfile child;
-    child.slot = slot;
-    child.monster = firstFree(monsterTaken);
-    child.colour = firstFree(colourTaken);
-    children_[static_cast<std::size_t>(slot)] = child;
-    remember(child);
+    const std::optional<engine::ChildProfile> child = engine::childList::next(children());
+    if (!child) return std::nullopt;
+    children_[static_cast<std::size_t>(child->slot)] = *child;
+    remember(*child);
     // The store file is made now, so that a list lost later is rebuilt with this child.
-    openStores(slot);
-    return slot;
+    openStores(child->slot);
+    return child->slot;
 }
 
 bool ProfileShelf::setName(int slot, const std::string& name) {

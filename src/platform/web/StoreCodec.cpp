@@ -38,6 +38,11 @@ void StoreEncoder::record(const engine::RecordChange& change) {
     if (change.text) text(*change.text);
 }
 
+void StoreEncoder::clear() {
+    bytes_.push_back(static_cast<std::uint8_t>(Entry::Clear));
+    text("");
+}
+
 bool StoreDecoder::u32(std::uint32_t& out) {
     if (length_ - at_ < 4) return false;
     out = 0;
@@ -65,7 +70,7 @@ bool StoreDecoder::next(Item& out) {
 bool StoreDecoder::entry(Item& out) {
     if (at_ >= length_) return false;
     const std::uint8_t kind = data_[at_++];
-    if (kind > static_cast<std::uint8_t>(Entry::Unrecord)) return false;
+    if (kind > static_cast<std::uint8_t>(Entry::Clear)) return false;
     out.kind = static_cast<Entry>(kind);
     if (!text(out.key)) return false;
     std::uint32_t bits = 0;
@@ -92,6 +97,8 @@ bool StoreDecoder::entry(Item& out) {
             return true;
         case Entry::Unrecord:
             return text(out.id);
+        case Entry::Clear:
+            return true;
     }
     return false;
 }

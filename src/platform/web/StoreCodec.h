@@ -17,12 +17,21 @@ namespace platform::web {
 //   2 string  key, text
 //   3 record  table, id, text        (sets the row)
 //   4 unrecord table, id             (takes the row out)
-enum class Entry : std::uint8_t { Int = 0, Float = 1, String = 2, Record = 3, Unrecord = 4 };
+//   5 clear    "" (empties the database: every key and record)
+enum class Entry : std::uint8_t {
+    Int = 0,
+    Float = 1,
+    String = 2,
+    Record = 3,
+    Unrecord = 4,
+    Clear = 5
+};
 
 class StoreEncoder final {
 public:
     void value(std::string_view key, const engine::StoredValue& v);
     void record(const engine::RecordChange& change);
+    void clear();
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:

@@ -18,6 +18,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebExporter.h"
 #include "platform/web/WebPlatform.h"
+#include "platform/web/WebProfiles.h"
 #include "platform/web/WebStore.h"
 #include "scenes/BuildList.h"
 #include "scenes/StarParts.h"
@@ -28,13 +29,8 @@ namespace {
 
 using namespace platform::web;
 
-// The databases the page keeps: the child's progress and the rate prompt's own.
-constexpr std::int32_t kProgressDb = 0;
-constexpr std::int32_t kRatePromptDb = 1;
-
 struct Game {
-    WebStore progress{kProgressDb};
-    WebStore rateStore{kRatePromptDb};
+    WebProfiles children;
     platform::SettableClock clock;
     engine::RecordingPlatform kind;
     WebPlatform device{kind};
@@ -63,9 +59,10 @@ engine::Services servicesOf(Game& g) {
     platform::RatePromptSettings rate;
     rate.storeUrl = scenes::rateStoreAddress();
     rate.check = scenes::grownUpCheckLook();
-    g.ratePrompt = std::make_unique<platform::InGameRatePrompt>(g.rateStore, rate);
+    g.ratePrompt = std::make_unique<platform::InGameRatePrompt>(g.children.ratePromptStore(), rate);
     engine::Services s;
-    s.store = &g.progress;
+    s.store = g.children.chosenStore();
+    s.profiles = &g.children;
     s.clock = &g.clock;
     s.platform = &g.device;
     s.audio = &g.audio;
@@ -93,14 +90,16 @@ SUMSTARS_EXPORT(sumstars_create) void sumstarsCreate(std::int32_t platformKind) 
                                               : engine::PlatformKind::Other);
 }
 
-// The rows of database `db` (0 progress, 1 the rate prompt's), as the inbox holds them;
-// 0 when some rows were damaged (the others are kept).
+// The rows of database `db` (numbered as WebProfiles.h numbers them), as the inbox holds
+// them; 0 when some rows were damaged (the others are kept).
 SUMSTARS_EXPORT(sumstars_load_store)
 std::int32_t sumstarsLoadStore(std::int32_t db, std::int32_t length, std::int32_t canSave) {
     if (!theGame || length < 0 || static_cast<std::size_t>(length) > inbox.size()) return 0;
-    WebStore& store = db == kRatePromptDb ? theGame->rateStore : theGame->progress;
-    store.setCanSave(canSave != 0);
-    return store.load(inbox.data(), static_cast<std::size_t>(length)) ? 1 : 0;
+    WebStore* store = theGame->children.database(db);
+    if (!store) return 0;
+    theGame->children.found(db);
+    store->setCanSave(canSave != 0);
+    return store->load(inbox.data(), static_cast<std::size_t>(length)) ? 1 : 0;
 }
 
 // The page's word on database `db` after a write failed (0) or worked again (1): the game
@@ -108,16 +107,18 @@ std::int32_t sumstarsLoadStore(std::int32_t db, std::int32_t length, std::int32_
 SUMSTARS_EXPORT(sumstars_store_can_save)
 void sumstarsStoreCanSave(std::int32_t db, std::int32_t canSave) {
     if (!theGame) return;
-    (db == kRatePromptDb ? theGame->rateStore : theGame->progress).setCanSave(canSave != 0);
+    if (WebStore* store = theGame->children.database(db)) store->setCanSave(canSave != 0);
 }
 
 // Builds the first scene for a screen of that many pixels, the generator seeded from the
-// two halves of `seed`.
+// two halves of `seed`; `severalChildren`: whether the page can keep more than one child's
+// progress.
 SUMSTARS_EXPORT(sumstars_start)
 void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHigh,
-                   std::uint32_t seedLow) {
+                   std::uint32_t seedLow, std::int32_t severalChildren) {
     if (!theGame || theGame->world) return;
     Game& g = *theGame;
+    g.children.start(severalChildren != 0);
     g.world = std::make_unique<engine::World>(scenes::buildList(), servicesOf(g));
     g.world->log().setEcho(
         [](std::string_view line) { sumstarsLog(line.data(), static_cast<int>(line.size())); });
@@ -131,7 +132,8 @@ void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHi
     });
     g.world->random().Seed((static_cast<std::uint64_t>(seedHigh) << 32) | seedLow);
     g.world->setScreenSize(width, height);
-    g.world->start(0);
+    // With two children or more, each starts by finding their own monster.
+    g.world->start(g.children.children().size() > 1 ? scenes::childPickerIndex() : 0);
     g.driver = std::make_unique<platform::Driver>(*g.world, g.clock, g.kind);
 }
 

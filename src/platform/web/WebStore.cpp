@@ -9,7 +9,11 @@ bool WebStore::load(const std::uint8_t* data, std::size_t length) {
     StoreDecoder::Item item;
     std::vector<engine::RecordChange> records;
     while (rows.next(item)) {
-        if (item.kind == Entry::Record)
+        if (item.kind == Entry::Clear) {
+            values_.clear();
+            records_.clear();
+            records.clear();
+        } else if (item.kind == Entry::Record)
             records.push_back({item.key, item.id, std::get<std::string>(item.value)});
         else if (item.kind != Entry::Unrecord) values_.insert_or_assign(item.key, item.value);
     }
@@ -50,6 +54,19 @@ bool WebStore::writeWithRecords(
     }
     applyRecords(records);
     for (const auto& change : records) batch.record(change);
+    send(batch);
+    return canSave_;
+}
+
+}  // namespace platform::web
+
+namespace platform::web {
+
+bool WebStore::clear() {
+    values_.clear();
+    records_.clear();
+    StoreEncoder batch;
+    batch.clear();
     send(batch);
     return canSave_;
 }

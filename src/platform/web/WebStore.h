@@ -25,6 +25,9 @@ public:
     bool writeAll(const std::vector<std::pair<std::string, engine::StoredValue>>& values) override;
     bool writeWithRecords(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
                           const std::vector<engine::RecordChange>& records) override;
+    // Empties the store, here and in the page's database, as one step; the same answer as
+    // `write`.
+    bool clear();
     // False once the page said its database cannot take writes (no storage at all).
     bool canSave() const override { return canSave_; }
     void setCanSave(bool can) { canSave_ = can; }

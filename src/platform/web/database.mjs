@@ -58,33 +58,46 @@ export class Database {
                 else if (e.kind === Kind.Record)
                     db.exec({ sql: PUT_RECORD, bind: [text(e.key), text(e.id), text(e.value)] });
                 else if (e.kind === Kind.Unrecord) db.exec({ sql: DROP_RECORD, bind: [text(e.key), text(e.id)] });
+                else if (e.kind === Kind.Clear) {
+                    db.exec("DELETE FROM progress");
+                    db.exec("DELETE FROM records");
+                }
             }
         });
     }
 }
 
-// Opens SQLite and the named databases on the most lasting storage the browser has:
-// the origin-private file system (in a worker), else local storage, else memory.
-export async function openDatabases(names, { inWorker }) {
+// Opens SQLite on the most lasting storage the browser has: the origin-private file system
+// (in a worker), else local storage, else memory. Of `names`, the databases numbered in
+// `always` are opened at once, the others when they are already kept (a child added on an
+// earlier visit) or when the game first writes to them. Local storage keeps one database,
+// number `single` (the first child's progress); the others live in memory for the visit,
+// and `several` says so.
+export async function openDatabases(names, { inWorker, always, single }) {
     const { default: init } = await import("./sqlite/index.mjs");
     const sqlite3 = await init({ print: () => {}, printErr: (...a) => console.warn(...a) });
     let open = null;
+    let kept = () => false;
     let storage = "memory";
     if (inWorker) {
         try {
-            const pool = await sqlite3.installOpfsSAHPoolVfs({ name: "sumstars-progress" });
+            const pool = await sqlite3.installOpfsSAHPoolVfs({ name: "sumstars-progress", initialCapacity: 32 });
             open = (name) => new pool.OpfsSAHPoolDb("/" + name);
+            const files = new Set(pool.getFileNames());
+            kept = (name) => files.has("/" + name);
             storage = "opfs";
         } catch (e) {
             throw new Error("no origin-private file system: " + e.message);
         }
     } else if (sqlite3.oo1.JsStorageDb) {
-        // Local storage holds one database: the child's progress; the others (the rate
-        // prompt's) live in memory for the visit.
-        open = (name, i) => (i === 0 ? new sqlite3.oo1.JsStorageDb("local") : new sqlite3.oo1.DB(":memory:"));
+        open = (name, i) => (i === single ? new sqlite3.oo1.JsStorageDb("local") : new sqlite3.oo1.DB(":memory:"));
         storage = "local";
     }
     if (!open) open = () => new sqlite3.oo1.DB(":memory:");
-    const dbs = names.map((name, i) => new Database(sqlite3, open(name, i)));
-    return { dbs, storage };
+    const dbs = [];
+    const get = (i) => (dbs[i] ??= new Database(sqlite3, open(names[i], i)));
+    names.forEach((name, i) => {
+        if (always.includes(i) || kept(name)) get(i);
+    });
+    return { dbs, get, storage, several: storage === "opfs" };
 }

@@ -17,6 +17,17 @@ const MAX_CATCH_UP = 4;
 const DESIGN = { width: 1600, height: 1000 };
 const KEYS = { h: 0, H: 0, Escape: 1, " ": 3, Enter: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8 };
 
+// The progress databases, numbered as the game numbers them (WebProfiles.h): the children's
+// list, each child's progress, each child's rate prompt state; named as the desktop names
+// its files.
+const CHILDREN = 6;
+const child = (slot, what) => (slot === 1 ? `progress${what}.db` : `progress.child${slot}${what}.db`);
+const DATABASES = [
+    "progress.children.db",
+    ...Array.from({ length: CHILDREN }, (_, k) => child(k + 1, "")),
+    ...Array.from({ length: CHILDREN }, (_, k) => child(k + 1, ".rate-prompt")),
+];
+
 const canvas = document.getElementById("game");
 const painter = new Painter(canvas, base);
 const sounds = new Sounds(base);
@@ -257,7 +268,7 @@ async function main() {
     };
     const [{ instance }, opened] = await Promise.all([
         WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports).then(marked("wasm")),
-        openStore(["progress.db", "progress.rate.db"], new URLSearchParams(location.search).get("store") || "").then(
+        openStore(DATABASES, [0, 1, 1 + CHILDREN], new URLSearchParams(location.search).get("store") || "").then(
             marked("store")
         ),
         fonts.then(marked("fonts")),
@@ -272,12 +283,12 @@ async function main() {
     // Progress in memory only is lost with the page: the game tells a grown-up.
     const canSave = store.storage === "opfs" || store.storage === "local" ? 1 : 0;
     store.rows.forEach((rows, db) => {
-        if (!exports.sumstars_load_store(db, toInbox(rows), canSave))
-            console.warn(`progress: some rows of database ${db} could not be read`);
+        if (rows && !exports.sumstars_load_store(db, toInbox(rows), canSave))
+            console.warn(`progress: some rows of ${DATABASES[db]} could not be read`);
     });
     fitCanvas();
     const seed = crypto.getRandomValues(new Uint32Array(2));
-    exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1]);
+    exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1], store.several ? 1 : 0);
     listen();
     performance.mark("sumstars-scene");
     paint();

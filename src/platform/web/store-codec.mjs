@@ -2,11 +2,11 @@
 // (StoreCodec.h): entries of a kind byte and fields; little-endian 32-bit numbers,
 // texts as a 32-bit length and their UTF-8 bytes.
 //   0 int key int32 · 1 float key float32 · 2 string key text
-//   3 record table id text · 4 unrecord table id
+//   3 record table id text · 4 unrecord table id · 5 clear "" (empties the database)
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-export const Kind = { Int: 0, Float: 1, String: 2, Record: 3, Unrecord: 4 };
+export const Kind = { Int: 0, Float: 1, String: 2, Record: 3, Unrecord: 4, Clear: 5 };
 
 export function decode(bytes) {
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
@@ -34,6 +34,7 @@ export function decode(bytes) {
         else if (kind === Kind.String) out.push({ kind, key, value: text() });
         else if (kind === Kind.Record) out.push({ kind, key, id: text(), value: text() });
         else if (kind === Kind.Unrecord) out.push({ kind, key, id: text() });
+        else if (kind === Kind.Clear) out.push({ kind, key });
         else throw new Error("an entry of unknown kind " + kind);
     }
     return out;

@@ -3,23 +3,25 @@
 // they come.
 import { openDatabases } from "./database.mjs";
 
-let dbs = null;
+let opened = null;
 // The databases whose last write failed.
 const failing = new Set();
 onmessage = async (event) => {
     const m = event.data;
     if (m.type === "open") {
         try {
-            const opened = await openDatabases(m.names, { inWorker: true });
-            dbs = opened.dbs;
-            const rows = dbs.map((db) => db.readAll());
-            postMessage({ type: "opened", storage: opened.storage, rows }, rows.map((r) => r.buffer));
+            opened = await openDatabases(m.names, { inWorker: true, always: m.always });
+            const rows = Array.from(m.names, (_, i) => (opened.dbs[i] ? opened.dbs[i].readAll() : null));
+            postMessage(
+                { type: "opened", storage: opened.storage, several: opened.several, rows },
+                rows.filter(Boolean).map((r) => r.buffer)
+            );
         } catch (e) {
             postMessage({ type: "unavailable", message: String(e && e.message ? e.message : e) });
         }
-    } else if (m.type === "write" && dbs) {
+    } else if (m.type === "write" && opened) {
         try {
-            dbs[m.db].write(m.bytes);
+            opened.get(m.db).write(m.bytes);
             if (failing.has(m.db)) {
                 failing.delete(m.db);
                 postMessage({ type: "saved", db: m.db });

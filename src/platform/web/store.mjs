@@ -5,7 +5,7 @@
 // cannot save).
 import { openDatabases } from "./database.mjs";
 
-function openInWorker(names) {
+function openInWorker(names, always) {
     return new Promise((resolve) => {
         let worker;
         try {
@@ -20,7 +20,8 @@ function openInWorker(names) {
             if (m.type === "opened") {
                 const store = {
                     storage: m.storage,
-                    rows: m.rows.map((r) => new Uint8Array(r)),
+                    several: m.several,
+                    rows: m.rows.map((r) => (r ? new Uint8Array(r) : null)),
                     write: (db, bytes) => worker.postMessage({ type: "write", db, bytes }, [bytes.buffer]),
                     onSaving: () => {},
                 };
@@ -35,24 +36,28 @@ function openInWorker(names) {
                 resolve(null);
             }
         };
-        worker.postMessage({ type: "open", names });
+        worker.postMessage({ type: "open", names, always });
     });
 }
 
-// `where` "local" skips the worker (the page's address may ask it: ?store=local), so the
-// fallback can be tried in a browser that has both.
-export async function openStore(names, where = "") {
-    const inWorker = typeof Worker !== "undefined" && where !== "local" ? await openInWorker(names) : null;
+// Opens the databases of `names`: those numbered in `always` at once, the others when they
+// are kept or first written; `always[1]` is the one kept where only one can be. `rows[i]`
+// are the rows of database i, or null where it is not kept yet. `where` "local" skips the
+// worker (the page's address may ask it: ?store=local), so the fallback can be tried in a
+// browser that has both.
+export async function openStore(names, always, where = "") {
+    const inWorker = typeof Worker !== "undefined" && where !== "local" ? await openInWorker(names, always) : null;
     if (inWorker) return inWorker;
     try {
-        const { dbs, storage } = await openDatabases(names, { inWorker: false });
+        const { dbs, get, storage, several } = await openDatabases(names, { inWorker: false, always, single: always[1] });
         const failing = new Set();
         const store = {
             storage,
-            rows: dbs.map((db) => db.readAll()),
+            several,
+            rows: Array.from(names, (_, i) => (dbs[i] ? dbs[i].readAll() : null)),
             write: (db, bytes) => {
                 try {
-                    dbs[db].write(bytes);
+                    get(db).write(bytes);
                     if (failing.delete(db)) store.onSaving(db, true);
                 } catch (e) {
                     console.warn("progress not saved: " + e.message);
@@ -65,6 +70,6 @@ export async function openStore(names, where = "") {
         return store;
     } catch (e) {
         console.warn("no progress database: " + e.message);
-        return { storage: "none", rows: names.map(() => new Uint8Array(0)), write: () => {}, onSaving: () => {} };
+        return { storage: "none", several: false, rows: names.map(() => null), write: () => {}, onSaving: () => {} };
     }
 }

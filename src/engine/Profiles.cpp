@@ -1,0 +1,69 @@
+#include "engine/Profiles.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine::childList {
+
+namespace {
+
+std::string key(int slot, const char* what) { return "child" + std::to_string(slot) + "." + what; }
+
+// A stored choice between 0 and count - 1, or `fallback` when the list holds none.
+int storedChoice(ProgressStore& list, const std::string& key, int count, int fallback) {
+    const std::optional<StoredValue> v = list.read(key);
+    if (!v || !std::holds_alternative<std::int32_t>(*v)) return fallback;
+    const std::int32_t n = std::get<std::int32_t>(*v);
+    return n >= 0 && n < count ? n : fallback;
+}
+
+}  // namespace
+
+bool listed(ProgressStore& list, int slot) { return list.hasKey(key(slot, "monster")); }
+
+ChildProfile read(ProgressStore& list, int slot) {
+    ChildProfile child;
+    child.slot = slot;
+    child.monster = storedChoice(list, key(slot, "monster"), Profiles::kMonsters, slot - 1);
+    child.colour = storedChoice(list, key(slot, "colour"), Profiles::kColours, slot - 1);
+    child.name = list.getString(key(slot, "name"));
+    return child;
+}
+
+void remember(ProgressStore& list, const ChildProfile& child) {
+    list.writeAll({{key(child.slot, "monster"), StoredValue{child.monster}},
+                   {key(child.slot, "colour"), StoredValue{child.colour}},
+                   {key(child.slot, "name"), StoredValue{child.name}}});
+}
+
+int chosen(ProgressStore& list) {
+    return storedChoice(list, "chosen", Profiles::kMaxChildren + 1, 0);
+}
+
+std::optional<ChildProfile> next(const std::vector<ChildProfile>& existing) {
+    std::array<bool, Profiles::kMaxChildren + 1> slotTaken{};
+    std::array<bool, Profiles::kMonsters> monsterTaken{};
+    std::array<bool, Profiles::kColours> colourTaken{};
+    for (const ChildProfile& c : existing) {
+        if (c.slot >= 1 && c.slot <= Profiles::kMaxChildren)
+            slotTaken[static_cast<std::size_t>(c.slot)] = true;
+        if (c.monster >= 0 && c.monster < Profiles::kMonsters)
+            monsterTaken[static_cast<std::size_t>(c.monster)] = true;
+        if (c.colour >= 0 && c.colour < Profiles::kColours)
+            colourTaken[static_cast<std::size_t>(c.colour)] = true;
+    }
+    auto firstFree = [](const auto& taken, std::size_t from) {
+        for (std::size_t k = from; k < taken.size(); ++k)
+            if (!taken[k]) return static_cast<int>(k);
+        return -1;
+    };
+    const int slot = firstFree(slotTaken, 1);
+    if (slot < 0) return std::nullopt;
+    ChildProfile child;
+    child.slot = slot;
+    child.monster = std::max(0, firstFree(monsterTaken, 0));
+    child.colour = std::max(0, firstFree(colourTaken, 0));
+    return child;
+}
+
+}  // namespace engine::childList
