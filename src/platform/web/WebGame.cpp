@@ -169,6 +169,17 @@ SUMSTARS_EXPORT(sumstars_key) void sumstarsKey(std::int32_t key) {
     theGame->world->queueInput(e);
 }
 
+// Letters typed on a keyboard, as the inbox holds them in UTF-8.
+SUMSTARS_EXPORT(sumstars_text) void sumstarsText(std::int32_t length) {
+    if (!theGame || !theGame->world || length <= 0 ||
+        static_cast<std::size_t>(length) > inbox.size())
+        return;
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::Text;
+    e.text.assign(reinterpret_cast<const char*>(inbox.data()), static_cast<std::size_t>(length));
+    theGame->world->queueInput(e);
+}
+
 // The browser's back button, as the game's back key; 0 when the game has nothing to go back
 // from (the menu, nothing open on it), so that the page lets the browser go back instead.
 SUMSTARS_EXPORT(sumstars_back) std::int32_t sumstarsBack() {

@@ -15,7 +15,18 @@ const FRAME_MS = 1000 / 60;
 // frames, then goes on from now.
 const MAX_CATCH_UP = 4;
 const DESIGN = { width: 1600, height: 1000 };
-const KEYS = { h: 0, H: 0, Escape: 1, " ": 3, Enter: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8 };
+const KEYS = {
+    h: 0,
+    H: 0,
+    Escape: 1,
+    " ": 3,
+    Enter: 4,
+    ArrowLeft: 5,
+    ArrowRight: 6,
+    ArrowUp: 7,
+    ArrowDown: 8,
+    Backspace: 10,
+};
 
 // The progress databases, numbered as the game numbers them (WebProfiles.h): the children's
 // list, each child's progress, each child's rate prompt state; named as the desktop names
@@ -232,6 +243,9 @@ function listen() {
     });
     window.addEventListener("keydown", (e) => {
         sounds.unlock();
+        if (e.ctrlKey || e.metaKey || e.altKey) return;
+        // A letter or a space is also typed text (a grown-up naming a child).
+        if (e.key.length === 1) exports.sumstars_text(toInbox(toUtf8.encode(e.key)));
         if (e.repeat || !(e.key in KEYS)) return;
         exports.sumstars_key(KEYS[e.key]);
         e.preventDefault();
