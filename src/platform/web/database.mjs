@@ -81,7 +81,13 @@ export async function openDatabases(names, { inWorker, always, single }) {
     let storage = "memory";
     if (inWorker) {
         try {
-            const pool = await sqlite3.installOpfsSAHPoolVfs({ name: "sumstars-progress", initialCapacity: 32 });
+            // Its own log stays quiet: a pool another tab holds is an expected case, which
+            // the page tells as a warning when it falls back.
+            const pool = await sqlite3.installOpfsSAHPoolVfs({
+                name: "sumstars-progress",
+                initialCapacity: 32,
+                verbosity: 0,
+            });
             open = (name) => new pool.OpfsSAHPoolDb("/" + name);
             const files = new Set(pool.getFileNames());
             kept = (name) => files.has("/" + name);

@@ -32,6 +32,7 @@ function openInWorker(names, always) {
                 };
                 resolve(store);
             } else if (m.type === "unavailable") {
+                console.warn("progress on local storage: " + m.message);
                 worker.terminate();
                 resolve(null);
             }
