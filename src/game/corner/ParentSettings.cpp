@@ -41,6 +41,15 @@ void flip(engine::ProgressStore& store, const Switch& s) {
     store.setInt(s.key, isOn(store, s) ? 0 : 1);
 }
 
+// The menu's own switch changes the key, the menu's look and the music or the
+// sound at once. It knows a stored 0 or 1 only, which the key is given first.
+void flipThroughMenu(engine::ProgressStore& store, const Switch& s, LevelManager* menu,
+                     void (LevelManager::*menuSwitch)()) {
+    if (!menu) return flip(store, s);
+    store.setInt(s.key, isOn(store, s) ? 1 : 0);
+    (menu->*menuSwitch)();
+}
+
 }  // namespace
 
 bool ParentSettings::houseAdsOn(engine::World& world) { return isOn(world.store(), kSwitches[2]); }
@@ -118,18 +127,17 @@ void ParentSettings::close() {
     show(settingsPanel, false);
 }
 
+LevelManager* ParentSettings::playingMenu() {
+    return playing() ? world().findComponent<LevelManager>() : nullptr;
+}
+
 void ParentSettings::switchMusic() {
-    // The menu's own switch changes the key, its look and the music at once.
-    LevelManager* menu = world().findComponent<LevelManager>();
-    if (menu && playing() && store().hasKey(keys::Musicing)) menu->music();
-    else flip(store(), kSwitches[0]);
+    flipThroughMenu(store(), kSwitches[0], playingMenu(), &LevelManager::music);
     showMarks();
 }
 
 void ParentSettings::switchSound() {
-    LevelManager* menu = world().findComponent<LevelManager>();
-    if (menu && playing() && store().hasKey(keys::SoundFX)) menu->soundEff();
-    else flip(store(), kSwitches[1]);
+    flipThroughMenu(store(), kSwitches[1], playingMenu(), &LevelManager::soundEff);
     showMarks();
 }
 

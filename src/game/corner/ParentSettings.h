@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 
+class LevelManager;
+
 namespace engine {
 class World;
 class ProgressStore;
@@ -76,6 +78,8 @@ public:
 private:
     engine::ProgressStore& store();
     bool playing() const;
+    // The scene's menu navigation while the page shows the child who plays.
+    LevelManager* playingMenu();
     void showOnTop(const engine::Ref<engine::GameObject>& panel);
     void typeFromKeyboard();
     void refreshCorner();

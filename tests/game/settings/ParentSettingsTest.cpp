@@ -83,6 +83,21 @@ TEST(ParentSettings, MusicAndSoundStayInStepWithTheMenusSwitches) {
     EXPECT_EQ(game.value("sprite LevelManager.musicControl"), "ui/music_on.svg");
 }
 
+// A music key the game never writes (a damaged store) reads as off, and the
+// page's switch turns the music on from it, with the menu's look and its sound.
+TEST(ParentSettings, AMusicKeyOfAnotherValueSwitchesOnFromOff) {
+    GameWorld game;
+    game.run("frames 2");
+    game.run("store set Musicing int 5");
+    game.run("press LevelManager.settingsMenu");
+    testing_support::openSettingsPage(game);
+    EXPECT_EQ(game.value("shown ParentSettings.switchMarks[1]"), "true") << "off";
+    game.run("press ParentSettings.switchMusic");
+    EXPECT_EQ(game.value("store get Musicing"), "int 1");
+    EXPECT_EQ(game.value("shown ParentSettings.switchMarks[0]"), "true");
+    EXPECT_EQ(game.value("sprite LevelManager.musicControl"), "ui/music_on.svg");
+}
+
 // The daily limit: chosen with big buttons, one tick on the chosen one.
 TEST(ParentSettings, TheDailyLimitIsChosenWithOneTick) {
     GameWorld game;
