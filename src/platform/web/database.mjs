@@ -18,6 +18,11 @@ const PUT_RECORD =
 const DROP_RECORD = "DELETE FROM records WHERE name = ?1 AND id = ?2";
 
 const utf8 = new TextDecoder();
+// The files the private file system's pool makes on a first visit: the databases opened at
+// start and their journals, with room to spare. It grows for every database the game may
+// open once the game plays (each file made costs a few milliseconds, which the first
+// picture need not wait for), and when a child is added.
+const INITIAL_FILES = 8;
 
 export class Database {
     constructor(sqlite3, db) {
@@ -78,6 +83,7 @@ export async function openDatabases(names, { inWorker, always, single }) {
     const sqlite3 = await init({ print: () => {}, printErr: (...a) => console.warn(...a) });
     let open = null;
     let kept = () => false;
+    let makeRoom = () => Promise.resolve();
     let storage = "memory";
     if (inWorker) {
         try {
@@ -85,12 +91,16 @@ export async function openDatabases(names, { inWorker, always, single }) {
             // the page tells as a warning when it falls back.
             const pool = await sqlite3.installOpfsSAHPoolVfs({
                 name: "sumstars-progress",
-                initialCapacity: 32,
+                initialCapacity: INITIAL_FILES,
                 verbosity: 0,
             });
             open = (name) => new pool.OpfsSAHPoolDb("/" + name);
             const files = new Set(pool.getFileNames());
             kept = (name) => files.has("/" + name);
+            // Room for a database and its journal more than the pool holds now, or for
+            // every database the game may open.
+            makeRoom = (all) =>
+                pool.reserveMinimumCapacity(all ? 2 * names.length + 2 : pool.getFileCount() + 2);
             storage = "opfs";
         } catch (e) {
             throw new Error("no origin-private file system: " + e.message);
@@ -105,5 +115,5 @@ export async function openDatabases(names, { inWorker, always, single }) {
     names.forEach((name, i) => {
         if (always.includes(i) || kept(name)) get(i);
     });
-    return { dbs, get, storage, several: storage === "opfs" };
+    return { dbs, get, makeRoom, storage, several: storage === "opfs" };
 }

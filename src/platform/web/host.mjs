@@ -55,6 +55,22 @@ function toInbox(data) {
 }
 
 let store = null;
+// The batches each database was sent during this frame. They go to the database together
+// at the end of the frame, in order and as one transaction: each batch stays whole, and a
+// frame that writes many keys costs one transaction instead of many.
+const unsaved = new Map();
+function save() {
+    for (const [db, batches] of unsaved) {
+        const all = new Uint8Array(batches.reduce((n, b) => n + b.length, 0));
+        let at = 0;
+        for (const b of batches) {
+            all.set(b, at);
+            at += b.length;
+        }
+        store.write(db, all);
+    }
+    unsaved.clear();
+}
 const imports = {
     sumstars: {
         localTime(ptr) {
@@ -103,7 +119,10 @@ const imports = {
             console.info("sumstars: " + string(ptr, len));
         },
         storeWrite(db, ptr, len) {
-            if (store) store.write(db, bytes(ptr, len).slice());
+            if (!store) return;
+            const batches = unsaved.get(db) ?? [];
+            batches.push(bytes(ptr, len).slice());
+            unsaved.set(db, batches);
         },
         audioPlay(voice, ptr, len, volume, loop, muted) {
             sounds.play(voice, string(ptr, len), volume, loop !== 0, muted !== 0);
@@ -195,6 +214,7 @@ function frame(now) {
     } else owed -= n * FRAME_MS;
     const t0 = performance.now();
     for (let k = 0; k < n; k++) exports.sumstars_step();
+    save();
     const t1 = performance.now();
     steps += n;
     if (n > 0 || dirty) paint();
@@ -240,7 +260,9 @@ function listen() {
     document.addEventListener("visibilitychange", () => {
         if (document.hidden) letGo();
         sounds.setHidden(document.hidden);
+        save();
     });
+    window.addEventListener("pagehide", save);
     window.addEventListener("keydown", (e) => {
         sounds.unlock();
         if (e.ctrlKey || e.metaKey || e.altKey) return;
@@ -303,6 +325,7 @@ async function main() {
     fitCanvas();
     const seed = crypto.getRandomValues(new Uint32Array(2));
     exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1], store.several ? 1 : 0);
+    save();
     listen();
     performance.mark("sumstars-scene");
     paint();
@@ -315,6 +338,7 @@ window.sumstars = {
     drive(line) {
         if (!exports) throw new Error("the game has not started");
         const n = exports.sumstars_drive(toInbox(toUtf8.encode(line)));
+        save();
         if (n < 0) return null;
         dirty = true;
         return string(exports.sumstars_answer(), n).replace(/\n$/, "");

@@ -16,19 +16,29 @@ onmessage = async (event) => {
                 { type: "opened", storage: opened.storage, several: opened.several, rows },
                 rows.filter(Boolean).map((r) => r.buffer)
             );
+            // Room for every child's databases, made once the game plays, so that a child
+            // added later is saved at once.
+            setTimeout(() => (writing = writing.then(() => opened.makeRoom(true)).catch(() => {})), 1000);
         } catch (e) {
             postMessage({ type: "unavailable", message: String(e && e.message ? e.message : e) });
         }
     } else if (m.type === "write" && opened) {
-        try {
-            opened.get(m.db).write(m.bytes);
-            if (failing.has(m.db)) {
-                failing.delete(m.db);
-                postMessage({ type: "saved", db: m.db });
-            }
-        } catch (e) {
-            failing.add(m.db);
-            postMessage({ type: "failed", db: m.db, message: String(e && e.message ? e.message : e) });
-        }
+        // One write after the other, in the order they came, even when one waits for room.
+        writing = writing.then(() => write(m));
     }
 };
+
+let writing = Promise.resolve();
+async function write(m) {
+    try {
+        if (!opened.dbs[m.db]) await opened.makeRoom();
+        opened.get(m.db).write(m.bytes);
+        if (failing.has(m.db)) {
+            failing.delete(m.db);
+            postMessage({ type: "saved", db: m.db });
+        }
+    } catch (e) {
+        failing.add(m.db);
+        postMessage({ type: "failed", db: m.db, message: String(e && e.message ? e.message : e) });
+    }
+}

@@ -5,16 +5,19 @@
 // cannot save).
 import { openDatabases } from "./database.mjs";
 
+// How often the page tries again for the private files another page holds, 150 ms apart.
+const POOL_TAKEN_TRIES = 10;
+
 function openInWorker(names, always) {
     return new Promise((resolve) => {
         let worker;
         try {
             worker = new Worker(new URL("./store-worker.mjs", import.meta.url), { type: "module" });
-        } catch {
-            resolve(null);
+        } catch (e) {
+            resolve({ unavailable: String(e && e.message ? e.message : e) });
             return;
         }
-        worker.onerror = () => resolve(null);
+        worker.onerror = () => resolve({ unavailable: "the store's worker did not start" });
         worker.onmessage = (event) => {
             const m = event.data;
             if (m.type === "opened") {
@@ -32,9 +35,8 @@ function openInWorker(names, always) {
                 };
                 resolve(store);
             } else if (m.type === "unavailable") {
-                console.warn("progress on local storage: " + m.message);
                 worker.terminate();
-                resolve(null);
+                resolve({ unavailable: m.message });
             }
         };
         worker.postMessage({ type: "open", names, always });
@@ -47,8 +49,21 @@ function openInWorker(names, always) {
 // worker (the page's address may ask it: ?store=local), so the fallback can be tried in a
 // browser that has both.
 export async function openStore(names, always, where = "") {
-    const inWorker = typeof Worker !== "undefined" && where !== "local" ? await openInWorker(names, always) : null;
-    if (inWorker) return inWorker;
+    if (typeof Worker !== "undefined" && where !== "local") {
+        // The page before this one (a reload) may still hold the private files for a
+        // moment: its worker lets go as it ends. Only a pool still taken after that (another
+        // tab of the game) sends the progress to local storage.
+        for (let attempt = 0; ; attempt++) {
+            const opened = await openInWorker(names, always);
+            if (!opened.unavailable) return opened;
+            const taken = /NoModificationAllowed|Access Handles/i.test(opened.unavailable);
+            if (!taken || attempt >= POOL_TAKEN_TRIES) {
+                console.warn("progress on local storage: " + opened.unavailable);
+                break;
+            }
+            await new Promise((wake) => setTimeout(wake, 150));
+        }
+    }
     try {
         const { dbs, get, storage, several } = await openDatabases(names, { inWorker: false, always, single: always[1] });
         const failing = new Set();
