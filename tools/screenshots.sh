@@ -112,8 +112,37 @@ call GrownUpsCorner.open"
 for grade in A_Plus:10 A:9 B_Plus:7 B:5; do
     shoot "ae_Results-${grade%:*}" "ae_Results" "$(results "${grade#*:}")"
 done
-# A card for another of our games, from the wardrobe's offer on a phone (the
-# one place a child meets one, while a grown-up leaves house ads on).
+# The home control of the results shows a card for another of our games.
+SETTLE="wait 6" shoot "ae_Results-house_ad" "aa_Main Menu" "$(results 7)
+press resultsScript.playIntnerstialVideo"
+# The rate prompt comes after the fifth quiz, on the third day of use.
+FIVE="$(results 10)
+clock 2025-03-16 10:00:00
+$(results 10)
+$(results 10)
+$(results 10)
+$(results 10)"
+shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
+# The grown-ups' check: its two factors, read in one play of the five quizzes.
+product="$(drive "$FIVE
+get GrownUpCheck.first
+get GrownUpCheck.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
+keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')"
+shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
+$keys
+press GrownUpCheck.confirm"
+# The other-game panel of the settings, and the grown-ups' check its link waits behind.
+shoot "aa_Main_Menu-other_game" "aa_Main Menu" "frames 1
+press LevelManager.settingsMenu
+press marketingManager.openMarket"
+shoot "aa_Main_Menu-other_game_check" "aa_Main Menu" "frames 1
+press LevelManager.settingsMenu
+press marketingManager.openMarket
+press marketingManager.showOtherGame"
+# A house ad's first seconds: a ring counts down where the close control will be.
+SETTLE="wait 2" shoot "ae_Results-house_ad_countdown" "aa_Main Menu" "$(results 7)
+press resultsScript.playIntnerstialVideo"
+# A card for another of our games, from the wardrobe's offer on a phone.
 WARDROBE_AD="platform android
 press clothesManager.openClothesScreen
 frames 2

@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Closable.h"
 #include "game/shell/LevelManager.h"
+#include "game/shell/marketingManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
 #include "scenes/Common.h"
 
@@ -33,7 +34,7 @@ additionalFeaturesManager& addExtrasButton(engine::World& w, engine::GameObject&
 }
 
 void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeaturesManager& extras,
-                   LevelManager& levels) {
+                   LevelManager& levels, marketingManager& market) {
     // A tap beside the menu closes it, as on any sliding menu.
     engine::Button& backdrop = button(w, canvas, "ExtrasBackdrop", "", {0, 0}, kCanvasSize);
     backdrop.gameObject().getComponent<engine::Image>()->color = kBackdropTint;
@@ -60,16 +61,17 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
         const char* art;
         const char* word;
     };
-    static constexpr std::array<Item, 2> kItems = {{
+    static constexpr std::array<Item, 3> kItems = {{
         {"ExtrasHowToPlay", "button_green", "How to play"},
         {"ExtrasSettings", "button_blue", "Settings"},
+        {"ExtrasMoreGames", "button_purple", "More games"},
     }};
-    std::array<engine::Button*, 2> items{};
+    std::array<engine::Button*, 3> items{};
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const Item& item = kItems[i];
         engine::Button& b =
             wordButton(w, menu, item.name, art::ui(item.art), item.word,
-                       {0, 40 - 170 * static_cast<float>(i)}, kItem, engine::textSize::body);
+                       {0, 110 - 150 * static_cast<float>(i)}, kItem, engine::textSize::body);
         // The menu slides away as the chosen panel opens.
         b.bind(extras, "closeExtrasButton");
         b.bind(extras, "SwitchBackgroundOff");
@@ -78,6 +80,8 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
     items[0]->bind(levels, "TutorialPageFlipper", 0);
     items[0]->bind(levels, "tutorialDetails");
     items[1]->bind(levels, "settingsMenu");
+    items[2]->bind(market, "openMarket");
+    market.moreGamesButtons[1] = &items[2]->gameObject();
 
     engine::Button& close = button(w, menu, "ExtrasClose", art::ui("close"),
                                    {kMenuCard.x / 2 - 70, kMenuCard.y / 2 - 70}, kIconButton);

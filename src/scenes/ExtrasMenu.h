@@ -5,6 +5,7 @@
 
 class LevelManager;
 class additionalFeaturesManager;
+class marketingManager;
 
 // The main menu's extras menu, for the main menu's builder.
 namespace scenes {
@@ -14,10 +15,11 @@ additionalFeaturesManager& addExtrasButton(engine::World& world, engine::GameObj
                                            engine::Vec2 at);
 
 // The hidden extras menu, which slides in from the right edge over a dark
-// backdrop: how to play and settings. A tap on the backdrop, the
+// backdrop: how to play, settings and more games. A tap on the backdrop, the
 // menu's close control or the back key slides it out again. Build it after
 // the panels its items open.
 void addExtrasMenu(engine::World& world, engine::GameObject& canvas,
-                   additionalFeaturesManager& extras, LevelManager& levels);
+                   additionalFeaturesManager& extras, LevelManager& levels,
+                   marketingManager& market);
 
 }  // namespace scenes

@@ -9,14 +9,16 @@
 
 namespace scenes {
 
-void addGrownUpsCorner(engine::World& w, engine::GameObject& canvas, engine::GameObject& lockParent,
-                       engine::Vec2 lockAt, LevelManager& levels) {
+marketingManager& addGrownUpsCorner(engine::World& w, engine::GameObject& canvas,
+                                    engine::GameObject& lockParent, engine::Vec2 lockAt,
+                                    LevelManager& levels) {
     GentleMode& gentle = *levels.gameObject().getComponent<GentleMode>();
     gentle.checkLook = grownUpCheckLook();
     button(w, lockParent, "GrownUpsButton", art::ui("lock"), lockAt, kIconButton)
         .bind(gentle, "openGrownUps");
-    addParentSettings(w, canvas, levels);
+    marketingManager& market = addParentSettings(w, canvas, levels);
     gentle.grownUpsPanel = levels.gameObject().getComponent<ParentSettings>()->settingsPanel;
+    return market;
 }
 
 }  // namespace scenes

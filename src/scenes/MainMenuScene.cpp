@@ -6,6 +6,7 @@
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
+#include "game/shell/marketingManager.h"
 #include "game/shell/musicPlaying.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
@@ -130,14 +131,20 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
     panelClose(w, root, "TutorialClose", {630, 340}).bind(levels, "tutorialClose");
 }
 
-void addSettingsPanel(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
+marketingManager& addSettingsPanel(engine::World& w, engine::GameObject& canvas,
+                                   LevelManager& levels) {
     engine::GameObject& root =
         panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
     levels.settingsMenuObj = &root;
-    addSwitches(w, root, levels, {-200, -10}, {200, -10});
+    addSwitches(w, root, levels, {-200, 50}, {200, 50});
     panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
     addGrownUpsCornerPanel(w, canvas);
-    addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
+    marketingManager& market = addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
+    engine::Button& more = wordButton(w, root, "MoreGamesButton", art::ui("button_purple"),
+                                      "More games", {0, -250}, {330, 120}, engine::textSize::body);
+    more.bind(market, "openMarket");
+    market.moreGamesButtons[0] = &more.gameObject();
+    return market;
 }
 
 engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
@@ -239,7 +246,7 @@ void buildMainMenu(engine::World& w) {
 
     const StickerBook stickerBook = addStickerBook(w, canvas, dim);
     addStatistics(w, canvas, levels);
-    addSettingsPanel(w, canvas, levels);
+    marketingManager& market = addSettingsPanel(w, canvas, levels);
     addTutorial(w, canvas, levels);
     game.theNewFeaturesScreens = &addNewFeatures(w, canvas, levels);
     addWardrobePanel(w, canvas, clothes, levels);
@@ -250,7 +257,7 @@ void buildMainMenu(engine::World& w) {
                       .stickerBookOpen = stickerBook.pages,
                       .settingsButton = &settings.gameObject(),
                       .helpButton = &help.gameObject()});
-    addExtrasMenu(w, canvas, extras, levels);
+    addExtrasMenu(w, canvas, extras, levels, market);
     race.bind(levels, "CompetitionLevel");
 
     // Stars and ads, built by StarParts: the star counter (four labels, the

@@ -111,7 +111,7 @@ void addForgetCard(engine::World& w, engine::GameObject& canvas, ParentSettings&
 
 // The panel about our other game: its art, name and tagline, and "Get it",
 // which reaches its store page past the grown-ups' check.
-void addOtherGame(engine::World& w, engine::GameObject& canvas) {
+marketingManager& addOtherGame(engine::World& w, engine::GameObject& canvas) {
     marketingManager& market = w.createObject("marketingManager").addComponent<marketingManager>();
     const HouseAdContent other = houseAdContent();
     engine::GameObject& root =
@@ -129,11 +129,13 @@ void addOtherGame(engine::World& w, engine::GameObject& canvas) {
     market.iosStoreAddress = other.storeUrl;
     market.androidStoreAddress = other.storeUrl;
     market.checkLook = grownUpCheckLook();
+    return market;
 }
 
 }  // namespace
 
-void addParentSettings(engine::World& w, engine::GameObject& canvas, LevelManager& levels) {
+marketingManager& addParentSettings(engine::World& w, engine::GameObject& canvas,
+                                    LevelManager& levels) {
     ParentSettings& settings = levels.gameObject().addComponent<ParentSettings>();
     GentleMode& gentle = *levels.gameObject().getComponent<GentleMode>();
     engine::GameObject& page =
@@ -165,7 +167,7 @@ void addParentSettings(engine::World& w, engine::GameObject& canvas, LevelManage
 
     addForgetCard(w, canvas, settings);
     addNamePad(w, canvas, settings);
-    addOtherGame(w, canvas);
+    return addOtherGame(w, canvas);
 }
 
 }  // namespace scenes

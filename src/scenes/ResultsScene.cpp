@@ -126,12 +126,13 @@ void buildResults(engine::World& w) {
                                        "Play again", {-300, -415}, kBigButton);
     again.bind(results, "restart");
 
-    // Home, and no ad on the way: nothing here asks for a grown-up's attention.
+    // The one place an ad may come: on the way home, after the quiz is over.
     engine::Button& home = wordButton(w, canvas, "HomeButton", art::ui("button_blue"), "Home",
                                       {300, -415}, kBigButton);
     engine::Text& homeWord = *home.gameObject().getComponentInChildren<engine::Text>();
     homeWord.gameObject().transform.localPosition.x = 45;
     picture(w, home.gameObject(), "HomeIcon", art::ui("home"), {-120, 6}, {110, 110});
+    home.bind(results, "playIntnerstialVideo");
     home.bind(levels, "homeScreen");
 
     // The ad units, in case the game reaches this screen before any menu made them.

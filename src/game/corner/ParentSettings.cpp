@@ -144,6 +144,7 @@ void ParentSettings::switchSound() {
 void ParentSettings::switchHouseAds() {
     flip(store(), kSwitches[2]);
     showMarks();
+    if (marketingManager* market = world().findComponent<marketingManager>()) market->showEntries();
 }
 
 void ParentSettings::switchGentle() {

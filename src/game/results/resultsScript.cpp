@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "game/ads/AdManagerInterAds.h"
 #include "game/corner/DayRecords.h"
 #include "game/corner/PlayClock.h"
 #include "game/quiz/GameManager.h"
@@ -96,20 +97,29 @@ engine::Routine resultsScript::scoreCounter() {
     }
     if (engine::GameObject* panel = panelFor(gradeFor(P, Q))) panel->setActive(true);
     if (AudioManager* a = audioPlay.get()) a->PlayEffect("FinalScore");
-    // Nothing here asks a grown-up's attention: the rate prompt waits in the grown-ups'
-    // corner. A day's play that has reached its limit ends kindly here.
+    // A day's play that has reached its limit ends kindly here.
     if (PlayClock* clock = world().findComponent<PlayClock>()) clock->sayGoodbyeIfTimeIsUp();
+    invoke("InvokeRateGame", kRatePromptDelay);
 }
 
 void resultsScript::restart() { world().loadScene(sceneNames::TypeTable); }
+
+void resultsScript::playIntnerstialVideo() {
+    if (AdManagerInterAds* ads = AdManagerInterAds::instance) ads->ShowAd();
+    else world().log().write("no interstitial ad unit to show");
+}
 
 void resultsScript::increaseStars() {
     if (engine::Text* t = resultsStarsText.get())
         t->text = std::to_string(storedCount(world(), keys::StarAward));
 }
 
+void resultsScript::InvokeRateGame() { world().ratePrompt().requestShow(world()); }
+
 void resultsScript::describe(engine::Describer& d) {
     d.op("restart", &resultsScript::restart);
+    d.op("playIntnerstialVideo", &resultsScript::playIntnerstialVideo);
+    d.op("InvokeRateGame", &resultsScript::InvokeRateGame);
     d.op("increaseStars", &resultsScript::increaseStars);
     d.field("resultsText", resultsText);
     d.field("resultsStarsText", resultsStarsText);

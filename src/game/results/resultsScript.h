@@ -13,12 +13,13 @@
 // The results screen of a quiz. On its first frame it records the quiz in the
 // day keys, the running totals and the time played; then it counts the
 // first-try answers up, lights the stars of the grade, adds stars to the star
-// total at every step, shows the grade and, when the day's play time is up,
-// says goodbye. It asks nothing of a grown-up.
+// total at every step, shows the grade, says goodbye when the day's play time
+// is up, and asks for the rate prompt, which opens behind the grown-ups' check.
 class resultsScript final : public engine::Behaviour<resultsScript> {
 public:
     static constexpr const char* kClassName = "resultsScript";
     static constexpr float kStepSeconds = 0.12f;
+    static constexpr float kRatePromptDelay = 0.5f;
 
     engine::Ref<engine::Text> resultsText;
     engine::Ref<engine::Text> resultsStarsText;
@@ -40,7 +41,9 @@ public:
     void onFrame() override;
 
     void restart();
+    void playIntnerstialVideo();
     void increaseStars();
+    void InvokeRateGame();
 
     engine::Routine scoreCounter();
 

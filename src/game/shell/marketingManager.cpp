@@ -1,5 +1,6 @@
 #include "game/shell/marketingManager.h"
 
+#include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/corner/ParentSettings.h"
 
@@ -7,6 +8,11 @@ void marketingManager::openMarket() {
     // With house ads off, no word of our other game anywhere.
     if (!ParentSettings::houseAdsOn(world())) return;
     if (engine::GameObject* o = downloadGameScreen.get()) o->setActive(true);
+}
+
+void marketingManager::showEntries() {
+    const bool on = ParentSettings::houseAdsOn(world());
+    for (const auto& button : moreGamesButtons) engine::show(button, on);
 }
 
 void marketingManager::closeMarket() {
@@ -39,6 +45,7 @@ void marketingManager::describe(engine::Describer& d) {
     d.op("closeMarket", &marketingManager::closeMarket);
     d.op("showOtherGame", &marketingManager::showOtherGame);
     d.field("downloadGameScreen", downloadGameScreen);
+    d.field("moreGamesButtons", moreGamesButtons);
     d.field("iosStoreAddress", iosStoreAddress);
     d.field("androidStoreAddress", androidStoreAddress);
 }

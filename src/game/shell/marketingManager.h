@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
@@ -18,8 +19,14 @@ public:
     std::string androidStoreAddress;
     // How the grown-ups' check looks, set by the scene.
     engine::GrownUpCheckLook checkLook;
+    // The menu's "More games" buttons, which open the panel: shown only while house ads are
+    // on, so that no control leads nowhere.
+    std::array<engine::Ref<engine::GameObject>, 2> moreGamesButtons;
 
+    void onFirstFrame() override { showEntries(); }
     void describe(engine::Describer& d) override;
+    // Shows or hides the "More games" buttons by the house-ads setting.
+    void showEntries();
 
     void openMarket();
     void closeMarket();

@@ -191,11 +191,11 @@ TEST(InterstitialUnit, TwoShowingsAskTheServiceTwiceWithoutANewLoad) {
     AdWorld game;
     game.startUp();
     game.finishQuiz(7, 10);
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 2");
     game.run("load 4");
     game.run("wait 2");
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 2");
     std::vector<std::string> inter;
     for (const std::string& call : game.ads.calls)
@@ -246,9 +246,9 @@ TEST(AdNotifications, ArriveOnALaterFrame) {
     EXPECT_EQ(game.log(), std::vector<std::string>{"Ad Loaded: Rewarded_Video_Android"});
 }
 
-// No ad comes during a quiz, on the results screen or on the way home: the
-// units load while the child plays, and nothing of the quiz's road shows one.
-TEST(AdPlacement, NoAdDuringAQuizNorOnTheWayHome) {
+// A whole quiz played through the menus: the only show is asked for by the
+// results screen's home control, after the count-up.
+TEST(AdPlacement, NoAdDuringAQuizOnlyOnTheWayHome) {
     AdWorld game;
     game.run("frames 1");
     game.run("press LevelManager.mathSignSelection 1");
@@ -276,10 +276,11 @@ TEST(AdPlacement, NoAdDuringAQuizNorOnTheWayHome) {
     EXPECT_NE(std::find(game.ads.calls.begin(), game.ads.calls.end(), "load Android_Interstitial"),
               game.ads.calls.end())
         << "loaded while the player was busy";
-    game.run("press LevelManager.homeScreen");
-    game.run("frames 2");
-    EXPECT_EQ(game.say("scene"), "ok 0 aa_Main Menu");
-    EXPECT_EQ(shows(), 0) << "not on the way home either";
+    game.run("press resultsScript.playIntnerstialVideo");
+    EXPECT_EQ(shows(), 1);
+    EXPECT_EQ(game.ads.calls.back(), "show Android_Interstitial");
+    game.run("frames 1");
+    EXPECT_EQ(game.say("scene"), "ok 0 aa_Main Menu") << "the same control goes home";
 }
 
 // With house ads off, a unit asked to show shows nothing and says why.

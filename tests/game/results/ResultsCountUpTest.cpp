@@ -200,27 +200,21 @@ TEST_P(CountUpSounds, StarsAndFinalScoreFollowTheSoundSwitch) {
     }
 }
 
-// Nothing on the results screen asks for a grown-up's attention: with every
-// condition of the rate prompt holding, neither its check nor a house card
-// opens, during the count-up or after it.
-TEST(ResultsCountUp, NeverOpensTheRatePromptOrAHouseCard) {
+// The rate prompt is asked half a second after the grade panel, not before.
+TEST(ResultsCountUp, AsksForTheRatePromptHalfASecondAfterTheGrade) {
     GameWorld game;
-    using platform::InGameRatePrompt;
-    const auto today = InGameRatePrompt::dayNumber(game.clock().now());
-    game.rateStore().setInt(InGameRatePrompt::kFirstDay, today - 10);
-    game.rateStore().setInt(InGameRatePrompt::kFinishedQuizzes, 10);
-    game.run("wait 0.6");
     game.finishQuiz(2, 5);
-    bool graded = false;
-    while (game.world().unscaledTime() < 6) {
+    double panelAt = -1;
+    double askedAt = -1;
+    while (game.world().unscaledTime() < 3 && askedAt < 0) {
         game.run("frames 1");
-        graded = graded || shownPanel(game) == "B_Plus";
+        if (panelAt < 0 && shownPanel(game) == "B_Plus") panelAt = game.world().unscaledTime();
         for (const std::string& line : game.log())
-            EXPECT_NE(line.rfind("rate prompt", 0), 0u) << line;
-        EXPECT_FALSE(game.ratePrompt().showing());
-        EXPECT_FALSE(game.ads().showing());
+            if (line.rfind("rate prompt requested", 0) == 0) askedAt = game.world().unscaledTime();
     }
-    EXPECT_TRUE(graded);
+    ASSERT_GT(panelAt, 0);
+    ASSERT_GT(askedAt, 0);
+    EXPECT_NEAR(askedAt - panelAt, 0.5, 1.0 / 60 + 1e-9);
 }
 
 // Leaving during the count-up keeps what was written and skips the rest.

@@ -31,6 +31,10 @@ int number(const std::string& okAnswer) {
     return std::stoi(okAnswer.substr(space + 1));
 }
 
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 // The lines of a `log` answer. They follow its first line; a blank command
 // line gets no answer of its own, so each one reads the next waiting line.
 std::vector<std::string> readLog(DriverSession& game) {
@@ -102,8 +106,7 @@ TEST(ResultsScreen, AQuizOfTenWithSevenFirstTryAnswers) {
     EXPECT_EQ(game.say("store get D2024111"), "ok int 10");
 
     const std::vector<std::string> log = readLog(game);
-    for (const std::string& line : log)
-        EXPECT_EQ(line.find("rate prompt"), std::string::npos) << "no rate prompt: " << line;
+    EXPECT_TRUE(contains(log, "| rate prompt requested: not yet (day 1 of use, 1 of 5 quizzes)"));
     EXPECT_EQ(game.say("quit"), "ok");
     EXPECT_EQ(game.finish(), 0);
 }

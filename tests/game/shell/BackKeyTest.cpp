@@ -112,6 +112,34 @@ TEST(BackKey, ClosesOnlyTheTopPanel) {
     EXPECT_TRUE(shown(game, "LevelManager.settingsMenuObj"));
 }
 
+// The rate prompt's grown-ups' check and its question close on back, and the
+// results stay on screen under them.
+TEST(BackKey, ClosesTheRatePromptsCheckAndItsQuestion) {
+    for (bool passCheck : {false, true}) {
+        SCOPED_TRACE(passCheck ? "the question" : "the check");
+        GameWorld game;
+        toResults(game);
+        ASSERT_TRUE(game.ratePrompt().showing());
+        ASSERT_TRUE(shown(game, "name:Grown-up Check"));
+        if (passCheck) {
+            testing_support::answerGrownUpCheck(game, true);
+            game.run("frames 1");
+            ASSERT_TRUE(shown(game, "name:Rate Prompt"));
+        }
+        game.log();
+        pressKey(game);
+        game.run("frames 1");
+        EXPECT_FALSE(game.ratePrompt().showing());
+        EXPECT_FALSE(shown(game, "name:Grown-up Check"));
+        EXPECT_FALSE(shown(game, "name:Rate Prompt"));
+        EXPECT_EQ(game.log(), std::vector<std::string>{"rate prompt: closed (not now)"});
+        EXPECT_EQ(game.value("scene"), "4 ae_Results");
+        pressKey(game);
+        game.run("frames 1");
+        EXPECT_EQ(game.value("scene"), "0 aa_Main Menu") << "then back goes home as before";
+    }
+}
+
 // The rate prompt, which a grown-up opens from the settings page past the
 // grown-ups' check, closes on back, and the settings page stays under it.
 TEST(BackKey, ClosesTheRatePromptOverTheSettingsPage) {
@@ -141,6 +169,8 @@ TEST(BackKey, ClosesTheRatePromptOverTheSettingsPage) {
 TEST(BackKey, ClosesAHouseAdOnceItsCloseControlShows) {
     GameWorld game;
     toResults(game);
+    pressKey(game);  // closes the rate prompt's check
+    game.run("frames 1");
     game.run("call AdManagerRewardedAds.ShowAd");
     game.run("frames 1");
     ASSERT_TRUE(shown(game, "name:House Ad"));
@@ -163,7 +193,8 @@ TEST(BackKey, ClosesAHouseAdOnceItsCloseControlShows) {
 TEST(BackKey, ClosesTheCheckOverAHouseAd) {
     GameWorld game;
     toResults(game);
-    game.run("call AdManagerInterAds.ShowAd");
+    pressKey(game);
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 1");
     ASSERT_TRUE(shown(game, "name:House Ad"));
     game.run("press HouseAdCard.askGrownUp");

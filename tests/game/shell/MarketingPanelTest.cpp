@@ -67,13 +67,21 @@ TEST(MarketingPanel, TheStoreLinkWaitsBehindTheGrownUpsCheck) {
     }
 }
 
-// The panel lives on the grown-ups' settings page, which shows its button only
-// while house ads are on: with them off, no word of the other game anywhere.
-TEST(MarketingPanel, OnlyOnTheSettingsPageAndNotWithHouseAdsOff) {
+// The menu's "More games" buttons and the grown-ups' settings page open the panel while
+// house ads are on; with them off, none of the three shows, and the panel stays shut.
+TEST(MarketingPanel, HouseAdsOffHideEveryWayToIt) {
     GameWorld game;
     game.run("frames 1");
-    EXPECT_NE(game.say("press marketingManager.openMarket"), "ok") << "no child's way to it";
+    auto moreGames = [&](int i) {
+        return game.value("shown marketingManager.moreGamesButtons[" + std::to_string(i) + "]");
+    };
+    game.run("press additionalFeaturesManager.ExtrasButton");
+    game.run("wait 0.5");
+    EXPECT_EQ(moreGames(1), "true") << "in the extras menu";
+    game.run("press additionalFeaturesManager.ExtrasButton");
+    game.run("wait 0.5");
     game.run("press LevelManager.settingsMenu");
+    EXPECT_EQ(moreGames(0), "true") << "on the settings panel";
     testing_support::openSettingsPage(game);
     EXPECT_EQ(game.value("shown ParentSettings.otherGameButton"), "true");
     game.run("press ParentSettings.switchHouseAds");
@@ -81,4 +89,13 @@ TEST(MarketingPanel, OnlyOnTheSettingsPageAndNotWithHouseAdsOff) {
     EXPECT_NE(game.say("press ParentSettings.otherGame"), "ok");
     game.run("call ParentSettings.otherGame");
     EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "false");
+    game.run("press ParentSettings.close");
+    game.run("press GrownUpsCorner.close");
+    EXPECT_EQ(moreGames(0), "false") << "gone from the settings panel";
+    game.run("call marketingManager.openMarket");
+    EXPECT_EQ(game.value("shown marketingManager.downloadGameScreen"), "false");
+    game.run("press LevelManager.closeSettings");
+    game.run("press additionalFeaturesManager.ExtrasButton");
+    game.run("wait 0.5");
+    EXPECT_EQ(moreGames(1), "false") << "gone from the extras menu";
 }

@@ -88,6 +88,7 @@ TEST(additionalFeaturesManager, EachWayOutClosesTheMenu) {
         {"the close control", "", ""},
         {"how to play", "press LevelManager.tutorialDetails", "LevelManager.tutorialObj"},
         {"settings", "press LevelManager.settingsMenu", "LevelManager.settingsMenuObj"},
+        {"more games", "press marketingManager.openMarket", "marketingManager.downloadGameScreen"},
     };
     for (const Case& c : kCases) {
         GameWorld game;

@@ -26,20 +26,21 @@ void toResults(GameWorld& game) {
 
 bool cardShown(GameWorld& game) { return game.value("shown name:House Ad") == "true"; }
 
-// The interstitial card opens above the scene; its close control appears
-// after 5 s, and closing it ends the showing.
+// The interstitial card opens on the way home, above the menu; its close
+// control appears after 5 s, and closing it ends the showing.
 TEST(HouseAdCard, AnInterstitialCardCanBeClosedAfterFiveSeconds) {
     GameWorld game;
     toResults(game);
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     EXPECT_EQ(game.log(), std::vector<std::string>{"Showing Ad: Android_Interstitial"});
     game.run("frames 1");
-    ASSERT_EQ(game.value("scene"), "4 ae_Results");
+    ASSERT_EQ(game.value("scene"), "0 aa_Main Menu");
     ASSERT_TRUE(cardShown(game));
     EXPECT_EQ(game.value("text name:House Ad/1/1"), "Letter Lanterns");
     EXPECT_EQ(game.say("shown name:Countdown"), "error no active object named Countdown")
         << "an interstitial has no countdown";
-    EXPECT_NE(game.say("press resultsScript.restart"), "ok") << "the card covers the scene";
+    EXPECT_NE(game.say("press LevelManager.mathSignSelection 1"), "ok")
+        << "the card covers the menu";
     game.run("wait 4.8");
     EXPECT_EQ(game.value("shown HouseAdCard.closeButton"), "false");
     game.run("wait 0.2");
@@ -49,7 +50,7 @@ TEST(HouseAdCard, AnInterstitialCardCanBeClosedAfterFiveSeconds) {
     EXPECT_FALSE(game.ads().showing());
     EXPECT_EQ(game.say("shown name:House Ad"), "error no active object named House Ad");
     EXPECT_TRUE(game.log().empty()) << "the interstitial notes nothing when it ends";
-    game.run("press resultsScript.restart");
+    game.run("press LevelManager.mathSignSelection 1");
 }
 
 // A rewarded card counts down in whole seconds and completes at zero; the
@@ -107,7 +108,7 @@ TEST_P(HouseAdTestMode, MarksTestAdsVisibly) {
     game.run(std::string("set AdsInitializer._testMode ") + (GetParam() ? "true" : "false"));
     toResults(game);
     EXPECT_EQ(game.ads().testMode(), GetParam());
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 1");
     ASSERT_TRUE(cardShown(game));
     if (GetParam()) EXPECT_EQ(game.value("text name:Test Ad Badge"), "TEST AD");
@@ -174,7 +175,7 @@ TEST_P(HouseAdFailures, RunTheGamesFailurePaths) {
     game.run("frames 2");
     game.finishQuiz(3, 5);
     game.run("wait 2");
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 2");
     std::vector<std::string> lines;
     for (const std::string& l : game.log())
@@ -182,7 +183,7 @@ TEST_P(HouseAdFailures, RunTheGamesFailurePaths) {
     std::vector<std::string> expected = {"GOT HERE: 0"};  // the wardrobe's first start
     expected.insert(expected.end(), c.lines.begin(), c.lines.end());
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(game.value("scene"), "4 ae_Results");
+    EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
     EXPECT_FALSE(game.ads().showing());
     EXPECT_EQ(game.say("shown name:House Ad"), "error no active object named House Ad");
 }
@@ -194,7 +195,7 @@ TEST(HouseAdService, StoresNothingAboutThePlayer) {
         GameWorld game;
         toResults(game);
         if (showAd) {
-            game.run("call AdManagerInterAds.ShowAd");
+            game.run("press resultsScript.playIntnerstialVideo");
             game.run("wait 6");
             game.run("press HouseAdCard.close");
         } else {
@@ -268,7 +269,7 @@ namespace {
 // Opens the interstitial card on the way home from the results.
 void openInterstitial(GameWorld& game) {
     toResults(game);
-    game.run("call AdManagerInterAds.ShowAd");
+    game.run("press resultsScript.playIntnerstialVideo");
     game.run("frames 1");
     ASSERT_TRUE(cardShown(game));
 }
