@@ -17,7 +17,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -34,9 +34,9 @@ const PHONE = { width: 844, height: 390 };
 // Generous bounds: these catch a page that hangs, not a slow machine.
 const FIRST_PICTURE_BOUND_MS = 10_000;
 const STEP_TIMEOUT_MS = 15_000;
-// Storing the whole site (11 MB) for offline use runs in the background; on a
-// busy machine it has taken a minute.
-const OFFLINE_COPY_TIMEOUT_MS = 90_000;
+// Storing the whole site (11 MB) for offline use runs in the background: a
+// second or two, given a minute.
+const OFFLINE_COPY_TIMEOUT_MS = 60_000;
 
 let server;
 let context;
@@ -134,6 +134,21 @@ async function open(load) {
   );
   assert.ok(shown, `no first picture within ${FIRST_PICTURE_BOUND_MS} ms`);
   return Math.round(shown.marked ?? Date.now() - started);
+}
+
+// Waits until a service worker holds the site for offline use; the milliseconds waited.
+async function offlineCopy() {
+  const started = Date.now();
+  const active = await page.evaluate(
+    (ms) =>
+      Promise.race([
+        navigator.serviceWorker.ready.then(() => true),
+        new Promise((done) => setTimeout(() => done(false), ms)),
+      ]),
+    OFFLINE_COPY_TIMEOUT_MS,
+  );
+  assert.ok(active, "a service worker is active for the page");
+  return Date.now() - started;
 }
 
 const reload = () => open(() => page.reload({ waitUntil: "commit" }));
@@ -250,18 +265,36 @@ describe("the game in a phone's browser", () => {
     for (const i of manifest.icons) assert.equal(i.got, i.sizes, "an icon is the size it says");
   });
 
+  test("a new build of the site replaces the stored one at the next start", async () => {
+    const waited = await offlineCopy();
+    console.log(`# the offline copy was ready ${waited} ms after the test asked for it`);
+    // A change to one file is a new version: a new worker, which stores the new files.
+    appendFileSync(join(served, "page.css"), "\n/* the next build */\n");
+    execFileSync(join(ROOT, "web/offline-site"), [served], { stdio: "ignore" });
+    const version = /version: "([0-9a-f]+)"/.exec(readFileSync(join(served, "sw.js"), "utf8"))[1];
+    // The game closed: a page of the same site that is not the game, and so
+    // asks for nothing (Chromium puts off looking for a new worker while a
+    // page keeps asking for files, as the game does when a monster first blinks).
+    writeFileSync(join(served, "closed.html"), '<!doctype html><title>closed</title><link rel="icon" href="icons/icon-192.png">');
+    await page.goto(`${server.url}closed.html`);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r?.update()));
+    const end = Date.now() + OFFLINE_COPY_TIMEOUT_MS;
+    let caches = [];
+    while (Date.now() < end) {
+      caches = await page.evaluate(() => caches.keys());
+      if (caches.length === 1 && caches[0] === `sumstars-${version}`) break;
+      await page.waitForTimeout(100);
+    }
+    assert.deepEqual(caches, [`sumstars-${version}`], "only the new build is stored");
+    // The next start.
+    await open(() => page.goto(server.url, { waitUntil: "commit" }));
+    const css = await page.evaluate(async () => (await fetch("page.css")).text());
+    assert.ok(css.includes("the next build"), "the page has the new build's files");
+    assert.ok(await onMenu(), "and the game starts on it");
+  });
+
   test("once loaded, the game starts again with the network off", async () => {
-    const started = Date.now();
-    const active = await page.evaluate(
-      (ms) =>
-        Promise.race([
-          navigator.serviceWorker.ready.then(() => true),
-          new Promise((done) => setTimeout(() => done(false), ms)),
-        ]),
-      OFFLINE_COPY_TIMEOUT_MS,
-    );
-    assert.ok(active, "a service worker is active for the page");
-    console.log(`# the offline copy was ready ${Date.now() - started} ms after the test asked for it`);
+    await offlineCopy();
     await context.setOffline(true);
     try {
       await reload();
@@ -272,32 +305,6 @@ describe("the game in a phone's browser", () => {
     } finally {
       await context.setOffline(false);
     }
-  });
-
-  test("a new build of the site replaces the stored one at the next start", async () => {
-    // A change to one file is a new version: a new worker, which stores the new files.
-    appendFileSync(join(served, "page.css"), "\n/* the next build */\n");
-    execFileSync(join(ROOT, "web/offline-site"), [served], { stdio: "ignore" });
-    const version = /version: "([0-9a-f]+)"/.exec(readFileSync(join(served, "sw.js"), "utf8"))[1];
-    await reload();
-    // A start looks for a new worker on its own, though not always at once: ask
-    // as it would, without waiting for the answer, which comes once the new
-    // worker has stored the site.
-    await page.evaluate(() => {
-      navigator.serviceWorker.getRegistration().then((r) => r?.update()).catch(() => {});
-    });
-    const end = Date.now() + OFFLINE_COPY_TIMEOUT_MS;
-    let caches = [];
-    while (Date.now() < end) {
-      caches = await page.evaluate(() => caches.keys());
-      if (caches.length === 1 && caches[0] === `sumstars-${version}`) break;
-      await page.waitForTimeout(100);
-    }
-    assert.deepEqual(caches, [`sumstars-${version}`], "only the new build is stored");
-    await reload();
-    const css = await page.evaluate(async () => (await fetch("page.css")).text());
-    assert.ok(css.includes("the next build"), "the page has the new build's files");
-    assert.ok(await onMenu(), "and the game starts on it");
   });
 
   test("a sticker bought in the book follows a finger and stays where it was put", async () => {
