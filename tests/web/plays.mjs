@@ -22,7 +22,7 @@ import { execFileSync } from "node:child_process";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { serveFolder } from "./serve.mjs";
+import { serveFolder } from "../../src/platform/web/tools/serve.mjs";
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SITE = resolve(process.argv[2] ?? join(ROOT, "build-web/site"));

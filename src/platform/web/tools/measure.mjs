@@ -6,7 +6,7 @@ import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
 import { createRequire } from "node:module";
-import { serve } from "./serve.mjs";
+import { serveFolder } from "./serve.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const require = createRequire(path.join(here, "../../../../web/package.json"));
@@ -16,8 +16,8 @@ const site = process.argv[2] || "build-web/site";
 const shots = process.argv[3] || "";
 const browserPath = process.env.CHROMIUM || "/usr/bin/chromium";
 
-const server = await serve(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const server = await serveFolder(site, { gzip: true });
+const url = server.url;
 const browser = await chromium.launch({
     executablePath: browserPath,
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -105,4 +105,4 @@ if (shots) {
     await tablet.context.close();
 }
 await browser.close();
-server.close();
+await server.close();

@@ -1,55 +1,95 @@
-// A small static server for the browser build's site, for trying it and for
-// measure.mjs: `node src/platform/web/tools/serve.mjs [build-web/site] [port]`.
-import http from "node:http";
-import fs from "node:fs";
-import path from "node:path";
-import zlib from "node:zlib";
+// The one small static server of the browser build: one folder on 127.0.0.1,
+// the MIME types the page needs (wasm for streaming compilation, ES modules,
+// SVG art, the manifest), gzip where the browser asks for it, and nothing
+// outside the folder. The browser test, the screenshots and the measurements
+// use it; to try the site: `node src/platform/web/tools/serve.mjs [build-web/site] [port]`.
+
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".mjs": "text/javascript",
-    ".js": "text/javascript",
-    ".css": "text/css",
-    ".wasm": "application/wasm",
-    ".svg": "image/svg+xml",
-    ".png": "image/png",
-    ".wav": "audio/wav",
-    ".ttf": "font/ttf",
-    ".json": "application/json",
-    ".webmanifest": "application/manifest+json",
-    ".md": "text/plain; charset=utf-8",
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".mjs": "text/javascript; charset=utf-8",
+  ".json": "application/json",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+  ".wav": "audio/wav",
+  ".ogg": "audio/ogg",
+  ".ttf": "font/ttf",
+  ".woff2": "font/woff2",
+  ".md": "text/plain; charset=utf-8",
+  ".txt": "text/plain; charset=utf-8",
+  ".tsv": "text/tab-separated-values; charset=utf-8",
 };
 
-// Serves `root` on 127.0.0.1; gzip where the browser asks for it. Resolves to the server.
-export function serve(root, port = 0) {
-    root = path.resolve(root);
-    const server = http.createServer((req, res) => {
-        const url = new URL(req.url, "http://localhost");
-        let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-        if (!file.startsWith(root)) {
-            res.writeHead(403).end();
-            return;
-        }
-        if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
-        fs.readFile(file, (err, data) => {
-            if (err) {
-                res.writeHead(404).end();
-                return;
-            }
-            const type = TYPES[path.extname(file)] || "application/octet-stream";
-            const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "") && !type.startsWith("image/png");
-            const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
-            if (gzip) {
-                headers["Content-Encoding"] = "gzip";
-                data = zlib.gzipSync(data, { level: 6 });
-            }
-            res.writeHead(200, headers).end(data);
-        });
-    });
-    return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+// The file under `root` that a request path names, or null for one outside it
+// (a sibling folder that shares the root's name too) or a path that is not whole.
+export function fileFor(root, urlPath) {
+  let path;
+  try {
+    path = decodeURIComponent(urlPath.split("?")[0]);
+  } catch {
+    return null;
+  }
+  if (path.includes("\0")) return null;
+  const file = normalize(join(root, path));
+  if (file !== root && !file.startsWith(root + sep)) return null;
+  return file;
+}
+
+// Serves `root` on `port` (0: a free one); resolves to { url, port, requests, close() }
+// once listening. With `gzip`, bodies other than PNG pictures go compressed to a
+// browser that accepts it, as a real server would send them.
+export async function serveFolder(root, { port = 0, gzip = false } = {}) {
+  root = resolve(root);
+  const requests = [];
+  const server = createServer(async (req, res) => {
+    requests.push(req.url);
+    let file = fileFor(root, req.url ?? "/");
+    if (file === null || (req.method !== "GET" && req.method !== "HEAD")) {
+      res.writeHead(file === null ? 404 : 405).end();
+      return;
+    }
+    try {
+      if ((await stat(file)).isDirectory()) file = join(file, "index.html");
+      let body = await readFile(file);
+      const type = TYPES[extname(file).toLowerCase()] ?? "application/octet-stream";
+      const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
+      if (gzip && type !== "image/png" && /\bgzip\b/.test(req.headers["accept-encoding"] ?? "")) {
+        headers["Content-Encoding"] = "gzip";
+        body = gzipSync(body, { level: 6 });
+      }
+      headers["Content-Length"] = body.length;
+      res.writeHead(200, headers);
+      res.end(req.method === "HEAD" ? undefined : body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((ok) => server.listen(port, "127.0.0.1", ok));
+  const listening = server.address().port;
+  return {
+    url: `http://127.0.0.1:${listening}/`,
+    port: listening,
+    requests,
+    close: () =>
+      new Promise((ok) => {
+        server.closeAllConnections?.();
+        server.close(ok);
+      }),
+  };
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const server = await serve(process.argv[2] || "build-web/site", Number(process.argv[3] || 8080));
-    console.log(`serving on http://127.0.0.1:${server.address().port}/`);
+  const site = await serveFolder(process.argv[2] || "build-web/site", {
+    port: Number(process.argv[3] || 8080),
+    gzip: true,
+  });
+  console.log(`serving on ${site.url}`);
 }

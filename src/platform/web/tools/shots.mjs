@@ -4,7 +4,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { serve } from "./serve.mjs";
+import { serveFolder } from "./serve.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const { chromium } = createRequire(path.join(here, "../../../../web/package.json"))("playwright-core");
@@ -15,12 +15,12 @@ const sizes = { phone: { width: 844, height: 390 }, tablet: { width: 1180, heigh
 const size = sizes[process.argv[4] || "phone"];
 
 fs.mkdirSync(out, { recursive: true });
-const server = await serve(site);
+const server = await serveFolder(site, { gzip: true });
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args: ["--disable-gpu"] });
 const context = await browser.newContext({ viewport: size, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
 const page = await context.newPage();
 page.on("console", (m) => m.type() === "error" && console.log("console: " + m.text()));
-await page.goto(`http://127.0.0.1:${server.address().port}/`);
+await page.goto(server.url);
 await page.evaluate(() => window.sumstars.ready);
 const drive = (line) => page.evaluate((l) => window.sumstars.drive(l), line);
 for (let index = 0; index < 10; index++) {
@@ -34,4 +34,4 @@ for (let index = 0; index < 10; index++) {
     console.log(file);
 }
 await browser.close();
-server.close();
+await server.close();
