@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/DriverProcess.h"
+#include "support/DriverGame.h"
 #include "support/GrownUpCheck.h"
 
 // The grown-ups' corner of the real program with two children on their own progress files:
@@ -10,21 +10,11 @@
 
 namespace {
 
-using testing_support::DriverSession;
-
 constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
 
-struct Game {
-    DriverSession driver;
+struct Game : testing_support::DriverGame {
     explicit Game(const std::string& store)
-        : driver({"--store", store, "--clock", "2024-11-05 10:00:00", "--seed", "3"}) {}
-    std::string say(const std::string& command) { return driver.say(command); }
-    std::string value(const std::string& command) {
-        const std::string answer = driver.say(command);
-        EXPECT_EQ(answer.rfind("ok", 0), 0u) << command << " -> " << answer;
-        return answer.size() > 3 ? answer.substr(3) : "";
-    }
-    void run(const std::string& command) { EXPECT_EQ(driver.say(command), "ok") << command; }
+        : DriverGame({"--store", store, "--clock", "2024-11-05 10:00:00", "--seed", "3"}) {}
 
     int rightBox() { return std::stoi(value("get GameManager.placeCorrectAnswer")); }
     // A quiz of five sums; the first `wrongFirst` are first answered wrongly. The sum missed
