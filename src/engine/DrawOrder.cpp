@@ -1,6 +1,7 @@
 #include "engine/DrawOrder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -59,6 +60,34 @@ std::vector<const GameObject*> canvases(const World& world) {
         return a->getComponent<Canvas>()->sortOrder < b->getComponent<Canvas>()->sortOrder;
     });
     return out;
+}
+
+PixelRect canvasArea(const World& world) {
+    const float width = static_cast<float>(world.screenWidth());
+    const float height = static_cast<float>(world.screenHeight());
+    const float cw = Canvas::kDesignWidth * world.canvasScale();
+    const float ch = Canvas::kDesignHeight * world.canvasScale();
+    return {static_cast<int>(std::lround((width - cw) / 2)),
+            static_cast<int>(std::lround((height - ch) / 2)), static_cast<int>(std::lround(cw)),
+            static_cast<int>(std::lround(ch))};
+}
+
+CameraView cameraView(const World& world, const Camera& camera, const PixelRect& canvasArea) {
+    const float width = static_cast<float>(world.screenWidth());
+    const float height = static_cast<float>(world.screenHeight());
+    const ViewRect& r = camera.rect;
+    CameraView view{
+        r.x * width, (1 - r.y - r.height) * height, r.width * width, r.height * height, {}};
+    const int x = static_cast<int>(std::lround(view.x));
+    const int y = static_cast<int>(std::lround(view.y));
+    const int w = static_cast<int>(std::lround(view.w));
+    const int h = static_cast<int>(std::lround(view.h));
+    if (w <= 0 || h <= 0 || canvasArea.w <= 0 || canvasArea.h <= 0) return view;
+    const int x0 = std::max(x, canvasArea.x), y0 = std::max(y, canvasArea.y);
+    const int x1 = std::min(x + w, canvasArea.x + canvasArea.w);
+    const int y1 = std::min(y + h, canvasArea.y + canvasArea.h);
+    if (x1 > x0 && y1 > y0) view.area = {x0, y0, x1 - x0, y1 - y0};
+    return view;
 }
 
 }  // namespace engine::drawOrder

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -31,6 +32,21 @@ void collectWorld(const World& world, std::vector<const GameObject*>& cameras,
                   std::vector<WorldSprite>& sprites);
 // The active canvases' roots by sort order, then hierarchy order.
 std::vector<const GameObject*> canvases(const World& world);
+
+// Whole screen pixels, y downwards; w or h 0 when empty.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// The 16:10 area in the middle of the screen the canvases are drawn in.
+PixelRect canvasArea(const World& world);
+// A camera's viewport on the screen in pixels, y downwards, and the whole pixels of it
+// the picture keeps to: those inside `canvasArea`, even when the viewport was fitted to
+// an older window shape.
+struct CameraView {
+    float x = 0, y = 0, w = 0, h = 0;
+    PixelRect area;
+};
+CameraView cameraView(const World& world, const Camera& camera, const PixelRect& canvasArea);
 
 }  // namespace drawOrder
 

@@ -148,16 +148,10 @@ bool SceneRenderer::build(const engine::World& world) {
 
 void SceneRenderer::buildCommands(const engine::World& world) {
     commands_.clear();
-    const float width = static_cast<float>(world.screenWidth());
-    const float height = static_cast<float>(world.screenHeight());
-    const float s = world.canvasScale();
-    const float cw = engine::Canvas::kDesignWidth * s;
-    const float ch = engine::Canvas::kDesignHeight * s;
-    const SDL_Rect letterbox{static_cast<int>(std::lround((width - cw) / 2)),
-                             static_cast<int>(std::lround((height - ch) / 2)),
-                             static_cast<int>(std::lround(cw)), static_cast<int>(std::lround(ch))};
+    const engine::drawOrder::PixelRect area = engine::drawOrder::canvasArea(world);
+    const SDL_Rect letterbox{area.x, area.y, area.w, area.h};
 
-    buildWorld(world, letterbox);
+    buildWorld(world, area);
 
     for (const GameObject* c : engine::drawOrder::canvases(world))
         buildCanvas(world, *c, letterbox);
@@ -197,25 +191,18 @@ SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
     return onScreen;
 }
 
-void SceneRenderer::buildWorld(const engine::World& world, const SDL_Rect& letterbox) {
+void SceneRenderer::buildWorld(const engine::World& world,
+                               const engine::drawOrder::PixelRect& canvasArea) {
     std::vector<const GameObject*> cameras;
     std::vector<engine::drawOrder::WorldSprite> sprites;
     engine::drawOrder::collectWorld(world, cameras, sprites);
 
-    const float width = static_cast<float>(world.screenWidth());
-    const float height = static_cast<float>(world.screenHeight());
     for (const GameObject* camObject : cameras) {
         const auto* cam = camObject->getComponent<engine::Camera>();
-        const engine::ViewRect& r = cam->rect;
-        const SDL_FRect view{r.x * width, (1 - r.y - r.height) * height, r.width * width,
-                             r.height * height};
-        const SDL_Rect rounded{
-            static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
-            static_cast<int>(std::lround(view.w)), static_cast<int>(std::lround(view.h))};
-        // The picture keeps to the 16:10 area even when the viewport was
-        // fitted to an older window shape.
-        SDL_Rect area;
-        if (!intersect(rounded, letterbox, area)) continue;
+        const engine::drawOrder::CameraView view =
+            engine::drawOrder::cameraView(world, *cam, canvasArea);
+        if (view.area.w <= 0 || view.area.h <= 0) continue;
+        const SDL_Rect area{view.area.x, view.area.y, view.area.w, view.area.h};
         emitClip(area);
         Command bg;
         bg.kind = Command::Kind::Texture;

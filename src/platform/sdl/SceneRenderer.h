@@ -97,7 +97,7 @@ private:
 
     // The draw commands of the world and the canvases, in drawing order.
     void buildCommands(const engine::World& world);
-    void buildWorld(const engine::World& world, const SDL_Rect& letterbox);
+    void buildWorld(const engine::World& world, const engine::drawOrder::PixelRect& canvasArea);
     void buildCanvas(const engine::World& world, const engine::GameObject& root,
                      const SDL_Rect& letterbox);
     void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,

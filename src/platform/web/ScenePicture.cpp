@@ -31,8 +31,10 @@ void ScenePicture::map(const Map& m) {
     commands_.insert(commands_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
 }
 
-void ScenePicture::clip(float x, float y, float w, float h) {
-    commands_.insert(commands_.end(), {static_cast<float>(Clip), x, y, w, h});
+void ScenePicture::clip(const engine::drawOrder::PixelRect& r) {
+    commands_.insert(commands_.end(),
+                     {static_cast<float>(Clip), static_cast<float>(r.x), static_cast<float>(r.y),
+                      static_cast<float>(r.w), static_cast<float>(r.h)});
 }
 
 bool ScenePicture::build(const engine::World& world) {
@@ -43,44 +45,36 @@ bool ScenePicture::build(const engine::World& world) {
 
     const float width = static_cast<float>(world.screenWidth());
     const float height = static_cast<float>(world.screenHeight());
-    const float s = world.canvasScale();
-    const float cw = std::round(engine::Canvas::kDesignWidth * s);
-    const float ch = std::round(engine::Canvas::kDesignHeight * s);
-    const float lx = std::round((width - cw) / 2);
-    const float ly = std::round((height - ch) / 2);
+    const engine::drawOrder::PixelRect area = engine::drawOrder::canvasArea(world);
 
-    buildWorld(world, lx, ly, cw, ch);
+    buildWorld(world, area);
 
     for (const GameObject* c : engine::drawOrder::canvases(world)) {
-        clip(lx, ly, cw, ch);
-        walkCanvas(*c, {}, true, {}, s, width / 2, height / 2);
-        clip(0, 0, 0, 0);
+        clip(area);
+        walkCanvas(*c, {}, true, {}, world.canvasScale(), width / 2, height / 2);
+        clip({});
     }
     return commands_ != lastCommands_ || texts_ != lastTexts_;
 }
 
-void ScenePicture::buildWorld(const engine::World& world, float lx, float ly, float lw, float lh) {
+void ScenePicture::buildWorld(const engine::World& world,
+                              const engine::drawOrder::PixelRect& canvasArea) {
     std::vector<const GameObject*> cameras;
     std::vector<engine::drawOrder::WorldSprite> sprites;
     engine::drawOrder::collectWorld(world, cameras, sprites);
-    const float width = static_cast<float>(world.screenWidth());
-    const float height = static_cast<float>(world.screenHeight());
     for (const GameObject* camObject : cameras) {
         const auto* cam = camObject->getComponent<engine::Camera>();
-        const engine::ViewRect& r = cam->rect;
-        const float vx = r.x * width, vy = (1 - r.y - r.height) * height;
-        const float vw = r.width * width, vh = r.height * height;
-        // The picture keeps to the 16:10 area.
-        const float x0 = std::max(std::round(vx), lx), y0 = std::max(std::round(vy), ly);
-        const float x1 = std::min(std::round(vx + vw), lx + lw);
-        const float y1 = std::min(std::round(vy + vh), ly + lh);
-        if (x1 <= x0 || y1 <= y0) continue;
-        clip(x0, y0, x1 - x0, y1 - y0);
-        commands_.insert(commands_.end(), {static_cast<float>(Fill), x0, y0, x1 - x0, y1 - y0,
-                                           unit(cam->background.r), unit(cam->background.g),
-                                           unit(cam->background.b)});
-        if (cam->orthographicSize <= 0 || vh <= 0) continue;
-        const float ppu = vh / (2 * cam->orthographicSize);
+        const engine::drawOrder::CameraView view =
+            engine::drawOrder::cameraView(world, *cam, canvasArea);
+        const engine::drawOrder::PixelRect& area = view.area;
+        if (area.w <= 0 || area.h <= 0) continue;
+        clip(area);
+        commands_.insert(commands_.end(), {static_cast<float>(Fill), static_cast<float>(area.x),
+                                           static_cast<float>(area.y), static_cast<float>(area.w),
+                                           static_cast<float>(area.h), unit(cam->background.r),
+                                           unit(cam->background.g), unit(cam->background.b)});
+        if (cam->orthographicSize <= 0 || view.h <= 0) continue;
+        const float ppu = view.h / (2 * cam->orthographicSize);
         const engine::Vec3 at = camObject->worldPosition();
         for (const engine::drawOrder::WorldSprite& ws : sprites) {
             const auto* sr = ws.object->getComponent<engine::SpriteRenderer>();
@@ -88,14 +82,15 @@ void ScenePicture::buildWorld(const engine::World& world, float lx, float ly, fl
             const engine::Affine& m = ws.matrix;
             commands_.push_back(static_cast<float>(Picture));
             text(sr->sprite.asset);
-            map({ppu * m.a, -ppu * m.b, ppu * m.c, -ppu * m.d, vx + vw / 2 + ppu * (m.t.x - at.x),
-                 vy + vh / 2 - ppu * (m.t.y - at.y)});
+            map({ppu * m.a, -ppu * m.b, ppu * m.c, -ppu * m.d,
+                 view.x + view.w / 2 + ppu * (m.t.x - at.x),
+                 view.y + view.h / 2 - ppu * (m.t.y - at.y)});
             commands_.insert(commands_.end(),
                              {std::fabs(sr->size.x), std::fabs(sr->size.y), unit(sr->color.r),
                               unit(sr->color.g), unit(sr->color.b), unit(sr->color.a), 0, 1, 0});
         }
     }
-    if (!cameras.empty()) clip(0, 0, 0, 0);
+    if (!cameras.empty()) clip({});
 }
 
 void ScenePicture::walkCanvas(const GameObject& node, const engine::Affine& parent, bool root,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawOrder.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -40,12 +41,13 @@ private:
     struct Map {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     };
-    void buildWorld(const engine::World& world, float lx, float ly, float lw, float lh);
+    void buildWorld(const engine::World& world, const engine::drawOrder::PixelRect& canvasArea);
     void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,
                     Tint tint, float scale, float ox, float oy);
     void text(std::string_view s);
     void map(const Map& m);
-    void clip(float x, float y, float w, float h);
+    // w 0: no clip.
+    void clip(const engine::drawOrder::PixelRect& r);
 
     std::vector<float> commands_;
     std::string texts_;
