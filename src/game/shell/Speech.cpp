@@ -14,14 +14,9 @@ struct ClipLength {
 };
 
 // The clips and their lengths, as the build made them (tools/make_speech.py).
-// A build that makes no clips (one for another platform) has a game that says nothing.
-#if __has_include("SpeechClips.inc")
 constexpr ClipLength kClips[] = {
 #include "SpeechClips.inc"
 };
-#else
-constexpr ClipLength kClips[] = {{"", 0}};
-#endif
 
 constexpr std::string_view kPrefix = "speech/";
 
@@ -52,8 +47,7 @@ float Speech::clipSeconds(std::string_view clip) {
 
 std::vector<std::string> Speech::allClips() {
     std::vector<std::string> out;
-    for (const ClipLength& c : kClips)
-        if (!c.name.empty()) out.emplace_back(c.name);
+    for (const ClipLength& c : kClips) out.emplace_back(c.name);
     return out;
 }
 
