@@ -93,7 +93,7 @@ void Speech::say(std::vector<std::string> clips, Kind kind) {
     if (kind == Kind::Sum && saying(clips)) return;
     if (kind == Kind::Number)
         std::erase_if(waiting_, [](const Said& s) { return s.kind == Kind::Number; });
-    waiting_.push_back({std::move(clips), kind, nextId_++});
+    waiting_.push_back({std::move(clips), kind});
     pump();
 }
 

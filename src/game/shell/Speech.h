@@ -66,7 +66,6 @@ private:
     struct Said {
         std::vector<std::string> clips;
         Kind kind = Kind::Line;
-        int id = 0;
     };
 
     void say(std::vector<std::string> clips, Kind kind);
@@ -79,7 +78,6 @@ private:
     Said current_;
     std::size_t nextClip_ = 0;
     double nextAt_ = 0;
-    int nextId_ = 1;
     double playingUntil_ = 0;
     std::vector<std::string> lastSum_;
 };
