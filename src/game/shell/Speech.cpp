@@ -79,10 +79,12 @@ void Speech::repeatSum() {
     if (!lastSum_.empty()) say(lastSum_, Kind::Sum);
 }
 
+bool Speech::readingCurrent() const {
+    return nextClip_ < current_.clips.size() || world().unscaledTime() < playingUntil_;
+}
+
 bool Speech::saying(const std::vector<std::string>& clips) const {
-    if (current_.clips == clips &&
-        (nextClip_ < current_.clips.size() || world().unscaledTime() < playingUntil_))
-        return true;
+    if (current_.clips == clips && readingCurrent()) return true;
     return std::any_of(waiting_.begin(), waiting_.end(),
                        [&](const Said& s) { return s.clips == clips; });
 }
@@ -137,10 +139,7 @@ void Speech::stop() {
     if (engine::AudioSource* source = voice_.get()) source->Stop();
 }
 
-bool Speech::speaking() const {
-    return !waiting_.empty() || nextClip_ < current_.clips.size() ||
-           world().unscaledTime() < playingUntil_;
-}
+bool Speech::speaking() const { return !waiting_.empty() || readingCurrent(); }
 
 void Speech::describe(engine::Describer& d) {
     d.op("repeatSum", &Speech::repeatSum);

@@ -72,6 +72,8 @@ private:
     // Starts the next clip when the one before has had its time.
     void pump();
     bool saying(const std::vector<std::string>& clips) const;
+    // The current reading has a clip still to start or one still playing.
+    bool readingCurrent() const;
 
     engine::Ref<engine::AudioSource> voice_;
     std::deque<Said> waiting_;
