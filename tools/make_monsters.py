@@ -63,9 +63,7 @@ def blink(m):
     out = []
     for cx, cy, r in m.eyes:
         out += [circle(cx, cy, r + 1, **ink(fill=m.main, stroke_width=5)),
-                path("M%s %s Q%s %s %s %s" % (n(cx - r * 0.7), n(cy + r * 0.1), n(cx),
-                                              n(cy + r * 0.75), n(cx + r * 0.7), n(cy + r * 0.1)),
-                     fill="none", stroke=INK, stroke_width=5, stroke_linecap="round")]
+                smile(cx - r * 0.7, cx + r * 0.7, cy + r * 0.1, r * 0.65, width=5)]
     top, height = PARTS["head"]
     return A.svg(FRAME_W, height, [group(out, transform="translate(0 %s)" % n(-top))])
 
