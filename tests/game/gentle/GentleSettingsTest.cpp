@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Animator.h"
-#include "engine/Input.h"
+#include "game/stickers/MenuTaps.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 #include "support/SettingsPage.h"
@@ -12,14 +12,6 @@
 using testing_support::GameWorld;
 
 namespace {
-
-void pressBack(GameWorld& game) {
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::KeyDown;
-    e.key = engine::Key::Escape;
-    game.world().queueInput(e);
-    game.run("frames 1");
-}
 
 // The settings scene, or the main menu's settings panel.
 void openSettings(GameWorld& game, bool scene) {
@@ -81,7 +73,7 @@ TEST(GentleSettings, TheSwitchesOpenOnlyForTheRightAnswerAndKeepTheirOwnKeys) {
             game.run("press ParentSettings.switchGentle");
             EXPECT_EQ(game.value("store get gentleMode"), "int 0");
             EXPECT_EQ(game.value("store get Difficulty"), "absent");
-            pressBack(game);
+            testing_support::pressEscape(game);
             EXPECT_EQ(game.value("shown GentleMode.grownUpsPanel"), "false");
             EXPECT_EQ(game.value("scene"), where) << "back closed the grown-ups' panel only";
             if (!scene) {
