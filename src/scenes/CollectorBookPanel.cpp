@@ -112,12 +112,6 @@ void addCollectorBook(engine::World& w, engine::GameObject& canvas,
         w.createObject("CollectorBookManager").addComponent<CollectorBookManager>();
     engine::GameObject& book =
         panel(w, canvas, "CollectorBookPanel", art::ui("panel_wide"), kBookCard, "Collector book");
-    // Over the menu's own whole-screen picture and the book's many small
-    // ones, the dark screen between them is a flat box.
-    if (engine::GameObject* dim = book.findChild("CollectorBookPanelBackdrop")) {
-        dim->getComponent<engine::Image>()->sprite.asset.clear();
-        dim->getComponent<engine::Image>()->color = kBackdropTint;
-    }
     for (int page = 0; page < CollectorBookManager::kPages; ++page) addPage(w, book, pages, page);
 
     engine::Text& count =

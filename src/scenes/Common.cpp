@@ -112,7 +112,7 @@ engine::GameObject& element(engine::World& world, engine::GameObject& parent, st
 
 engine::GameObject& dimmer(engine::World& world, engine::GameObject& parent, std::string name) {
     engine::GameObject& o = element(world, parent, std::move(name), {0, 0}, kCanvasSize);
-    o.addComponent<engine::Image>().color = {0x2B / 255.0f, 0x2D / 255.0f, 0x42 / 255.0f, 0.6f};
+    o.addComponent<engine::Image>().color = kBackdropTint;
     return o;
 }
 

@@ -16,16 +16,6 @@ namespace {
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// A panel's dark screen drawn as a flat box of this tint instead of a
-// whole-screen picture; it still keeps taps from what lies below.
-void flattenBackdrop(engine::GameObject& panelRoot, engine::Color tint) {
-    if (engine::GameObject* dim = panelRoot.findChild(panelRoot.name + "Backdrop")) {
-        engine::Image* image = dim->getComponent<engine::Image>();
-        image->sprite.asset.clear();
-        image->color = tint;
-    }
-}
-
 // Where the menu's guide stands: the six monsters in two rows, like a class
 // photo, each row on its own rug. The whole group is the wardrobe's button.
 constexpr float kParadeScale = 0.44f;
@@ -146,8 +136,6 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
 void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& clothes) {
     engine::GameObject& root =
         panel(w, canvas, "WardrobeNews", art::ui("panel"), {1000, 700}, "Dress up!");
-    // A flat dark screen over the wardrobe: no third whole-screen picture to keep.
-    flattenBackdrop(root, kBackdropTint);
     picture(w, root, "NewsMonster", art::monsterButton(5, true), {-300, 60}, {180, 180});
     picture(w, root, "NewsArrow1", art::monsters("step_arrow"), {-150, 60}, {90, 90});
     engine::GameObject& hat = picture(w, root, "NewsHat", art::ui("tile_white"), {0, 60}, kTile);
@@ -180,7 +168,8 @@ void addWardrobePanel(engine::World& w, engine::GameObject& canvas, clothesManag
         panel(w, canvas, "WardrobePanel", art::ui("bg_wardrobe"), kCanvasSize, "Wardrobe");
     // The wardrobe's stage covers the whole screen, so the dark screen under
     // it would never be seen: it only keeps taps from the menu, as the stage does.
-    flattenBackdrop(root, engine::Color::clear());
+    if (engine::GameObject* dim = root.findChild("WardrobePanelBackdrop"))
+        dim->getComponent<engine::Image>()->color = engine::Color::clear();
     clothes.clothesScreen = &root;
     addMonsterButtons(w, root, clothes);
     addPreview(w, root, clothes);
