@@ -7,6 +7,7 @@
 #include "game/shell/Speech.h"
 #include "game/wardrobe/AdSubtractClothesManager.h"
 #include "game/wardrobe/MonsterIdle.h"
+#include "scenes/AnswerTileParts.h"
 #include "scenes/Common.h"
 #include "scenes/GoodbyeCard.h"
 #include "scenes/MonsterParts.h"
@@ -21,8 +22,14 @@ constexpr engine::Vec2 kDigit{160, 220};
 // The glyphs are about 140 units wide; the sign sits between the operands.
 constexpr float kDigitStep = 140;
 constexpr float kSignX = -200;
-constexpr engine::Vec2 kAnswerTile{260, 260};
-constexpr float kAnswersY = -250;
+constexpr AnswerTileLook kAnswers{.firstX = -480,
+                                  .pitch = 320,
+                                  .y = -250,
+                                  .tile = {260, 260},
+                                  .numberAt = {0, 8},
+                                  .numberBox = {230, 200},
+                                  .markAt = {100, 100},
+                                  .mark = {110, 110}};
 constexpr engine::Color kGlow{1.0f, 0.84f, 0.25f, 1};
 // Gentle mode's speaker sits under the sum's sign, in the gap above the answers and their glow.
 constexpr engine::Vec2 kSpeakerAt{kSignX, -10};
@@ -102,43 +109,17 @@ void buildAddSub(engine::World& w) {
     jump.rules.push_back({"jumping", engine::Tween::Bounce, 40, 0.6f, {0, 1}});
     figure.addComponent<dot>();
 
-    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                                 "answer_four"};
-    std::array<engine::Ref<engine::Button>*, 4> buttons = {&game.button1, &game.button2,
-                                                           &game.button3, &game.button4};
-    std::array<engine::Ref<engine::Text>*, 4> options = {&game.Option1, &game.Option2,
-                                                         &game.Option3, &game.Option4};
-    for (int k = 0; k < 4; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        const std::string n = std::to_string(k + 1);
+    addAnswerTiles(w, canvas, game, kAnswers, [&](std::size_t i, engine::Vec2 at) {
         // A soft halo round the right tile, behind it, after two wrong taps in gentle mode.
-        engine::GameObject& glow =
-            picture(w, canvas, "Glow" + n, art::ui("tile_white"),
-                    {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, {310, 310});
+        engine::GameObject& glow = picture(w, canvas, "Glow" + std::to_string(i + 1),
+                                           art::ui("tile_white"), at, {310, 310});
         glow.getComponent<engine::Image>()->color = kGlow;
         engine::Animator& breathe = glow.addComponent<engine::Animator>();
         breathe.rules.push_back({"glowing", engine::Tween::Pulse, 0.04f, 1.6f, {0, 1}});
         breathe.SetBool("glowing", true);
         glow.setActive(false);
         game.glowMarks[i] = &glow;
-        engine::Button& b =
-            button(w, canvas, "Answer" + n, art::ui("tile_white"),
-                   {-480.0f + 320.0f * static_cast<float>(k), kAnswersY}, kAnswerTile);
-        b.bind(game, kOps[i]);
-        *buttons[i] = &b;
-        engine::Text& t =
-            label(w, b.gameObject(), "Option" + n, "", engine::textSize::huge, {0, 8}, {230, 200});
-        t.bold = true;
-        *options[i] = &t;
-        engine::GameObject& tick =
-            picture(w, b.gameObject(), "Tick" + n, art::ui("check"), {100, 100}, {110, 110});
-        tick.setActive(false);
-        game.rightMarks[i] = &tick;
-        engine::GameObject& cross =
-            picture(w, b.gameObject(), "Cross" + n, art::ui("cross"), {100, 100}, {110, 110});
-        cross.setActive(false);
-        game.wrongMarks[i] = &cross;
-    }
+    });
     // Below the flying star, which passes over it.
     engine::Button& speaker =
         button(w, canvas, "SpeakerButton", art::ui("speak"), kSpeakerAt, kSpeaker);
@@ -147,7 +128,7 @@ void buildAddSub(engine::World& w) {
     game.speakerButton = &speaker.gameObject();
     // The star that flies from a right tile to the first-try counter in gentle mode.
     engine::GameObject& star =
-        picture(w, canvas, "FlyingStar", art::ui("star_bright"), {0, kAnswersY}, {120, 120});
+        picture(w, canvas, "FlyingStar", art::ui("star_bright"), {0, kAnswers.y}, {120, 120});
     star.setActive(false);
     game.flyingStar = &star;
 

@@ -12,6 +12,7 @@
 #include "game/race/repeatingBackGround.h"
 #include "game/shell/LevelManager.h"
 #include "game/wardrobe/competitionClothesManager.h"
+#include "scenes/AnswerTileParts.h"
 #include "scenes/Common.h"
 #include "scenes/GoodbyeCard.h"
 #include "scenes/MonsterParts.h"
@@ -48,8 +49,14 @@ constexpr float kSceneryStep = (repeatingBackGround::kRestartX + 2470) / kScener
 constexpr float kLineY = 275;
 constexpr engine::Vec2 kDigit{120, 165};
 constexpr float kDigitStep = 105;
-constexpr engine::Vec2 kAnswerTile{190, 190};
-constexpr float kAnswersY = 70;
+constexpr AnswerTileLook kAnswers{.firstX = -390,
+                                  .pitch = 260,
+                                  .y = 70,
+                                  .tile = {190, 190},
+                                  .numberAt = {0, 6},
+                                  .numberBox = {160, 150},
+                                  .markAt = {70, 70},
+                                  .mark = {80, 80}};
 
 constexpr engine::Vec2 kStripAt{340, 425};
 constexpr float kStripWidth = 660;
@@ -251,33 +258,7 @@ void buildCompetitionMode(engine::World& w) {
     jump.rules.push_back({"jumping", engine::Tween::Bounce, 40, 0.6f, {0, 1}});
     figure.addComponent<dot>();
 
-    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                                 "answer_four"};
-    std::array<engine::Ref<engine::Button>*, 4> buttons = {&race.button1, &race.button2,
-                                                           &race.button3, &race.button4};
-    std::array<engine::Ref<engine::Text>*, 4> options = {&race.Option1, &race.Option2,
-                                                         &race.Option3, &race.Option4};
-    for (int k = 0; k < 4; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        const std::string n = std::to_string(k + 1);
-        engine::Button& b =
-            button(w, canvas, "Answer" + n, art::ui("tile_white"),
-                   {-390.0f + 260.0f * static_cast<float>(k), kAnswersY}, kAnswerTile);
-        b.bind(race, kOps[i]);
-        *buttons[i] = &b;
-        engine::Text& t =
-            label(w, b.gameObject(), "Option" + n, "", engine::textSize::huge, {0, 6}, {160, 150});
-        t.bold = true;
-        *options[i] = &t;
-        engine::GameObject& tick =
-            picture(w, b.gameObject(), "Tick" + n, art::ui("check"), {70, 70}, {80, 80});
-        tick.setActive(false);
-        race.rightMarks[i] = &tick;
-        engine::GameObject& cross =
-            picture(w, b.gameObject(), "Cross" + n, art::ui("cross"), {70, 70}, {80, 80});
-        cross.setActive(false);
-        race.wrongMarks[i] = &cross;
-    }
+    addAnswerTiles(w, canvas, race, kAnswers, [](std::size_t, engine::Vec2) {});
 
     // The end of the race: a celebration for a win, a kind word for a loss.
     PanelLabels win = endPanel(w, canvas, "WinPanel", "You won!", -20);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/World.h"
+#include "scenes/Common.h"
+
+namespace scenes {
+
+// Where a screen puts its four answer tiles, in a row, and how big it draws them.
+struct AnswerTileLook {
+    float firstX;  // the first tile's centre; the others follow `pitch` apart
+    float pitch;
+    float y;
+    engine::Vec2 tile;
+    engine::Vec2 numberAt;  // the number's box on the tile
+    engine::Vec2 numberBox;
+    engine::Vec2 markAt;  // the tick's and the cross's place on the tile's corner
+    engine::Vec2 mark;
+};
+
+// The four answer tiles of the quiz and of the race, "Answer1" to "Answer4", bound to the
+// manager's answer_one to answer_four: each with its number and a hidden tick and cross.
+// `behind(i, at)` runs before tile i is made at `at`, for what is drawn behind it.
+template <class Manager, class Behind>
+void addAnswerTiles(engine::World& w, engine::GameObject& canvas, Manager& manager,
+                    const AnswerTileLook& look, Behind behind) {
+    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
+                                                 "answer_four"};
+    const std::array<engine::Ref<engine::Button>*, 4> buttons = {
+        &manager.button1, &manager.button2, &manager.button3, &manager.button4};
+    const std::array<engine::Ref<engine::Text>*, 4> options = {&manager.Option1, &manager.Option2,
+                                                               &manager.Option3, &manager.Option4};
+    for (int k = 0; k < 4; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const std::string n = std::to_string(k + 1);
+        const engine::Vec2 at{look.firstX + look.pitch * static_cast<float>(k), look.y};
+        behind(i, at);
+        engine::Button& b = button(w, canvas, "Answer" + n, art::ui("tile_white"), at, look.tile);
+        b.bind(manager, kOps[i]);
+        *buttons[i] = &b;
+        engine::Text& t = label(w, b.gameObject(), "Option" + n, "", engine::textSize::huge,
+                                look.numberAt, look.numberBox);
+        t.bold = true;
+        *options[i] = &t;
+        engine::GameObject& tick =
+            picture(w, b.gameObject(), "Tick" + n, art::ui("check"), look.markAt, look.mark);
+        tick.setActive(false);
+        manager.rightMarks[i] = &tick;
+        engine::GameObject& cross =
+            picture(w, b.gameObject(), "Cross" + n, art::ui("cross"), look.markAt, look.mark);
+        cross.setActive(false);
+        manager.wrongMarks[i] = &cross;
+    }
+}
+
+}  // namespace scenes
