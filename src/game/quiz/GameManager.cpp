@@ -5,6 +5,7 @@
 
 #include "engine/World.h"
 #include "game/quiz/MistakeBook.h"
+#include "game/quiz/SumLine.h"
 #include "game/quiz/dot.h"
 #include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
@@ -81,8 +82,7 @@ void GameManager::drawSign() {
 
 void GameManager::showSign(int sign) {
     Addition_or_Subtraction = sign;
-    setText(mathSignText, sign > 0 ? "+" : "-");
-    if (engine::Image* img = signImage.get()) img->sprite = sign > 0 ? plusSign : minusSign;
+    sumLine::showSign(mathSignText, signImage, plusSign, minusSign, sign);
 }
 
 void GameManager::onFirstFrame() {
@@ -117,11 +117,10 @@ void GameManager::onFrame() {
 
 void GameManager::QuestionLine() {
     if (role != Role::Quiz) return;
-    for (const auto& slot : theSums) show(slot, true);
     if (littleSums) {
         littleQuestion();
         askMissedSum();
-        drawOperands();
+        sumLine::showOperands(theSums, numbers, question1, question2);
         return;
     }
     engine::Random& random = world().random();
@@ -139,7 +138,7 @@ void GameManager::QuestionLine() {
     signAddSub_3 = random.Range(0, 1);
     answer = question1 + Addition_or_Subtraction * question2;
     askMissedSum();
-    drawOperands();
+    sumLine::showOperands(theSums, numbers, question1, question2);
 }
 
 // A practise quiz asks a missed sum again in some of its turns.
@@ -162,44 +161,6 @@ void GameManager::littleQuestion() {
                          : question1;
     question2 = random.Range(0, room);
     answer = question1 + Addition_or_Subtraction * question2;
-}
-
-void GameManager::showDigit(int slot, int digit) {
-    engine::GameObject* o = theSums[static_cast<std::size_t>(slot)].get();
-    if (!o) return;
-    if (auto* img = o->getComponent<engine::Image>())
-        img->sprite = numbers[static_cast<std::size_t>(digit)];
-}
-
-void GameManager::drawOperands() {
-    auto hide = [this](int slot) { show(theSums[static_cast<std::size_t>(slot)], false); };
-    const int a = question1;
-    if (a >= 100) {
-        showDigit(0, a / 100 % 10);
-        showDigit(1, a / 10 % 10);
-    } else if (a >= 10) {
-        hide(0);
-        showDigit(1, a / 10 % 10);
-    } else {
-        hide(0);
-        hide(1);
-    }
-    showDigit(2, a % 10);
-
-    const int b = question2;
-    if (b >= 100) {
-        showDigit(3, b / 100 % 10);
-        showDigit(4, b / 10 % 10);
-        showDigit(5, b % 10);
-    } else if (b >= 10) {
-        showDigit(3, b / 10 % 10);
-        showDigit(4, b % 10);
-        hide(5);
-    } else {
-        showDigit(3, b % 10);
-        hide(4);
-        hide(5);
-    }
 }
 
 engine::Ref<engine::Text>& GameManager::option(int index) {

@@ -118,12 +118,9 @@ private:
     void askMissedSum();
     // Judges a tap and notes a sum's first try for the mistakes.
     void tap(int button);
-    void drawOperands();
-    void showDigit(int slot, int digit);
     void judge(int button);
     // Gentle mode reads the number on a tile the child touched.
     void sayTile(int button);
-    // The number a tile shows, or -1.
     // The right answer stays lit for `revealScore` seconds; then the next question is due.
     engine::Routine reveal(int button);
     void paint(int button, engine::Color color);

@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "game/corner/DayRecords.h"
+#include "game/quiz/SumLine.h"
 #include "game/quiz/dot.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/playerCarScript.h"
@@ -87,18 +88,9 @@ void CompetitionManager::runClock() {
     splitSeconds = now.hundredths;
 }
 
-void CompetitionManager::showDigit(int slot, char digit) {
-    engine::GameObject* o = theSums[static_cast<std::size_t>(slot)].get();
-    if (!o) return;
-    o->setActive(true);
-    if (auto* img = o->getComponent<engine::Image>())
-        img->sprite = numbers[static_cast<std::size_t>(digit - '0')];
-}
-
 void CompetitionManager::questionAsked() {
     engine::Random& random = world().random();
     diffSelected = rangeFor(random.Value());
-    for (const auto& slot : theSums) show(slot, false);
     const int bound = diffMode[static_cast<std::size_t>(diffSelected)];
     do {
         firstNumber = random.Range(0, bound - 1);
@@ -106,15 +98,8 @@ void CompetitionManager::questionAsked() {
         theMathSign = random.Range(0, 1) == 1 ? 1 : -1;
         theAnswer = firstNumber + theMathSign * secondNumber;
     } while (theAnswer < 0);
-    setText(mathSignText, theMathSign > 0 ? "+" : "-");
-    if (engine::Image* img = signImage.get()) img->sprite = theMathSign > 0 ? plusSign : minusSign;
-
-    const std::string first = std::to_string(firstNumber);
-    for (std::size_t k = 0; k < first.size() && k < 3; ++k)
-        showDigit(2 - static_cast<int>(k), first[first.size() - 1 - k]);
-    const std::string second = std::to_string(secondNumber);
-    for (std::size_t k = 0; k < second.size() && k < 3; ++k)
-        showDigit(3 + static_cast<int>(k), second[k]);
+    sumLine::showSign(mathSignText, signImage, plusSign, minusSign, theMathSign);
+    sumLine::showOperands(theSums, numbers, firstNumber, secondNumber);
 
     ansInRandomBox = random.Range(0, 3);
     GenerateRandomList();

@@ -104,7 +104,6 @@ private:
     engine::Routine reveal(int box);
     engine::Routine pushBack();
     void paint(int box, engine::Color color);
-    void showDigit(int slot, char digit);
     void buildDayKeys();
     void runClock();
     engine::Ref<engine::Text>& option(int box);
