@@ -20,9 +20,7 @@ constexpr float kMostCounted = 16777216.0f;
 // one that is no number, one past any a child can reach, or more right answers
 // than questions, and a row then shows no score rather than nonsense.
 bool sensible(float right, float asked) {
-    auto count = [](float v) {
-        return std::isfinite(v) && v >= 0 && v <= kMostCounted;
-    };
+    auto count = [](float v) { return std::isfinite(v) && v >= 0 && v <= kMostCounted; };
     return count(right) && count(asked) && asked > 0 && right <= asked;
 }
 
@@ -48,19 +46,13 @@ engine::Text* ResultsMananger::row(int k) const {
 
 void ResultsMananger::onFirstFrame() {
     engine::ProgressStore& store = world().store();
-    std::array<float, 13> right{};
     for (int k = 1; k <= 12; ++k) {
         const std::size_t i = static_cast<std::size_t>(k);
         const float q = store.getFloat(keys::reportTableQuestions(k));
-        results[i] = 0;
-        if (q == 0) continue;
-        right[i] = store.getFloat(keys::reportTableCorrect(k));
-        if (sensible(right[i], q)) results[i] = static_cast<float>(roundedPercent(right[i], q));
-    }
-    for (int k = 1; k <= 12; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k);
-        const float q = store.getFloat(keys::reportTableQuestions(k));
-        show(row(k), results[i] != 0 ? scoreText(right[i], q, results[i]) : kNoScore);
+        const float right = q != 0 ? store.getFloat(keys::reportTableCorrect(k)) : 0;
+        results[i] =
+            q != 0 && sensible(right, q) ? static_cast<float>(roundedPercent(right, q)) : 0;
+        show(row(k), results[i] != 0 ? scoreText(right, q, results[i]) : kNoScore);
     }
     const float q = store.getFloat(keys::ReportTotalQuestions);
     const float c = store.getFloat(keys::ReportTotalCorrect);
