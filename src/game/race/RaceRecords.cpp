@@ -19,9 +19,8 @@ std::string twoDigits(long long v) {
     return buf;
 }
 
-void setText(engine::Ref<engine::Text>* label, std::string text) {
-    if (!label) return;
-    if (engine::Text* t = label->get()) t->text = std::move(text);
+void setText(const engine::Ref<engine::Text>* label, const std::string& text) {
+    if (label) engine::setText(*label, text);
 }
 
 }  // namespace
