@@ -33,11 +33,7 @@ void WebStore::send(const StoreEncoder& batch) {
 }
 
 bool WebStore::write(std::string_view key, const engine::StoredValue& value) {
-    values_.insert_or_assign(std::string(key), value);
-    StoreEncoder batch;
-    batch.value(key, value);
-    send(batch);
-    return canSave_;
+    return writeAll({{std::string(key), value}});
 }
 
 bool WebStore::writeAll(const std::vector<std::pair<std::string, engine::StoredValue>>& values) {
@@ -57,10 +53,6 @@ bool WebStore::writeWithRecords(
     send(batch);
     return canSave_;
 }
-
-}  // namespace platform::web
-
-namespace platform::web {
 
 bool WebStore::clear() {
     values_.clear();
