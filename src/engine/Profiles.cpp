@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <array>
 
+namespace engine {
+
+std::optional<ChildProfile> Profiles::child(int slot) const {
+    for (const ChildProfile& c : children())
+        if (c.slot == slot) return c;
+    return std::nullopt;
+}
+
+}  // namespace engine
+
 namespace engine::childList {
 
 namespace {

@@ -35,6 +35,8 @@ public:
 
     // In slot order; never empty.
     virtual std::vector<ChildProfile> children() const = 0;
+    // The child in `slot`; nothing for a slot that holds no child.
+    std::optional<ChildProfile> child(int slot) const;
     // Gives the child in `slot` a name (an empty one takes it away), cut to
     // kNameLetters; false for a slot that holds no child.
     virtual bool setName(int slot, const std::string& name) = 0;

@@ -80,12 +80,9 @@ void buildChildPicker(engine::World& w) {
 
 void addChildButton(engine::World& w, engine::GameObject& canvas, engine::Vec2 at) {
     ChildPicker& picker = addPicker(w);
-    const std::vector<engine::ChildProfile> children = w.profiles().children();
-    const int playing = w.profiles().current();
-    for (const engine::ChildProfile& child : children)
-        if (child.slot == playing)
-            childTile(w, canvas, "ChildButton", child, false, at, {150, 150})
-                .bind(picker, "switchChild");
+    if (const auto child = w.profiles().child(w.profiles().current()))
+        childTile(w, canvas, "ChildButton", *child, false, at, {150, 150})
+            .bind(picker, "switchChild");
 }
 
 }  // namespace scenes

@@ -44,9 +44,7 @@ engine::ProgressStore* GrownUpsCorner::storeOf(int slot) {
 }
 
 engine::ChildProfile GrownUpsCorner::shownProfile() {
-    for (const engine::ChildProfile& c : world().profiles().children())
-        if (c.slot == shownChild) return c;
-    return engine::ChildProfile{};
+    return world().profiles().child(shownChild).value_or(engine::ChildProfile{});
 }
 
 void GrownUpsCorner::open() {
@@ -61,13 +59,10 @@ void GrownUpsCorner::open() {
 void GrownUpsCorner::close() { show(cornerPanel, false); }
 
 void GrownUpsCorner::showChild(int slot) {
-    for (const engine::ChildProfile& c : world().profiles().children())
-        if (c.slot == slot) {
-            shownChild = slot;
-            for (auto& line : exportLines) setText(line, "");
-            refresh();
-            return;
-        }
+    if (!world().profiles().child(slot)) return;
+    shownChild = slot;
+    for (auto& line : exportLines) setText(line, "");
+    refresh();
 }
 
 void GrownUpsCorner::refresh() {

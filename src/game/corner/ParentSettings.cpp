@@ -62,6 +62,10 @@ engine::ProgressStore& ParentSettings::store() {
 
 bool ParentSettings::playing() const { return child == world().profiles().current(); }
 
+engine::ChildProfile ParentSettings::shownProfile() const {
+    return world().profiles().child(child).value_or(engine::ChildProfile{});
+}
+
 void ParentSettings::showOnTop(const engine::Ref<engine::GameObject>& panel) {
     show(panel, true);
     // Above the grown-ups' corner and whatever else opened after the page was built.
@@ -105,10 +109,7 @@ void ParentSettings::showMarks() {
     for (std::size_t k = 0; k < limitMarks.size(); ++k)
         show(limitMarks[k], PlayClock::kLimits[k] == limit);
     show(otherGameButton, isOn(store(), kSwitches[2]));
-    std::string name;
-    for (const engine::ChildProfile& c : world().profiles().children())
-        if (c.slot == child) name = c.name;
-    setText(nameText, name);
+    setText(nameText, shownProfile().name);
 }
 
 void ParentSettings::open() {
@@ -168,9 +169,7 @@ void ParentSettings::chooseLimit(int choice) {
 }
 
 void ParentSettings::openNamePad() {
-    typed.clear();
-    for (const engine::ChildProfile& c : world().profiles().children())
-        if (c.slot == child) typed = c.name;
+    typed = shownProfile().name;
     setText(typedText, typed);
     showOnTop(namePad);
 }
@@ -215,16 +214,11 @@ void ParentSettings::refreshCorner() {
 }
 
 void ParentSettings::askForget() {
-    std::string name;
-    int monster = 0;
-    for (const engine::ChildProfile& c : world().profiles().children())
-        if (c.slot == child) {
-            name = c.name;
-            monster = c.monster;
-        }
+    const engine::ChildProfile shown = shownProfile();
     if (engine::Image* picture = forgetMonster.get())
-        picture->sprite = monsterLooks[static_cast<std::size_t>(monster) % monsterLooks.size()];
-    setText(forgetWords, name.empty() ? std::string("This child") : name);
+        picture->sprite =
+            monsterLooks[static_cast<std::size_t>(shown.monster) % monsterLooks.size()];
+    setText(forgetWords, shown.name.empty() ? std::string("This child") : shown.name);
     showOnTop(forgetCard);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Profiles.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 
@@ -78,6 +79,7 @@ public:
 private:
     engine::ProgressStore& store();
     bool playing() const;
+    engine::ChildProfile shownProfile() const;
     // The scene's menu navigation while the page shows the child who plays.
     LevelManager* playingMenu();
     void showOnTop(const engine::Ref<engine::GameObject>& panel);
