@@ -70,9 +70,7 @@ std::string CornerExport::daysCsv(std::string_view child, engine::ProgressStore&
     addLine(out, head);
     const engine::RecordRows rows = store.readRecords(DayRecords::kTable);
     for (const CornerFigures::Day& day : CornerFigures::yearOf(store, today)) {
-        DayRecords::Day split;
-        if (auto it = rows.find(DayRecords::id(day.date)); it != rows.end())
-            if (auto row = DayRecords::parse(it->second)) split = *row;
+        const DayRecords::Day split = DayRecords::find(rows, day.date).value_or(DayRecords::Day{});
         std::vector<std::string> line = {textField(child), textField(DayRecords::id(day.date)),
                                          numberField(day.asked), numberField(day.right),
                                          numberField(day.seconds)};

@@ -44,12 +44,11 @@ std::vector<CornerFigures::Day> CornerFigures::lastDays(engine::ProgressStore& s
     for (std::size_t k = 0; k < days.size(); ++k) {
         Day& day = days[k];
         day.date = daysBefore(today, span - 1 - static_cast<int>(k));
-        if (auto it = rows.find(DayRecords::id(day.date)); it != rows.end())
-            if (auto row = DayRecords::parse(it->second)) {
-                day.asked = row->all.asked;
-                day.right = row->all.right;
-                hasRow[k] = true;
-            }
+        if (auto row = DayRecords::find(rows, day.date)) {
+            day.asked = row->all.asked;
+            day.right = row->all.right;
+            hasRow[k] = true;
+        }
         // No day holds more than a day of play.
         day.seconds = std::min(countAt(store, keys::secondsPlayedKey(day.date)), 86400);
         byStamp[keys::dayStamp(day.date)].push_back(k);
@@ -81,8 +80,7 @@ CornerFigures CornerFigures::of(engine::ProgressStore& store, const engine::Date
     std::copy(last.begin(), last.end(), f.days.begin());
     const engine::RecordRows rows = store.readRecords(DayRecords::kTable);
     for (const Day& d : f.days)
-        if (auto it = rows.find(DayRecords::id(d.date)); it != rows.end())
-            if (auto row = DayRecords::parse(it->second)) f.split += *row;
+        if (auto row = DayRecords::find(rows, d.date)) f.split += *row;
     f.mostMissed = mostOftenMissed(store);
     if (f.mostMissed.size() > static_cast<std::size_t>(kMostMissed))
         f.mostMissed.resize(static_cast<std::size_t>(kMostMissed));

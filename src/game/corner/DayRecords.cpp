@@ -83,15 +83,18 @@ std::optional<DayRecords::Day> DayRecords::parse(std::string_view text) {
     return day;
 }
 
+std::optional<DayRecords::Day> DayRecords::find(const engine::RecordRows& rows,
+                                                const engine::DateTime& date) {
+    const auto it = rows.find(id(date));
+    if (it == rows.end()) return std::nullopt;
+    return parse(it->second);
+}
+
 engine::RecordChange DayRecords::added(engine::ProgressStore& store, const engine::DateTime& date,
                                        const Day& more) {
-    const std::string key = id(date);
-    Day day;
-    const engine::RecordRows rows = store.readRecords(kTable);
-    if (auto it = rows.find(key); it != rows.end())
-        if (auto old = parse(it->second)) day = *old;
+    Day day = find(store.readRecords(kTable), date).value_or(Day{});
     day += more;
-    return {kTable, key, text(day)};
+    return {kTable, id(date), text(day)};
 }
 
 DayRecords::Day DayRecords::oneSum(int sign, int range, bool right) {

@@ -49,6 +49,8 @@ public:
     // Nothing for a text that is not a row of this table (a damaged store).
     static std::optional<Day> parse(std::string_view text);
 
+    // The row of `date` among the table's `rows`; nothing where it has none or a damaged one.
+    static std::optional<Day> find(const engine::RecordRows& rows, const engine::DateTime& date);
     // The day's row with `more` added, as a change to write with the day keys.
     static engine::RecordChange added(engine::ProgressStore& store, const engine::DateTime& date,
                                       const Day& more);
