@@ -4,18 +4,14 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "game/corner/DayRecords.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
 
 namespace {
 
-std::string today(engine::World& world) {
-    const engine::DateTime d = world.clock().now();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
+std::string today(engine::World& world) { return DayRecords::id(world.clock().now()); }
 
 }  // namespace
 
