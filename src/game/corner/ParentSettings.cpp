@@ -2,13 +2,11 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
-#include "game/Registry.h"
 #include "game/corner/GrownUpsCorner.h"
 #include "game/corner/PlayClock.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/ChildPicker.h"
 #include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/SceneNames.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/marketingManager.h"
 
@@ -234,10 +232,7 @@ void ParentSettings::forget() {
     world().log().write("ParentSettings: forgot the progress of child " + std::to_string(child));
     if (!wasPlaying) return refreshCorner();
     // The playing child starts afresh, as on a first start of the game.
-    if (engine::ProgressStore* fresh = world().profiles().chosenStore()) world().setStore(*fresh);
-    if (AudioManager* sounds = AudioManager::find(world())) sounds->switchesOnWhereUnset();
-    game::resetStatics();
-    world().loadScene(sceneNames::MainMenu);
+    ChildPicker::playAsChosen(world());
 }
 
 void ParentSettings::rateGame() { world().ratePrompt().openNow(world()); }

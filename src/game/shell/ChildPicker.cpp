@@ -10,13 +10,17 @@ void ChildPicker::choose(int slot) {
         world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
         return;
     }
-    if (engine::ProgressStore* store = world().profiles().chosenStore()) world().setStore(*store);
+    playAsChosen(world());
+}
+
+void ChildPicker::playAsChosen(engine::World& world) {
+    if (engine::ProgressStore* store = world.profiles().chosenStore()) world.setStore(*store);
     // The kept sound player set its defaults in the first child's store only.
-    if (AudioManager* sounds = AudioManager::find(world())) sounds->switchesOnWhereUnset();
+    if (AudioManager* sounds = AudioManager::find(world)) sounds->switchesOnWhereUnset();
     // Every class-wide count goes back to its start, to be read again from this
     // child's own store as the menu loads, as on a fresh start of the game.
     game::resetStatics();
-    world().loadScene(sceneNames::MainMenu);
+    world.loadScene(sceneNames::MainMenu);
 }
 
 void ChildPicker::addChild() {

@@ -19,6 +19,8 @@ public:
     void addChild();
     // Opens the picker.
     void switchChild();
+    // The game plays on the chosen child's store from the main menu, as on a fresh start.
+    static void playAsChosen(engine::World& world);
 
     void describe(engine::Describer& d) override;
 
