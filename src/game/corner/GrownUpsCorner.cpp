@@ -38,9 +38,9 @@ std::string shortFolder(const std::string& path) {
 
 }  // namespace
 
-engine::ProgressStore* GrownUpsCorner::storeOf(int slot) {
-    if (slot == world().profiles().current()) return &world().store();
-    return world().profiles().storeOf(slot);
+engine::ProgressStore* GrownUpsCorner::storeOf(engine::World& world, int slot) {
+    if (slot == world.profiles().current()) return &world.store();
+    return world.profiles().storeOf(slot);
 }
 
 engine::ChildProfile GrownUpsCorner::shownProfile() {
@@ -71,7 +71,7 @@ void GrownUpsCorner::refresh() {
     const engine::ChildProfile child = shownProfile();
     setText(title, child.name.empty() ? std::string("The last 30 days")
                                       : child.name + ": the last 30 days");
-    engine::ProgressStore* store = storeOf(shownChild);
+    engine::ProgressStore* store = storeOf(world(), shownChild);
     engine::MemoryStore nothing;
     const CornerFigures f = CornerFigures::of(store ? *store : nothing, world().clock().now());
     drawChart(f);
@@ -135,7 +135,7 @@ void GrownUpsCorner::drawChart(const CornerFigures& f) {
 }
 
 void GrownUpsCorner::exportProgress() {
-    engine::ProgressStore* store = storeOf(shownChild);
+    engine::ProgressStore* store = storeOf(world(), shownChild);
     const engine::DateTime today = world().clock().now();
     const std::string name = childName(shownProfile());
     std::optional<std::string> days, mistakes;

@@ -11,7 +11,8 @@
 
 namespace engine {
 class ProgressStore;
-}
+class World;
+}  // namespace engine
 
 // The grown-ups' corner, past the grown-ups' check: a tab for each child and, for the child
 // whose tab is chosen, the progress page (the last 30 days as a bar chart, the kinds of sums
@@ -77,8 +78,10 @@ public:
     // "45 s", "12 min", "3 h 5 min".
     static std::string playTime(int seconds);
 
+    // The store of the child in `slot`: the world's own for the child who plays.
+    static engine::ProgressStore* storeOf(engine::World& world, int slot);
+
 private:
-    engine::ProgressStore* storeOf(int slot);
     engine::ChildProfile shownProfile();
     void refresh();
     void drawChart(const CornerFigures& f);

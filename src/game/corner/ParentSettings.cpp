@@ -53,8 +53,7 @@ void flipThroughMenu(engine::ProgressStore& store, const Switch& s, LevelManager
 bool ParentSettings::houseAdsOn(engine::World& world) { return isOn(world.store(), kSwitches[2]); }
 
 engine::ProgressStore& ParentSettings::store() {
-    if (playing()) return world().store();
-    engine::ProgressStore* theirs = world().profiles().storeOf(child);
+    engine::ProgressStore* theirs = GrownUpsCorner::storeOf(world(), child);
     return theirs ? *theirs : world().store();
 }
 
