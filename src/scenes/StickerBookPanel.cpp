@@ -3,6 +3,7 @@
 #include "engine/Closable.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/BackKey.h"
+#include "game/stickers/PlacedStickers.h"
 #include "game/stickers/StickerCounterManager.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/dragAndDropStickers.h"
@@ -31,7 +32,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 engine::GameObject& stickerTemplate(engine::World& w, engine::GameObject& holder, std::string name,
                                     std::string asset) {
     engine::GameObject& o = element(w, holder, std::move(name), {0, 0}, kSticker);
-    o.tag = "stickers";
+    o.tag = placedStickers::kTag;
     auto& image = o.addComponent<engine::Image>();
     image.sprite.asset = std::move(asset);
     image.preserveAspect = true;

@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/shell/StoreKeys.h"
+#include "game/stickers/PlacedStickers.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ void CollectorBookButtonManager::theCollectorBook() {
     stickerBookActive = true;
     // The placed stickers are all stored already; the sticker book makes them
     // again from the store when it next shows its page.
-    for (engine::GameObject* sticker : world().findWithTag(kStickerTag)) {
-        sticker->setActive(false);
-        world().destroy(*sticker);
-    }
+    placedStickers::removeAll(world());
     CollectorBookManager::stickerCountActive = true;
     showAll({&_theCollectorBookPanel}, true);
     showAll({&letsPlayButton, &_LevelSelection, &_scrollViewManager, &_openCloseStickerBook,

@@ -11,8 +11,6 @@
 class CollectorBookButtonManager final : public engine::Behaviour<CollectorBookButtonManager> {
 public:
     static constexpr const char* kClassName = "CollectorBookButtonManager";
-    // The tag every placed sticker of the sticker book carries.
-    static constexpr const char* kStickerTag = "stickers";
 
     engine::Ref<engine::GameObject> _theCollectorBookPanel;
     engine::Ref<CollectorBookManager> theCollectorBookMan;

@@ -4,12 +4,8 @@
 
 namespace placedStickers {
 
-std::vector<engine::GameObject*> all(engine::World& world) {
-    std::vector<engine::GameObject*> out;
-    for (engine::GameObject* o : world.findWithTag(kTag))
-        if (!o->markedForDestroy()) out.push_back(o);
-    return out;
-}
+// The world's search already leaves out what is marked to go at the frame's end.
+std::vector<engine::GameObject*> all(engine::World& world) { return world.findWithTag(kTag); }
 
 void removeAll(engine::World& world) {
     for (engine::GameObject* o : all(world)) {
