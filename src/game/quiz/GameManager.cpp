@@ -1,7 +1,6 @@
 #include "game/quiz/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/World.h"
 #include "game/quiz/MistakeBook.h"
