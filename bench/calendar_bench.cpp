@@ -11,6 +11,7 @@
 #include "game/Registry.h"
 #include "game/results/Calendar.h"
 #include "game/shell/LevelManager.h"
+#include "game/shell/StoreKeys.h"
 #include "scenes/BuildList.h"
 
 // The progress calendar on the real main menu, with a score on every day of
@@ -26,10 +27,9 @@ struct Panel {
         for (int year = 2023; year <= 2025; ++year)
             for (int month = 1; month <= 12; ++month)
                 for (int day = 1; day <= engine::calendar::daysInMonth(year, month); ++day) {
-                    const std::string date =
-                        std::to_string(year) + std::to_string(month) + std::to_string(day);
-                    store.setInt("N" + date, day % 11);
-                    store.setInt("D" + date, 10);
+                    const engine::DateTime date{.year = year, .month = month, .day = day};
+                    store.setInt(keys::numeratorKey(date), day % 11);
+                    store.setInt(keys::denominatorKey(date), 10);
                 }
         if (withWindow && !window.open(world)) return;
         world.start(0);
