@@ -152,8 +152,9 @@ bool ProfileShelf::forget(int slot) {
     if (!inMemory())
         fresh = replaceWithFresh(path, *log_) && replaceWithFresh(ratePromptPath(path), *log_);
     // The stores open again on whatever the files now hold.
-    stores_[i] = SqliteStore::open(path, *log_);
-    rateStores_[i] = SqliteStore::open(ratePromptPath(path), *log_);
+    stores_[i].reset();
+    rateStores_[i].reset();
+    openStores(slot);
     if (slot == current_) rate_.target = rateStores_[i].get();
     return fresh;
 }
