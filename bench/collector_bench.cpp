@@ -10,6 +10,7 @@
 #include "OffscreenWindow.h"
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/shell/StoreKeys.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/CollectorBookManager.h"
 #include "game/stickers/stickerDesigns.h"
@@ -27,8 +28,9 @@ namespace {
 struct Book {
     explicit Book(bool withWindow) : world(scenes::buildList(), services()) {
         game::registerStatics(world);
-        for (std::string_view design : stickerDesigns::names()) store.setString(design, "1");
-        store.setInt("Tutorials", 1);
+        for (std::string_view design : stickerDesigns::names())
+            store.setString(design, keys::Collected);
+        store.setInt(keys::Tutorials, 1);
         if (withWindow && !window.open(world)) return;
         world.start(0);
         world.step();
