@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
+#include "game/stickers/MenuTaps.h"
 #include "support/GameWorld.h"
 
 using testing_support::GameWorld;
+using testing_support::pressEscape;
 
 // The wardrobe of the main menu played through the driver's commands: a child
 // picks a monster and its clothes, the choices are kept, and the dressed
@@ -52,14 +53,6 @@ void openWardrobe(GameWorld& game) {
 
 bool logHas(const std::vector<std::string>& log, const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
-}
-
-void pressBack(GameWorld& game) {
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::KeyDown;
-    e.key = engine::Key::Escape;
-    game.world().queueInput(e);
-    game.run("frames 1");
 }
 
 }  // namespace
@@ -272,11 +265,11 @@ TEST(Wardrobe, TheNewsOpensAboveTheWardrobeAndBackClosesTopFirst) {
     EXPECT_EQ(game.value("shown clothesManager.updateScreenObject"), "true");
     EXPECT_EQ(game.value("store get updateScreenV2"), "int 1");
     EXPECT_NE(game.say("press clothesManager.Hat_Holder 0"), "ok") << "the news covers it";
-    pressBack(game);
+    pressEscape(game);
     EXPECT_EQ(game.value("shown clothesManager.updateScreenObject"), "false");
     EXPECT_EQ(game.value("shown clothesManager.clothesScreen"), "true");
     game.run("press clothesManager.Hat_Holder 0");
-    pressBack(game);
+    pressEscape(game);
     EXPECT_EQ(game.value("shown clothesManager.clothesScreen"), "false");
     EXPECT_EQ(figureSprite(game, "clothesManager", "mainGame", 0, 0), look(0, 0, 1))
         << "back closes the wardrobe as its close control does, dressing the figures";
