@@ -68,9 +68,8 @@ std::string CornerExport::daysCsv(std::string_view child, engine::ProgressStore&
     }
     std::string out;
     addLine(out, head);
-    const engine::RecordRows rows = store.readRecords(DayRecords::kTable);
     for (const CornerFigures::Day& day : CornerFigures::yearOf(store, today)) {
-        const DayRecords::Day split = DayRecords::find(rows, day.date).value_or(DayRecords::Day{});
+        const DayRecords::Day& split = day.split;
         std::vector<std::string> line = {textField(child), textField(DayRecords::id(day.date)),
                                          numberField(day.asked), numberField(day.right),
                                          numberField(day.seconds)};

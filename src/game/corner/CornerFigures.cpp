@@ -47,6 +47,7 @@ std::vector<CornerFigures::Day> CornerFigures::lastDays(engine::ProgressStore& s
         if (auto row = DayRecords::find(rows, day.date)) {
             day.asked = row->all.asked;
             day.right = row->all.right;
+            day.split = *row;
             hasRow[k] = true;
         }
         // No day holds more than a day of play.
@@ -78,9 +79,7 @@ CornerFigures CornerFigures::of(engine::ProgressStore& store, const engine::Date
     CornerFigures f;
     const std::vector<Day> last = lastDays(store, today, kDays);
     std::copy(last.begin(), last.end(), f.days.begin());
-    const engine::RecordRows rows = store.readRecords(DayRecords::kTable);
-    for (const Day& d : f.days)
-        if (auto row = DayRecords::find(rows, d.date)) f.split += *row;
+    for (const Day& d : f.days) f.split += d.split;
     f.mostMissed = mostOftenMissed(store);
     if (f.mostMissed.size() > static_cast<std::size_t>(kMostMissed))
         f.mostMissed.resize(static_cast<std::size_t>(kMostMissed));

@@ -21,6 +21,8 @@ struct CornerFigures {
         int asked = 0;
         int right = 0;  // at the first try
         int seconds = 0;
+        // The kinds and ranges of the day's sums, as the day's row tells them; none without one.
+        DayRecords::Day split;
         bool any() const { return asked > 0 || seconds > 0; }
     };
 
