@@ -39,6 +39,15 @@ bool MixerAudio::openDevice() {
     return true;
 }
 
+void MixerAudio::closeDevice() {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    opened_ = false;
+    owners_.clear();
+}
+
 int SDLCALL MixerAudio::watchDevices(void* mixer, SDL_Event* e) {
     auto* self = static_cast<MixerAudio*>(mixer);
     if (e->type == SDL_AUDIODEVICEREMOVED && !e->adevice.iscapture) self->deviceLost_ = true;
@@ -50,14 +59,8 @@ void MixerAudio::followDevice() {
     const bool lost = deviceLost_.exchange(false);
     const bool added = deviceAdded_.exchange(false);
     if (!lost && !(added && !opened_)) return;
-    if (opened_) {
-        Mix_HaltChannel(-1);
-        // The next device may want another format: clips are loaded again for it.
-        chunks_.clear();
-        Mix_CloseAudio();
-        opened_ = false;
-        owners_.clear();
-    }
+    // The next device may want another format: clips are loaded again for it.
+    closeDevice();
     if (!openDevice()) {
         log_.write(std::string("the sound device went away and no other opens (") + Mix_GetError() +
                    "): the game plays on silently");
@@ -73,11 +76,7 @@ void MixerAudio::followDevice() {
 
 MixerAudio::~MixerAudio() {
     if (watching_) SDL_DelEventWatch(&MixerAudio::watchDevices, this);
-    if (opened_) {
-        Mix_HaltChannel(-1);
-        chunks_.clear();
-        Mix_CloseAudio();
-    }
+    closeDevice();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

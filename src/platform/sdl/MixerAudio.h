@@ -52,6 +52,8 @@ private:
     // Starts the voice's clip on a free channel; false when none plays it.
     bool start(int id, Voice& v);
     bool openDevice();
+    // Stops every sound and lets the device go, with the clips loaded for it.
+    void closeDevice();
     // After the device went away or one came: opens one again and restarts the loops.
     void followDevice();
     static int SDLCALL watchDevices(void* mixer, SDL_Event* e);
