@@ -44,14 +44,22 @@ std::array<const char*, 7> weekdayNames(std::string_view language) {
     return {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 }
 
+struct Shadowed {
+    engine::Text& shadow;
+    engine::Text& face;
+};
+
 // A label and its shadow just below it, under `parent`: the shadow first.
-void shadowed(engine::World& w, engine::GameObject& parent, const std::string& name, float size,
-              engine::Vec2 at, engine::Vec2 box, bool bold) {
-    engine::Text& shadow = label(w, parent, name + "Shadow", "", size,
+Shadowed shadowed(engine::World& w, engine::GameObject& parent, const std::string& name,
+                  const std::string& words, float size, engine::Vec2 at, engine::Vec2 box,
+                  bool bold) {
+    engine::Text& shadow = label(w, parent, name + "Shadow", words, size,
                                  {at.x + kShadowOffset.x, at.y + kShadowOffset.y}, box);
     shadow.color = kShadow;
     shadow.bold = bold;
-    label(w, parent, name, "", size, at, box).bold = bold;
+    engine::Text& face = label(w, parent, name, words, size, at, box);
+    face.bold = bold;
+    return {shadow, face};
 }
 
 // One day of the grid: the cell's picture, tinted by the calendar; its
@@ -70,8 +78,8 @@ void addCell(engine::World& w, engine::GameObject& row, int column) {
     auto from = [&](engine::Vec2 inCell) {
         return engine::Vec2{inCell.x - kNumberAt.x, inCell.y - kNumberAt.y};
     };
-    shadowed(w, scores, "Grade", 40, from({48, 18}), {84, 48}, true);
-    shadowed(w, scores, "Score", 30, from({0, -22}), {186, 40}, false);
+    shadowed(w, scores, "Grade", "", 40, from({48, 18}), {84, 48}, true);
+    shadowed(w, scores, "Score", "", 30, from({0, -22}), {186, 40}, false);
 }
 
 void addCalendarPage(engine::World& w, engine::GameObject& page) {
@@ -98,15 +106,10 @@ void addCalendarPage(engine::World& w, engine::GameObject& page) {
     } kHints[] = {{"EarlierWords", "Earlier", -580}, {"LaterWords", "Later", 580}};
     std::size_t hint = 0;
     for (const auto& h : kHints) {
-        const engine::Vec2 at{h.x, kMonthY};
-        engine::Text& shadow =
-            label(w, page, std::string(h.name) + "Shadow", h.words, engine::textSize::small,
-                  {at.x + kShadowOffset.x, at.y + kShadowOffset.y}, {180, 50});
-        shadow.color = kShadow;
-        engine::Text& face =
-            label(w, page, h.name, h.words, engine::textSize::small, at, {180, 50});
-        calendar.textTesting[hint++] = &shadow;
-        calendar.textTesting[hint++] = &face;
+        const Shadowed words = shadowed(w, page, h.name, h.words, engine::textSize::small,
+                                        {h.x, kMonthY}, {180, 50}, false);
+        calendar.textTesting[hint++] = &words.shadow;
+        calendar.textTesting[hint++] = &words.face;
     }
 
     const std::array<const char*, 7> names = weekdayNames(language);
