@@ -91,9 +91,7 @@ std::string CornerExport::mistakesCsv(std::string_view child, engine::ProgressSt
     addLine(out, header({"child", "sum", "right answer", "wrong answer", "times missed",
                          "last missed", "right in a row since"}));
     for (const MistakeBook::Missed& m : CornerFigures::mostOftenMissed(store)) {
-        const std::string sum = std::to_string(m.sum.first) + (m.sum.sign > 0 ? " + " : " - ") +
-                                std::to_string(m.sum.second);
-        addLine(out, {textField(child), textField(sum), numberField(m.sum.answer()),
+        addLine(out, {textField(child), textField(m.sum.shown()), numberField(m.sum.answer()),
                       numberField(m.wrong), numberField(m.timesMissed), textField(m.day),
                       numberField(m.rightInARow)});
     }

@@ -95,9 +95,7 @@ void GrownUpsCorner::refresh() {
         std::string text;
         if (k < f.mostMissed.size()) {
             const MistakeBook::Missed& m = f.mostMissed[k];
-            text = std::to_string(m.sum.first) + (m.sum.sign > 0 ? " + " : " - ") +
-                   std::to_string(m.sum.second) + " = " + std::to_string(m.sum.answer()) +
-                   ", missed " +
+            text = m.sum.shownWithAnswer() + ", missed " +
                    (m.timesMissed == 1 ? std::string("once") : count(m.timesMissed) + " times");
         } else if (k == 0) {
             text = "No missed sums to practise";

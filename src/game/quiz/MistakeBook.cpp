@@ -61,6 +61,10 @@ std::string MistakeBook::Sum::id() const {
     return std::to_string(first) + (sign > 0 ? "+" : "-") + std::to_string(second);
 }
 
+std::string MistakeBook::Sum::shown() const {
+    return std::to_string(first) + (sign > 0 ? " + " : " - ") + std::to_string(second);
+}
+
 std::optional<MistakeBook::Sum> MistakeBook::Sum::fromId(const std::string& id) {
     const std::size_t at = id.find_first_of("+-", 1);
     if (at == std::string::npos) return std::nullopt;
@@ -158,9 +162,7 @@ void MistakeBook::onFirstFrame() {
         if (!line) continue;
         line->text.clear();
         if (i < missed.size()) {
-            const Sum& s = missed[i];
-            line->text = std::to_string(s.first) + (s.sign > 0 ? " + " : " - ") +
-                         std::to_string(s.second) + " = " + std::to_string(s.answer());
+            line->text = missed[i].shownWithAnswer();
         }
     }
     if (engine::Text* more = moreLine.get())

@@ -13,9 +13,9 @@
 
 // The sums a child answered wrongly at the first try, kept in the progress store's table
 // "missed": one row a sum ("7+5" or "9-4"), holding the wrong answer, the day, how often
-// in a row it has since been answered right at the first try and how often it was missed. On the results screen it shows
-// the quiz's missed sums with their right answers, and starts a quiz that asks the recent
-// missed sums again among a few new ones.
+// in a row it has since been answered right at the first try and how often it was missed. On the
+// results screen it shows the quiz's missed sums with their right answers, and starts a quiz that
+// asks the recent missed sums again among a few new ones.
 class MistakeBook final : public engine::Behaviour<MistakeBook> {
 public:
     static constexpr const char* kClassName = "MistakeBook";
@@ -37,6 +37,9 @@ public:
         int answer() const { return first + sign * second; }
         // The row's id: "7+5", "9-4".
         std::string id() const;
+        // As a child reads it: "7 + 5", "9 - 4"; with its answer, "7 + 5 = 12".
+        std::string shown() const;
+        std::string shownWithAnswer() const { return shown() + " = " + std::to_string(answer()); }
         static std::optional<Sum> fromId(const std::string& id);
         friend bool operator==(const Sum&, const Sum&) = default;
     };
