@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 #include "engine/World.h"
@@ -41,11 +40,7 @@ DayRecords::Day& DayRecords::Day::operator+=(const Day& o) {
     return *this;
 }
 
-std::string DayRecords::id(const engine::DateTime& date) {
-    char text[16] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month, date.day);
-    return text;
-}
+std::string DayRecords::id(const engine::DateTime& date) { return keys::isoDay(date); }
 
 std::string DayRecords::text(const Day& day) {
     std::string out;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <map>
 
 #include "engine/World.h"
 #include "game/quiz/GameManager.h"
 #include "game/shell/GentleMode.h"
 #include "game/shell/SceneNames.h"
+#include "game/shell/StoreKeys.h"
 
 namespace {
 
@@ -26,12 +26,6 @@ std::optional<int> wholeNumber(std::string_view text) {
     auto [stop, ec] = std::from_chars(text.data(), end, v);
     if (ec != std::errc() || stop != end || v < 0) return std::nullopt;
     return v;
-}
-
-std::string dayOf(const engine::DateTime& date) {
-    char text[16] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month, date.day);
-    return text;
 }
 
 std::string rowOf(const MistakeBook::Missed& m) {
@@ -131,7 +125,7 @@ std::vector<engine::RecordChange> MistakeBook::changesFromThisQuiz(engine::Progr
         std::optional<Missed>& row = now[id];
         if (!t.right) {
             const int times = row ? std::min(row->timesMissed + 1, kLargestCount) : 1;
-            row = Missed{t.sum, t.given, dayOf(today), 0, times};
+            row = Missed{t.sum, t.given, keys::isoDay(today), 0, times};
         } else if (row) {
             if (++row->rightInARow >= kRightToLeave) row.reset();
         } else {

@@ -36,6 +36,11 @@ std::string adOffer(int monster, int offer) {
 std::string dayStamp(const engine::DateTime& d) { return str(d.year) + str(d.month) + str(d.day); }
 std::string numeratorKey(const engine::DateTime& d) { return "N" + dayStamp(d); }
 std::string denominatorKey(const engine::DateTime& d) { return "D" + dayStamp(d); }
+std::string isoDay(const engine::DateTime& d) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year % 10000, d.month, d.day);
+    return text;
+}
 std::string secondsPlayedKey(const engine::DateTime& d) {
     char text[32];
     std::snprintf(text, sizeof text, "playSeconds%04d-%02d-%02d", d.year, d.month, d.day);
@@ -50,8 +55,7 @@ std::string stickerPositionY(int index, int page) {
     return "StickersPositionY" + str(index) + str(page);
 }
 StickerRecordKeys joinedStickerRecord(int index, int page) {
-    return {stickerName(index, page), stickerPositionX(index, page),
-            stickerPositionY(index, page)};
+    return {stickerName(index, page), stickerPositionX(index, page), stickerPositionY(index, page)};
 }
 StickerRecordKeys stickerRecord(int index, int page) {
     if (page < 10) return joinedStickerRecord(index, page);

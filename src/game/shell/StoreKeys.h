@@ -89,6 +89,9 @@ std::string dayStamp(const engine::DateTime& date);
 std::string numeratorKey(const engine::DateTime& date);
 // Questions asked on a day: "D" + date.
 std::string denominatorKey(const engine::DateTime& date);
+// A day as YYYY-MM-DD ("2024-11-01"), the year's last four digits: the day of a missed
+// sum and the id of a day's row in the grown-ups' corner's table.
+std::string isoDay(const engine::DateTime& date);
 // Whole seconds played on a day: "playSeconds" + YYYY-MM-DD, with the month and the
 // day always in two digits, so no two days share a key.
 std::string secondsPlayedKey(const engine::DateTime& date);
