@@ -1,5 +1,7 @@
 #include "engine/Format.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 
@@ -22,6 +24,12 @@ std::string formatFloat(float v) {
 }
 
 std::string formatInt(long long v) { return std::to_string(v); }
+
+std::string formatTwoDigits(long long v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", v);
+    return text;
+}
 
 namespace {
 

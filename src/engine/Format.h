@@ -11,6 +11,9 @@ namespace engine {
 std::string formatFloat(float v);
 // Plain decimal text of an integer.
 std::string formatInt(long long v);
+// Decimal text of an integer, at least two digits: 7 gives "07", 123 "123" (clock times,
+// page numbers).
+std::string formatTwoDigits(long long v);
 
 // Whole text as a number; nullopt when it is not one or does not fit the type.
 std::optional<int> parseInt(std::string_view text);

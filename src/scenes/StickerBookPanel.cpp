@@ -1,6 +1,7 @@
 #include "scenes/StickerBookPanel.h"
 
 #include "engine/Closable.h"
+#include "engine/Format.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/BackKey.h"
 #include "game/stickers/PlacedStickers.h"
@@ -26,8 +27,6 @@ constexpr float kSlotSpacing = 165;
 constexpr engine::Vec2 kShadowOffset{3, -3};
 constexpr engine::Color kTimerShadow{0.17f, 0.18f, 0.26f, 0.25f};
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 // A sticker as the page holds it: tagged, drawn, dragged.
 engine::GameObject& stickerTemplate(engine::World& w, engine::GameObject& holder, std::string name,
                                     std::string asset) {
@@ -47,8 +46,9 @@ engine::GameObject& addPages(engine::World& w, engine::GameObject& canvas,
                              stickerBookManager& pages) {
     engine::GameObject& root = element(w, canvas, "StickerBookPages", {0, 0}, kCanvasSize);
     for (int p = 0; p < kPages; ++p) {
-        engine::GameObject& bg = picture(w, root, "StickerPage" + twoDigits(p),
-                                         art::ui("page_" + twoDigits(p)), {0, 0}, kCanvasSize);
+        engine::GameObject& bg =
+            picture(w, root, "StickerPage" + engine::formatTwoDigits(p),
+                    art::ui("page_" + engine::formatTwoDigits(p)), {0, 0}, kCanvasSize);
         bg.getComponent<engine::Image>()->catchesPointer = true;
         bg.setActive(p == 0);
         pages._stickerBackgrounds.push_back(&bg);
@@ -79,7 +79,7 @@ void addDots(engine::World& w, engine::GameObject& book, stickerBookManager& pag
     pages.HollowDot.asset = art::ui("dot_hollow");
     pages.SolidDot.asset = art::ui("dot_solid");
     for (int p = 0; p < kPages; ++p) {
-        engine::GameObject& dot = picture(w, book, "PageDot" + twoDigits(p),
+        engine::GameObject& dot = picture(w, book, "PageDot" + engine::formatTwoDigits(p),
                                           p == 0 ? pages.SolidDot.asset : pages.HollowDot.asset,
                                           {-252.0f + 36.0f * static_cast<float>(p), 440}, {32, 32});
         pages.Dots.push_back(&dot);

@@ -1,8 +1,8 @@
 #include "game/race/RaceRecords.h"
 
 #include <cmath>
-#include <cstdio>
 #include <variant>
+#include "engine/Format.h"
 
 #include "engine/Ui.h"
 #include "engine/World.h"
@@ -12,12 +12,6 @@
 namespace race {
 
 namespace {
-
-std::string twoDigits(long long v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02lld", v);
-    return buf;
-}
 
 void setText(const engine::Ref<engine::Text>* label, const std::string& text) {
     if (label) engine::setText(*label, text);
@@ -48,8 +42,8 @@ TimeText timeText(float t) {
     const auto whole = static_cast<long long>(s);
     // Halves go to the even neighbour, as the game's rounding does everywhere.
     const auto hundredths = static_cast<long long>(std::nearbyint(s * 100.0));
-    return {twoDigits(static_cast<long long>(std::floor(s / 60))), twoDigits(whole % 60),
-            twoDigits(hundredths % 100)};
+    return {engine::formatTwoDigits(static_cast<long long>(std::floor(s / 60))),
+            engine::formatTwoDigits(whole % 60), engine::formatTwoDigits(hundredths % 100)};
 }
 
 void showBestTime(engine::World& world, const RecordLabels& labels) {

@@ -14,8 +14,6 @@ namespace {
 
 using engine::setText;
 
-std::string twoDigits(long long v) { return (v <= 9 ? "0" : "") + engine::formatInt(v); }
-
 }  // namespace
 
 bool stickerBookManager::bookShown() const {
@@ -118,8 +116,9 @@ double stickerBookManager::getSecondsLeft(int, int, int) {
 void stickerBookManager::countDownTimer() {
     const long long left =
         std::clamp(static_cast<long long>(getSecondsLeft(0, 0, 0)), 0LL, 86399LL);
-    const std::string text =
-        twoDigits(left / 3600) + ":" + twoDigits((left % 3600) / 60) + ":" + twoDigits(left % 60);
+    const std::string text = engine::formatTwoDigits(left / 3600) + ":" +
+                             engine::formatTwoDigits((left % 3600) / 60) + ":" +
+                             engine::formatTwoDigits(left % 60);
     setText(_CountDownTimerBlack, text);
     setText(_CountDownTimer, text);
 }
