@@ -54,7 +54,10 @@ void addQuizMonsters(engine::World& w, engine::GameObject& canvas) {
 }  // namespace
 
 void buildAddSub(engine::World& w) {
-    auto [levels, canvas] = addScreen(w, art::ui("bg_quiz"));
+    // Named references, not a structured binding: the answer tiles' lambda captures the canvas.
+    Screen screen = addScreen(w, art::ui("bg_quiz"));
+    LevelManager& levels = screen.levels;
+    engine::GameObject& canvas = screen.canvas;
     levels.role = LevelManager::Role::QuizLength;
     GameManager& game = w.createObject("GameManager").addComponent<GameManager>();
     game.role = GameManager::Role::Quiz;
