@@ -19,6 +19,8 @@ public:
     DriverSession& operator=(const DriverSession&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // The program's process id, for a test that kills it; -1 once finished.
+    int pid() const { return pid_; }
     // Sends one command and returns its answer line ("" once the program has gone).
     std::string say(const std::string& command);
     // One line the program writes; false once it has ended its output.
