@@ -1,6 +1,6 @@
 #include "engine/GrownUpCheck.h"
 
-#include <array>
+#include <cstdint>
 
 #include "engine/Closable.h"
 #include "engine/GameObject.h"
@@ -10,9 +10,46 @@ namespace engine {
 
 namespace {
 
-// Products a parent works out in their head and a young child does not.
-constexpr std::array<std::array<int, 2>, 5> kProducts = {
-    {{14, 6}, {23, 4}, {17, 8}, {26, 7}, {19, 5}}};
+// The questions, numbered: a first factor of 11 to 99 that is no multiple of ten
+// (nine in each of nine tens), times a second of 2 to 9. A parent works them out
+// in their head; a young child does not, and ten times a number is too easy.
+constexpr int kFirsts = 81;
+constexpr int kSeconds = 8;
+constexpr int kQuestions = kFirsts * kSeconds;
+
+int firstOf(int question) {
+    const int k = question / kSeconds;
+    return 10 * (k / 9 + 1) + k % 9 + 1;
+}
+int secondOf(int question) { return 2 + question % kSeconds; }
+
+// The number of the question a world asked last, kept with the world across
+// scene loads and children, so that two checks running never ask the same.
+class LastQuestion final : public Behaviour<LastQuestion> {
+public:
+    static constexpr const char* kClassName = "GrownUpCheckLastQuestion";
+    int question = -1;
+    void describe(Describer& d) override { d.field("question", question); }
+};
+
+LastQuestion& lastQuestion(World& world) {
+    if (auto* last = world.findComponent<LastQuestion>(true)) return *last;
+    GameObject& keeper = world.createObject("Grown-up Check Last Question");
+    world.keepAcrossLoads(keeper);
+    return keeper.addComponent<LastQuestion>();
+}
+
+// The sticker book seeds the shared generator with the date, so the draws that
+// follow it are the same all day. The frames the game has run, which no child
+// can count, turn the draw, and the question stays uniform.
+int drawQuestion(World& world) {
+    const int previous = lastQuestion(world).question;
+    const int turn = static_cast<int>(world.frameCount() % static_cast<std::uint64_t>(kQuestions));
+    int q = (world.random().Range(0, kQuestions - 1) + turn) % kQuestions;
+    if (q == previous) q = (q + world.random().Range(1, kQuestions - 1)) % kQuestions;
+    lastQuestion(world).question = q;
+    return q;
+}
 
 Image& picture(GameObject& object, const std::string& sprite) {
     auto& image = object.addComponent<Image>();
@@ -61,7 +98,9 @@ void GrownUpCheck::erase() {
 
 void GrownUpCheck::confirm() {
     if (ended_ || entry.empty()) return;
-    end(entry == std::to_string(first * second) ? GrownUpAnswer::Passed : GrownUpAnswer::Failed);
+    const bool asked = first > 0 && second > 0;
+    end(asked && entry == std::to_string(first * second) ? GrownUpAnswer::Passed
+                                                         : GrownUpAnswer::Failed);
 }
 
 void GrownUpCheck::close() {
@@ -89,16 +128,15 @@ void GrownUpCheck::describe(Describer& d) {
     d.field("entryText", entryText);
 }
 
-GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look, int question,
+GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
                                std::function<void(GrownUpAnswer)> onAnswer) {
+    const int question = drawQuestion(world);
     GameObject& root = world.createObject("Grown-up Check");
     root.addComponent<Canvas>().sortOrder = look.sortOrder;
     root.addComponent<RectTransform>().size = {Canvas::kDesignWidth, Canvas::kDesignHeight};
     auto& check = root.addComponent<GrownUpCheck>();
-    const std::size_t which =
-        static_cast<std::size_t>(question < 0 ? -(question + 1) : question) % kProducts.size();
-    check.first = kProducts[which][0];
-    check.second = kProducts[which][1];
+    check.first = firstOf(question);
+    check.second = secondOf(question);
     check.onAnswer = std::move(onAnswer);
 
     // The backdrop catches every tap, so nothing below reacts.

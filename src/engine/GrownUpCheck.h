@@ -23,17 +23,19 @@ struct GrownUpCheckLook {
 enum class GrownUpAnswer { Passed, Failed, Closed };
 
 // The check that keeps links, purchases and prompts for grown-ups away from a
-// child: the product of two numbers, typed on big number keys. A product, not
-// a sum: the game teaches children sums, and a child of four to eight does not
-// multiply two-digit numbers. It ends at the first answer, right or wrong, or
-// at its close control, and then reports once and goes.
+// child: the product of a two-digit and a one-digit number, typed on big number
+// keys. A product, not a sum: the game teaches children sums, and a child of
+// four to eight does not multiply two-digit numbers. Each check asks a question
+// drawn afresh, so no answer can be learnt by heart. It ends at the first
+// answer, right or wrong, or at its close control, and then reports once and goes.
 class GrownUpCheck final : public Behaviour<GrownUpCheck> {
 public:
     static constexpr const char* kClassName = "GrownUpCheck";
     static constexpr std::size_t kMaxDigits = 3;
 
-    int first = 14;
-    int second = 6;
+    // The question; none (0) until openGrownUpCheck draws one, and none passes.
+    int first = 0;
+    int second = 0;
     std::string entry;
     Ref<Text> sumText;
     Ref<Text> entryText;
@@ -62,10 +64,11 @@ private:
     bool ended_ = false;
 };
 
-// Opens a check over the whole screen, on a canvas of its own; `question`
-// picks the product (any number: the check cycles through its few). Back
-// closes it like its close control. `onAnswer` runs once, when it ends.
-GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look, int question,
+// Opens a check over the whole screen, on a canvas of its own, with a question
+// drawn from the world's generator: the first factor 11 to 99 (no multiple of
+// ten), the second 2 to 9, never the question the world asked last. Back closes
+// it like its close control. `onAnswer` runs once, when it ends.
+GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
                                std::function<void(GrownUpAnswer)> onAnswer);
 
 }  // namespace engine

@@ -76,14 +76,13 @@ void PlayClock::goodbye() {
 
 void PlayClock::letPlayOn() {
     engine::Ref<PlayClock> self(this);
-    engine::openGrownUpCheck(
-        world(), checkLook, checksAsked++, [self](engine::GrownUpAnswer answer) {
-            PlayClock* c = self.get();
-            if (!c || answer != engine::GrownUpAnswer::Passed) return;
-            c->world().store().setString(keys::LimitLiftedOn, today(c->world()));
-            engine::show(c->goodbyeCard, false);
-            c->startTime();
-        });
+    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+        PlayClock* c = self.get();
+        if (!c || answer != engine::GrownUpAnswer::Passed) return;
+        c->world().store().setString(keys::LimitLiftedOn, today(c->world()));
+        engine::show(c->goodbyeCard, false);
+        c->startTime();
+    });
 }
 
 void PlayClock::startTime() {
@@ -97,7 +96,6 @@ void PlayClock::describe(engine::Describer& d) {
     d.op("letPlayOn", &PlayClock::letPlayOn);
     d.field("goodbyeCard", goodbyeCard);
     d.field("guardsQuiz", guardsQuiz);
-    d.field("checksAsked", checksAsked);
     describeStatics(d);
 }
 

@@ -34,7 +34,6 @@ public:
     engine::Ref<engine::GameObject> goodbyeCard;
     bool guardsQuiz = false;
     engine::GrownUpCheckLook checkLook;
-    int checksAsked = 0;
 
     void onFirstFrame() override;
     void onFrame() override;

@@ -25,16 +25,15 @@ void ChildPicker::playAsChosen(engine::World& world) {
 
 void ChildPicker::addChild() {
     engine::Ref<ChildPicker> self(this);
-    engine::openGrownUpCheck(world(), checkLook, checksAsked_++,
-                             [self](engine::GrownUpAnswer answer) {
-                                 ChildPicker* p = self.get();
-                                 if (!p || answer != engine::GrownUpAnswer::Passed) return;
-                                 if (!p->world().profiles().add()) {
-                                     p->world().log().write("ChildPicker: no room for a child");
-                                     return;
-                                 }
-                                 p->world().loadScene(sceneNames::ChildPicker);
-                             });
+    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+        ChildPicker* p = self.get();
+        if (!p || answer != engine::GrownUpAnswer::Passed) return;
+        if (!p->world().profiles().add()) {
+            p->world().log().write("ChildPicker: no room for a child");
+            return;
+        }
+        p->world().loadScene(sceneNames::ChildPicker);
+    });
 }
 
 void ChildPicker::switchChild() { world().loadScene(sceneNames::ChildPicker); }

@@ -23,7 +23,4 @@ public:
     static void playAsChosen(engine::World& world);
 
     void describe(engine::Describer& d) override;
-
-private:
-    int checksAsked_ = 0;
 };

@@ -52,15 +52,13 @@ void GentleMode::calmAnimations() {
 
 void GentleMode::openGrownUps() {
     engine::Ref<GentleMode> self(this);
-    engine::openGrownUpCheck(world(), checkLook, checksAsked++,
-                             [self](engine::GrownUpAnswer answer) {
-                                 GentleMode* g = self.get();
-                                 if (!g || answer != engine::GrownUpAnswer::Passed) return;
-                                 // The grown-ups' corner where the scene has one.
-                                 if (auto* corner = g->world().findComponent<GrownUpsCorner>())
-                                     corner->open();
-                                 else show(g->grownUpsPanel, true);
-                             });
+    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+        GentleMode* g = self.get();
+        if (!g || answer != engine::GrownUpAnswer::Passed) return;
+        // The grown-ups' corner where the scene has one.
+        if (auto* corner = g->world().findComponent<GrownUpsCorner>()) corner->open();
+        else show(g->grownUpsPanel, true);
+    });
 }
 
 void GentleMode::closeGrownUps() { show(grownUpsPanel, false); }
@@ -95,5 +93,4 @@ void GentleMode::describe(engine::Describer& d) {
     d.field("littleSumsTile", littleSumsTile);
     d.field("littleSumsMark", littleSumsMark);
     d.field("rangeMarks", rangeMarks);
-    d.field("checksAsked", checksAsked);
 }

@@ -42,7 +42,6 @@ public:
     engine::Ref<engine::GameObject> littleSumsMark;
     std::array<engine::Ref<engine::GameObject>, 5> rangeMarks;
     engine::GrownUpCheckLook checkLook;
-    int checksAsked = 0;
 
     void onFirstFrame() override;
     void describe(engine::Describer& d) override;

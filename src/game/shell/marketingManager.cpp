@@ -21,12 +21,10 @@ void marketingManager::closeMarket() {
 
 void marketingManager::showOtherGame() {
     engine::Ref<marketingManager> self(this);
-    engine::openGrownUpCheck(world(), checkLook, checksAsked_++,
-                             [self](engine::GrownUpAnswer answer) {
-                                 marketingManager* m = self.get();
-                                 if (m && answer == engine::GrownUpAnswer::Passed)
-                                     m->openStorePage();
-                             });
+    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+        marketingManager* m = self.get();
+        if (m && answer == engine::GrownUpAnswer::Passed) m->openStorePage();
+    });
 }
 
 void marketingManager::openStorePage() {

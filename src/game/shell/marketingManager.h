@@ -35,5 +35,4 @@ public:
 
 private:
     void openStorePage();
-    int checksAsked_ = 0;
 };

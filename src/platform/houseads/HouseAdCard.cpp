@@ -67,8 +67,8 @@ void HouseAdCard::onFrame() {
 void HouseAdCard::askGrownUp() {
     if (finished_ || check_) return;
     engine::Ref<HouseAdCard> self(this);
-    engine::GrownUpCheck& check = engine::openGrownUpCheck(
-        world(), checkLook, checksAsked_++, [self](engine::GrownUpAnswer answer) {
+    engine::GrownUpCheck& check =
+        engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
             HouseAdCard* card = self.get();
             if (card && !card->finished_ && answer == engine::GrownUpAnswer::Passed)
                 card->openStorePage();

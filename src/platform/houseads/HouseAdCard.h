@@ -73,7 +73,6 @@ private:
 
     double elapsed_ = 0;
     bool finished_ = false;
-    int checksAsked_ = 0;
     engine::Ref<engine::GameObject> check_;
 };
 

@@ -132,21 +132,20 @@ void InGameRatePrompt::openCheck(engine::World& world) {
     std::weak_ptr<bool> token = alive_;
     engine::World* w = &world;
     auto& check =
-        engine::openGrownUpCheck(world, settings_.check, store_.getInt(kTimesShown),
-                                 [this, token, w](engine::GrownUpAnswer a) {
-                                     if (token.expired()) return;
-                                     switch (a) {
-                                         case engine::GrownUpAnswer::Passed:
-                                             return openDialog(*w);
-                                         case engine::GrownUpAnswer::Failed:
-                                             dismissed(*w, "the grown-up check was not passed");
-                                             break;
-                                         case engine::GrownUpAnswer::Closed:
-                                             dismissed(*w, "not now");
-                                             break;
-                                     }
-                                     dialogGone();
-                                 });
+        engine::openGrownUpCheck(world, settings_.check, [this, token, w](engine::GrownUpAnswer a) {
+            if (token.expired()) return;
+            switch (a) {
+                case engine::GrownUpAnswer::Passed:
+                    return openDialog(*w);
+                case engine::GrownUpAnswer::Failed:
+                    dismissed(*w, "the grown-up check was not passed");
+                    break;
+                case engine::GrownUpAnswer::Closed:
+                    dismissed(*w, "not now");
+                    break;
+            }
+            dialogGone();
+        });
     check.onDropped = [this, token] {
         if (!token.expired()) dialogGone();
     };
