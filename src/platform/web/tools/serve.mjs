@@ -1,11 +1,12 @@
 // The one small static server of the browser build: one folder on 127.0.0.1,
 // the MIME types the page needs (wasm for streaming compilation, ES modules,
 // SVG art, the manifest), gzip where the browser asks for it, and nothing
-// outside the folder. The browser test, the screenshots and the measurements
+// outside the folder, not even through a link that points out of it. It keeps
+// nothing of a request once answered. The browser test, the screenshots and the measurements
 // use it; to try the site: `node src/platform/web/tools/serve.mjs [build-web/site] [port]`.
 
 import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -28,6 +29,8 @@ const TYPES = {
   ".tsv": "text/tab-separated-values; charset=utf-8",
 };
 
+const inside = (root, file) => file === root || file.startsWith(root + sep);
+
 // The file under `root` that a request path names, or null for one outside it
 // (a sibling folder that shares the root's name too) or a path that is not whole.
 export function fileFor(root, urlPath) {
@@ -39,26 +42,42 @@ export function fileFor(root, urlPath) {
   }
   if (path.includes("\0")) return null;
   const file = normalize(join(root, path));
-  if (file !== root && !file.startsWith(root + sep)) return null;
-  return file;
+  return inside(root, file) ? file : null;
 }
 
-// Serves `root` on `port` (0: a free one); resolves to { url, port, requests, close() }
-// once listening. With `gzip`, bodies other than PNG pictures go compressed to a
+// The real file that `file` is, once every link on its way is followed; null when that
+// is outside `root` (itself a real path) or missing.
+async function realFileIn(root, file) {
+  try {
+    const real = await realpath(file);
+    return inside(root, real) ? real : null;
+  } catch {
+    return null;
+  }
+}
+
+// Serves `root` on `port` (0: a free one); resolves to { url, port, close() } once
+// listening. With `gzip`, bodies other than PNG pictures go compressed to a
 // browser that accepts it, as a real server would send them.
 export async function serveFolder(root, { port = 0, gzip = false } = {}) {
-  root = resolve(root);
-  const requests = [];
+  root = await realpath(resolve(root));
   const server = createServer(async (req, res) => {
-    requests.push(req.url);
     let file = fileFor(root, req.url ?? "/");
     if (file === null || (req.method !== "GET" && req.method !== "HEAD")) {
       res.writeHead(file === null ? 404 : 405).end();
       return;
     }
     try {
-      if ((await stat(file)).isDirectory()) file = join(file, "index.html");
-      let body = await readFile(file);
+      let real = await realFileIn(root, file);
+      if (real !== null && (await stat(real)).isDirectory()) {
+        file = join(file, "index.html");
+        real = await realFileIn(root, file);
+      }
+      if (real === null) {
+        res.writeHead(404).end();
+        return;
+      }
+      let body = await readFile(real);
       const type = TYPES[extname(file).toLowerCase()] ?? "application/octet-stream";
       const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
       if (gzip && type !== "image/png" && /\bgzip\b/.test(req.headers["accept-encoding"] ?? "")) {
@@ -77,7 +96,6 @@ export async function serveFolder(root, { port = 0, gzip = false } = {}) {
   return {
     url: `http://127.0.0.1:${listening}/`,
     port: listening,
-    requests,
     close: () =>
       new Promise((ok) => {
         server.closeAllConnections?.();
