@@ -46,6 +46,15 @@ shot $file")"
     echo "$1"
 }
 
+# answer_check COMMANDS: the key presses that answer the grown-ups' check that
+# COMMANDS leave open, read from its label as a grown-up reads it ("47 × 3 = ").
+answer_check() {
+    value "$1
+text GrownUpCheck.sumText" | tr -c '0-9' ' ' | awk '{ print $1 * $2 }' |
+        sed 's/./press GrownUpCheck.digit &\n/g'
+    echo "press GrownUpCheck.confirm"
+}
+
 # A finished quiz of ten with RIGHT first-try answers, as the quiz leaves it.
 results() {
     printf 'set GameManager.totalQuestionsAsked 10\nset GameManager.passedFirstTimeCounter %s\nload ae_Results\nwait 3' "$1"
@@ -123,14 +132,9 @@ $(results 10)
 $(results 10)
 $(results 10)"
 shoot "ae_Results-rate_gate" "ae_Results" "$FIVE"
-# The grown-ups' check: its two factors, read in one play of the five quizzes.
-product="$(drive "$FIVE
-get GrownUpCheck.first
-get GrownUpCheck.second" | tail -3 | awk 'NR == 1 { a = $2 } NR == 2 { print a * $2 }')"
-keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')"
+# The grown-ups' check, answered as its label asks in one play of the five quizzes.
 shoot "ae_Results-rate_prompt" "ae_Results" "$FIVE
-$keys
-press GrownUpCheck.confirm"
+$(answer_check "$FIVE")"
 # The other-game panel of the settings, and the grown-ups' check its link waits behind.
 shoot "aa_Main_Menu-other_game" "aa_Main Menu" "frames 1
 press LevelManager.settingsMenu
@@ -159,16 +163,9 @@ SETTLE="wait 2" shoot "aa_Main_Menu-house_ad_countdown" "aa_Main Menu" "wait 1
 $WARDROBE_AD"
 # The grown-ups' settings page past the check; the rate prompt, the other-game
 # panel and the grown-ups' check its link waits behind, all reached from it.
-product="$(value "load Settings
+keys="$(answer_check "load Settings
 frames 2
-press GentleMode.openGrownUps
-get GrownUpCheck.first" ) $(value "load Settings
-frames 2
-press GentleMode.openGrownUps
-get GrownUpCheck.second")"
-product="$(echo "$product" | awk '{ print $1 * $2 }')"
-keys="$(echo "$product" | sed 's/./press GrownUpCheck.digit &\n/g')
-press GrownUpCheck.confirm"
+press GentleMode.openGrownUps")"
 # Past the check the grown-ups' corner opens where the scene has one; its
 # "Settings" button calls ParentSettings.open, as this does.
 GROWN_UPS="load Settings
@@ -315,15 +312,15 @@ press LevelManager.overallResultsFunction
 press LevelManager.reportCard"
 # The children's picker with four children, the third one playing (each child is
 # added past the grown-ups' check), and the menu's button with that child's monster.
-ADD="press ChildPicker.addChild
-press GrownUpCheck.digit 8
-press GrownUpCheck.digit 4
-press GrownUpCheck.confirm
+CHILDREN="press ChildPicker.switchChild"
+for child in 2 3 4; do
+    CHILDREN="$CHILDREN
+press ChildPicker.addChild
+$(answer_check "$CHILDREN
+press ChildPicker.addChild")
 frames 2"
-CHILDREN="press ChildPicker.switchChild
-$ADD
-$ADD
-$ADD
+done
+CHILDREN="$CHILDREN
 press ChildPicker.choose 3"
 shoot "ChildPicker" "ChildPicker" "$CHILDREN
 press ChildPicker.switchChild"
@@ -334,9 +331,9 @@ shoot "aa_Main_Menu-child_button" "aa_Main Menu" "$CHILDREN"
 GENTLE="load Settings
 frames 2
 press GentleMode.openGrownUps
-press GrownUpCheck.digit 8
-press GrownUpCheck.digit 4
-press GrownUpCheck.confirm
+$(answer_check "load Settings
+frames 2
+press GentleMode.openGrownUps")
 frames 2
 call ParentSettings.open
 frames 1
