@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/corner/PlayClock.h"
 #include "game/shell/ChildPicker.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"
@@ -53,6 +54,9 @@ void buildChildPicker(engine::World& w) {
 
     const std::vector<engine::ChildProfile> children = w.profiles().children();
     const int playing = w.profiles().current();
+    // The day's time of the child who plays is up: the others wear the lock
+    // that a grown-up opens.
+    const bool locked = PlayClock::timeIsUp(w);
     // Rows of three at most, each row and the rows together centred.
     const int count = static_cast<int>(children.size());
     const int rows = (count + 2) / 3;
@@ -62,9 +66,11 @@ void buildChildPicker(engine::World& w) {
         const int inRow = std::min(3, count - 3 * row);
         const float column = static_cast<float>(k % 3) - (inRow - 1) / 2.0f;
         const engine::Vec2 at{360.0f * column, (rows == 1 ? -40.0f : 130.0f) - 380.0f * row};
-        childTile(w, canvas, "Child" + std::to_string(child.slot), child, child.slot == playing, at,
-                  kChildTile)
-            .bind(picker, "choose", child.slot);
+        engine::Button& tile = childTile(w, canvas, "Child" + std::to_string(child.slot), child,
+                                         child.slot == playing, at, kChildTile);
+        tile.bind(picker, "choose", child.slot);
+        if (locked && child.slot != playing)
+            picture(w, tile.gameObject(), "ChildLock", art::ui("lock"), {105, 105}, {110, 110});
         // Room for the name a grown-up may give the child.
         if (!child.name.empty())
             label(w, canvas, "ChildName" + std::to_string(child.slot), child.name,

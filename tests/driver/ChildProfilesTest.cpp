@@ -236,3 +236,55 @@ TEST(ChildProfiles, AListWithValuesTheGameDoesNotHaveShowsEachSlotsOwnLook) {
     EXPECT_EQ(game.value("sprite name:Child3/0"), "monsters/yellow_button_off.svg");
     EXPECT_FALSE(game.shown("Child4"));
 }
+
+// A child whose time is up for the day is said goodbye to, and the way on leads to the
+// picker: another child plays only past the grown-ups' check, whether the picker was
+// reached from the goodbye card or from the menu's child button. The child may still
+// tap their own monster, and another child plays freely once the time is not up.
+TEST(ChildProfiles, AChildWhoseTimeIsUpPlaysOnAsAnotherChildOnlyPastTheGrownUpsCheck) {
+    const std::string dir = testing_support::tempPath("child-profiles-time-up");
+    Game game(dir + "/progress.db");
+    game.addChild();
+    game.choose(1);
+    game.run("store set dailyLimitMinutes int 15");
+    game.run("store set playSeconds2024-11-05 int 900");
+    auto playing = [&game] { return game.say("store get dailyLimitMinutes"); };
+    const std::string first = "ok int 15";  // only the first child has a limit
+
+    game.run("load ad_AddSub");
+    game.run("frames 2");
+    ASSERT_EQ(game.value("shown PlayClock.goodbyeCard"), "true");
+    game.run("press PlayClock.goodbye");
+    ASSERT_EQ(game.value("scene"), "10 ChildPicker");
+    auto locked = [&game](int slot) {
+        return game.say("name name:Child" + std::to_string(slot) + "/1") == "ok ChildLock";
+    };
+    EXPECT_TRUE(locked(2)) << "the other child wears the lock";
+    EXPECT_FALSE(locked(1));
+
+    for (const char* way : {"wrong", "close"}) {
+        SCOPED_TRACE(way);
+        game.run("press ChildPicker.choose 2");
+        ASSERT_EQ(game.say("text GrownUpCheck.sumText").rfind("ok ", 0), 0u) << "the check";
+        if (std::string(way) == "close") game.run("press GrownUpCheck.close");
+        else testing_support::answerGrownUpCheck(game, false);
+        game.run("frames 2");
+        EXPECT_EQ(game.value("scene"), "10 ChildPicker");
+        EXPECT_EQ(playing(), first);
+    }
+    game.choose(1);
+    EXPECT_EQ(playing(), first) << "the child's own monster needs no check";
+
+    game.openPicker();
+    game.run("press ChildPicker.choose 2");
+    testing_support::answerGrownUpCheck(game, true);
+    game.run("frames 2");
+    EXPECT_EQ(game.value("scene"), "0 aa_Main Menu");
+    EXPECT_EQ(playing(), "ok absent") << "the second child plays";
+
+    // The second child's time is not up: the first child is theirs to choose freely.
+    game.openPicker();
+    EXPECT_FALSE(locked(1));
+    game.choose(1);
+    EXPECT_EQ(playing(), first);
+}

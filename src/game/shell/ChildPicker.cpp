@@ -2,10 +2,29 @@
 
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/corner/PlayClock.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SceneNames.h"
 
 void ChildPicker::choose(int slot) {
+    if (!world().profiles().child(slot)) {
+        world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
+        return;
+    }
+    // A child whose time is up for the day does not play on as a brother or a
+    // sister: a grown-up decides.
+    if (slot != world().profiles().current() && PlayClock::timeIsUp(world())) {
+        engine::Ref<ChildPicker> self(this);
+        engine::openGrownUpCheck(world(), checkLook, [self, slot](engine::GrownUpAnswer answer) {
+            ChildPicker* p = self.get();
+            if (p && answer == engine::GrownUpAnswer::Passed) p->playAs(slot);
+        });
+        return;
+    }
+    playAs(slot);
+}
+
+void ChildPicker::playAs(int slot) {
     if (!world().profiles().choose(slot)) {
         world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
         return;
