@@ -7,6 +7,11 @@ namespace engine {
 
 enum class PlatformKind { Other, IOS, Android };
 
+// How lasting saved progress is: a computer's files always last; a browser keeps a site's
+// storage for good once it has agreed to, may clear it when short of room before that, and
+// keeps nothing where the site's data is blocked.
+enum class StorageKeeping { Always, Agreed, MayClear, Not };
+
 // What the game may ask of the device it runs on.
 class Platform {
 public:
@@ -17,6 +22,10 @@ public:
     // Opens an address in the system's browser or store app; false when the
     // device could not, so that nothing counts it as done.
     virtual bool openUrl(std::string_view url) = 0;
+    virtual StorageKeeping storageKeeping() const { return StorageKeeping::Always; }
+    // Asks the device to keep saved progress for good, where it may say no (a browser may
+    // ask the grown-up); its answer shows in storageKeeping() later.
+    virtual void askToKeepStorage() {}
 };
 
 // A platform that only records what was asked: headless runs and tests.
@@ -28,6 +37,8 @@ public:
         lastUrl_ = std::string(url);
         return !linksFail_;
     }
+    StorageKeeping storageKeeping() const override { return keeping_; }
+    void askToKeepStorage() override { ++keepAsked_; }
 
     void setKind(PlatformKind k) { kind_ = k; }
     bool quitRequested() const { return quitRequested_; }
@@ -35,11 +46,15 @@ public:
     const std::string& lastUrl() const { return lastUrl_; }
     // Makes every open fail, as on a device with no browser or store app.
     void setLinksFail(bool fail) { linksFail_ = fail; }
+    void setStorageKeeping(StorageKeeping k) { keeping_ = k; }
+    int keepAsked() const { return keepAsked_; }
 
 private:
     PlatformKind kind_ = PlatformKind::Other;
     bool quitRequested_ = false;
     bool linksFail_ = false;
+    StorageKeeping keeping_ = StorageKeeping::Always;
+    int keepAsked_ = 0;
     std::string lastUrl_;
 };
 
