@@ -118,6 +118,7 @@ void addLists(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner
     for (std::size_t k = 0; k < corner.splitLines.size(); ++k)
         corner.splitLines[k] = &print(w, root, "CornerSplit" + std::to_string(k),
                                       {395, 120 - 36.0f * static_cast<float>(k)}, {700, 40});
+    corner.storageLine = &print(w, root, "CornerStorage", {395, -440}, {700, 40});
     engine::Text& missedTitle = print(w, root, "CornerMissedTitle", {395, -215}, {700, 44});
     missedTitle.text = "Most often missed";
     missedTitle.bold = true;

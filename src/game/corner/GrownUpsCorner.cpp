@@ -53,7 +53,17 @@ void GrownUpsCorner::open() {
     show(cornerPanel, true);
     // Over every control of the screen it opens from.
     if (engine::GameObject* panel = cornerPanel.get()) panel->setAsLastSibling();
+    // A grown-up is here, past the check, should the browser ask whether to keep the progress.
+    world().platform().askToKeepStorage();
     refresh();
+}
+
+void GrownUpsCorner::onFrame() {
+    const engine::GameObject* panel = cornerPanel.get();
+    const engine::Text* line = storageLine.get();
+    if (!panel || !panel->activeInHierarchy() || !line) return;
+    const std::string words = storageWords(world().platform().storageKeeping());
+    if (line->text != words) setText(storageLine, words);
 }
 
 void GrownUpsCorner::close() { show(cornerPanel, false); }
@@ -104,6 +114,7 @@ void GrownUpsCorner::refresh() {
     }
     setText(timeLine, "Played: " + playTime(f.days.back().seconds) + " today, " +
                           playTime(f.secondsInAll()) + " in 30 days");
+    setText(storageLine, storageWords(world().platform().storageKeeping()));
 }
 
 void GrownUpsCorner::drawChart(const CornerFigures& f) {
@@ -171,6 +182,20 @@ std::string GrownUpsCorner::count(int n) {
     return n > kLargestShown ? std::to_string(kLargestShown) + "+" : std::to_string(std::max(n, 0));
 }
 
+std::string GrownUpsCorner::storageWords(engine::StorageKeeping keeping) {
+    switch (keeping) {
+        case engine::StorageKeeping::Agreed:
+            return "This browser keeps the progress for good.";
+        case engine::StorageKeeping::MayClear:
+            return "This browser may clear progress to free room.";
+        case engine::StorageKeeping::Not:
+            return "This browser is not keeping any progress.";
+        case engine::StorageKeeping::Always:
+            break;
+    }
+    return "";
+}
+
 std::string GrownUpsCorner::playTime(int seconds) {
     seconds = std::max(seconds, 0);
     if (seconds < 60) return std::to_string(seconds) + " s";
@@ -204,5 +229,6 @@ void GrownUpsCorner::describe(engine::Describer& d) {
     d.field("missedLines", missedLines);
     d.field("timeLine", timeLine);
     d.field("exportLines", exportLines);
+    d.field("storageLine", storageLine);
     describeStatics(d);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
 #include "engine/Profiles.h"
 #include "engine/Ui.h"
 #include "game/corner/CornerFigures.h"
@@ -56,6 +57,8 @@ public:
     std::array<engine::Ref<engine::Text>, CornerFigures::kMostMissed> missedLines;
     engine::Ref<engine::Text> timeLine;
     std::array<engine::Ref<engine::Text>, 2> exportLines;
+    // Whether the device keeps the progress for good, where it may not (a browser).
+    engine::Ref<engine::Text> storageLine;
 
     // Opens the corner on the child who plays now.
     void open();
@@ -67,6 +70,8 @@ public:
     // The settings, over the corner.
     void openSettings();
 
+    // The storage line follows the device's answer, which may come while the corner is open.
+    void onFrame() override;
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
     static void resetStatics();
@@ -77,6 +82,8 @@ public:
     static std::string count(int n);
     // "45 s", "12 min", "3 h 5 min".
     static std::string playTime(int seconds);
+    // The storage line: nothing where saved progress always lasts.
+    static std::string storageWords(engine::StorageKeeping keeping);
 
     // The store of the child in `slot`: the world's own for the child who plays.
     static engine::ProgressStore* storeOf(engine::World& world, int slot);
