@@ -54,12 +54,16 @@ struct PartRow {
     float titleY;
     engine::Vec2 pictureSize;  // the part drawn larger than its tile where its clothes are small
     float pictureY;
+    engine::Vec2 offerPictureSize;  // the outfit on an offer, beside its word
 };
 constexpr std::array<PartRow, 3> kRows = {{
-    {"Hats", "Hat_Holder", "onClickHeadFirst", "onClickHeadSecond", 330, {130, 104}, 0},
-    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {124, 70}, 4},
-    {"Shoes", "Feet_Holder", "onClickFeetFirst", "onClickFeetSecond", -120, {170, 62}, 8},
+    {"Hats", "Hat_Holder", "onClickHeadFirst", "onClickHeadSecond", 330, {130, 104}, 0, {66, 53}},
+    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {124, 70}, 4, {72, 41}},
+    {"Shoes", "Feet_Holder", "onClickFeetFirst", "onClickFeetSecond", -120, {170, 62}, 8, {72, 26}},
 }};
+// The outfits the two offers of each row put on where no ad plays: the last two
+// options of the row, shown on the offer.
+constexpr std::array<int, 2> kOfferOptions = {4, 5};
 
 void addMonsterButtons(engine::World& w, engine::GameObject& root, clothesManager& clothes) {
     for (int m = 0; m < wardrobe::kMonsters; ++m) {
@@ -106,8 +110,12 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
                 button(w, root, name, art::monsters("offer_purple"),
                        {430.0f + 180.0f * static_cast<float>(o), row.titleY}, {170, 96});
             b.bind(clothes, offers[at(o)]);
+            clothes.adOffers[at(offer)] = &b.gameObject();
+            clothes.offerOption[at(offer)] = kOfferOptions[at(o)];
+            clothes.offerLooks[at(offer)] =
+                &picture(w, b.gameObject(), name + "Look", "", {-42, 2}, row.offerPictureSize);
             engine::Text& t = label(w, b.gameObject(), name + "Words", "", engine::textSize::small,
-                                    {28, 2}, {96, 70});
+                                    {36, 2}, {90, 60});
             t.bold = true;
             t.color = wordsOn("offer_purple");
             clothes.adOfferWords[at(offer)] = &t;
@@ -126,10 +134,12 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
     engine::Text& note =
         label(w, root, "AdOfferNote", "", engine::textSize::small, {430, -330}, {740, 60});
     clothes.adOfferNote = &note;
+    clothes.adLook.asset = art::monsters("offer_purple");
+    clothes.freeLook.asset = art::ui("button_purple");
     clothes.adWord = "Ad";
     clothes.noAdWord = "Free";
     clothes.adNoteWords = "Grown-ups: a TV button plays a short ad.";
-    clothes.noAdNoteWords = "No ads here: the TV buttons need nothing.";
+    clothes.noAdNoteWords = "No ads: a Free button puts on what it shows.";
 }
 
 // How to dress a monster, in pictures: a monster, a hat, the monster in it.

@@ -70,29 +70,43 @@ void clothesManager::MonsterSelected(int monsterChoice) {
             for (int i = 0; i < wardrobe::kOptions; ++i)
                 showSprite((*buttons[at(p)])[at(i)], looks[at(i + 1)]);
         }
+        showOfferLooks();
     }
     setClothes();
 }
 
-void clothesManager::putOn(int part, int choice) {
+void clothesManager::showOfferLooks() {
+    const int m = currentMonsterActive;
+    if (!wardrobe::isMonster(m)) return;
+    for (int o = 0; o < 6; ++o) {
+        const int option = offerOption[at(o)];
+        if (option >= 0 && option < wardrobe::kOptions)
+            showSprite(offerLooks[at(o)], figures.options(m, o / 2)[at(option + 1)]);
+    }
+}
+
+void clothesManager::putOn(int part, int choice, const char* sound) {
     const int m = currentMonsterActive;
     if (!wardrobe::isMonster(m) || choice < 0 || choice >= wardrobe::kOptions) return;
     world().store().setInt(keys::monsterPart(m, part), choice + 1);
     showSprite(preview(part), figures.options(m, part)[at(wardrobe::storedLook(world(), m, part))]);
     hop(preview(part));
     dressedSinceOpen_ |= 1u << m;
-    if (AudioManager* audio = AudioManager::find(world())) audio->PlayEffect("Button");
+    if (AudioManager* audio = AudioManager::find(world())) audio->PlayEffect(sound);
 }
 
-void clothesManager::Hat_Holder(int hatChoosen) { putOn(0, hatChoosen); }
-void clothesManager::Body_Holder(int bodyChoosen) { putOn(1, bodyChoosen); }
-void clothesManager::Feet_Holder(int feetChoosen) { putOn(2, feetChoosen); }
+void clothesManager::Hat_Holder(int hatChoosen) { putOn(0, hatChoosen, "Button"); }
+void clothesManager::Body_Holder(int bodyChoosen) { putOn(1, bodyChoosen, "Button"); }
+void clothesManager::Feet_Holder(int feetChoosen) { putOn(2, feetChoosen, "Button"); }
 
 void clothesManager::adOffer(int offer) {
     CallAds();
     int last = world().store().getInt(keys::MonsterLastSelected);
     if (!wardrobe::isMonster(last)) last = 0;
     world().store().setInt(monsterName[at(last)] + monsterParts[at(offer)], 1);
+    // Where no ad plays, the button gives what it shows at once, with the
+    // stars' sound and the preview's hop.
+    if (!adsPlay()) putOn(offer / 2, offerOption[at(offer)], "Stars");
 }
 
 void clothesManager::onClickHeadFirst() { adOffer(0); }
@@ -117,11 +131,18 @@ void clothesManager::CallAds() {
     world().log().write("Reward Ad Shown");
 }
 
+bool clothesManager::adsPlay() {
+    return world().platform().kind() != engine::PlatformKind::Other &&
+           ParentSettings::houseAdsOn(world());
+}
+
 void clothesManager::showAdWords() {
-    const bool ads = world().platform().kind() != engine::PlatformKind::Other &&
-                     ParentSettings::houseAdsOn(world());
+    const bool ads = adsPlay();
     for (const engine::Ref<engine::Text>& words : adOfferWords)
         setText(words, ads ? adWord : noAdWord);
+    for (const engine::Ref<engine::GameObject>& offer : adOffers)
+        showSprite(offer, ads ? adLook : freeLook);
+    for (const engine::Ref<engine::GameObject>& look : offerLooks) show(look, !ads);
     setText(adOfferNote, ads ? adNoteWords : noAdNoteWords);
 }
 
@@ -187,5 +208,8 @@ void clothesManager::describe(engine::Describer& d) {
     d.field("monsterParts", monsterParts);
     d.field("updateScreenObject", updateScreenObject);
     d.field("adOfferWords", adOfferWords);
+    d.field("adOffers", adOffers);
+    d.field("offerLooks", offerLooks);
+    d.field("offerOption", offerOption);
     d.field("adOfferNote", adOfferNote);
 }

@@ -44,6 +44,15 @@ public:
     // What the ad-offer buttons and the note beside them say: where they
     // play an ad (iOS and Android) and where they need none.
     std::array<engine::Ref<engine::Text>, 6> adOfferWords;
+    // Where no ad plays, each offer puts on one outfit, option `offerOption`
+    // (0 to 5) of its part (hats, tops, shoes; two offers each), and shows it
+    // on `offerLooks` for the monster shown; its button then wears `freeLook`,
+    // and `adLook` where an ad plays.
+    std::array<engine::Ref<engine::GameObject>, 6> adOffers;
+    std::array<engine::Ref<engine::GameObject>, 6> offerLooks;
+    std::array<int, 6> offerOption{};
+    engine::Sprite adLook;
+    engine::Sprite freeLook;
     engine::Ref<engine::Text> adOfferNote;
     std::string adWord;
     std::string noAdWord;
@@ -72,9 +81,11 @@ public:
     void showOtherGame();
 
 private:
-    void putOn(int part, int choice);
+    void putOn(int part, int choice, const char* sound);
     void adOffer(int offer);
+    bool adsPlay();
     void showAdWords();
+    void showOfferLooks();
     engine::Ref<engine::GameObject>& preview(int part);
 
     unsigned dressedSinceOpen_ = 0;  // one bit per monster dressed since the panel opened

@@ -223,25 +223,39 @@ TEST(Wardrobe, AnotherMonsterDressesTheFiguresAndIsRememberedNextTime) {
 }
 
 // The ad-offer buttons: each notes its offer for the monster shown; on iOS
-// it shows the rewarded ad, on Android the interstitial, and elsewhere no
-// ad at all, and its words say so.
-TEST(Wardrobe, TheAdOffersShowTheHouseAdsOnlyWhereThereAreAds) {
+// it shows the rewarded ad, on Android the interstitial, and its words say so.
+// Where no ad plays (another platform, or house ads switched off by a grown-up)
+// each says "Free", shows the outfit it stands for on the monster shown, and
+// puts it on at once, with the stars' sound and the preview's hop.
+TEST(Wardrobe, TheAdOffersShowAnAdWhereThereAreAdsAndElseGiveTheOutfitTheyShow) {
     struct Case {
         engine::PlatformKind kind;
+        bool houseAds;
         const char* shown;  // the ad's log line, or "" for none
         const char* word;
     };
     for (const Case& c :
-         {Case{engine::PlatformKind::Other, "", "Free"},
-          Case{engine::PlatformKind::IOS, "Show Ad: Rewarded_Video_IOS", "Ad"},
-          Case{engine::PlatformKind::Android, "Showing Ad: Android_Interstitial", "Ad"}}) {
-        SCOPED_TRACE(c.word + std::string(" ") + c.shown);
-        GameWorld game({.kind = c.kind});
+         {Case{engine::PlatformKind::Other, true, "", "Free"},
+          Case{engine::PlatformKind::IOS, true, "Show Ad: Rewarded_Video_IOS", "Ad"},
+          Case{engine::PlatformKind::Android, true, "Showing Ad: Android_Interstitial", "Ad"},
+          Case{engine::PlatformKind::Android, false, "", "Free"}}) {
+        SCOPED_TRACE(c.word + std::string(" ") + c.shown + (c.houseAds ? "" : " house ads off"));
+        const bool free = !*c.shown;
+        GameWorld::Options options{.kind = c.kind};
+        if (!c.houseAds) options.stored = {{"houseAds", engine::StoredValue{0}}};
+        GameWorld game(options);
         game.run("wait 1");  // the ads start up and load
         openWardrobe(game);
         EXPECT_EQ(game.value("text clothesManager.adOfferWords[5]"), c.word);
+        EXPECT_EQ(game.value("sprite clothesManager.adOffers[5]"),
+                  free ? "ui/button_purple.svg" : "monsters/offer_purple.svg");
         game.run("press clothesManager.MonsterSelected 4");
+        EXPECT_EQ(game.value("shown clothesManager.offerLooks[5]"), free ? "true" : "false");
+        // The second shoes' offer stands for the row's last shoes.
+        EXPECT_EQ(game.value("sprite clothesManager.offerLooks[5]"), look(4, 2, 6));
+        EXPECT_EQ(game.value("sprite clothesManager.offerLooks[0]"), look(4, 0, 5));
         game.log();
+        game.sounds();
         game.run("press clothesManager.onClickFeetSecond");
         EXPECT_EQ(game.value("store get monsterIncHeadfeetSecond"), "int 1");
         const std::vector<std::string> log = game.log();
@@ -252,7 +266,19 @@ TEST(Wardrobe, TheAdOffersShowTheHouseAdsOnlyWhereThereAreAds) {
             EXPECT_EQ(log, std::vector<std::string>{});
         }
         EXPECT_EQ(game.value("store get monsterIncHeadheadFirst"), "absent");
-        EXPECT_EQ(game.value("store get monsterIncFeet"), "absent") << "nothing is put on";
+        if (!free) {
+            EXPECT_EQ(game.value("store get monsterIncFeet"), "absent") << "the ad gives nothing";
+            continue;
+        }
+        EXPECT_EQ(game.value("store get monsterIncFeet"), "int 6");
+        EXPECT_EQ(game.value("sprite clothesManager.previewFeet"), look(4, 2, 6));
+        EXPECT_EQ(game.value("anim name:Preview dressed"), "1") << "the preview hops";
+        EXPECT_TRUE(logHas(game.sounds(), "Stars"));
+        game.run("press clothesManager.onClickHeadFirst");
+        EXPECT_EQ(game.value("store get monsterIncHead"), "int 5");
+        game.run("press clothesManager.closeClothesScreen");
+        EXPECT_EQ(figureSprite(game, "clothesManager", "mainGame", 4, 2), look(4, 2, 6));
+        EXPECT_EQ(figureSprite(game, "clothesManager", "mainGame", 4, 0), look(4, 0, 5));
     }
 }
 
