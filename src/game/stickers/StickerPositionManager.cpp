@@ -52,10 +52,20 @@ void StickerPositionManager::onFrame() {
 }
 
 void StickerPositionManager::InvokeSaveStackingOrder() {
-    invoke("saveStackingOrder", kStackingDelay);
+    stackingDue_ = true;
+    // Written later only if still due: once the page has gone, another page
+    // may lie there, whose own order must not be written over.
+    callAfter(kStackingDelay, [this] {
+        if (stackingDue_) saveStackingOrder();
+    });
+}
+
+void StickerPositionManager::keepStackingOrder() {
+    if (stackingDue_) saveStackingOrder();
 }
 
 void StickerPositionManager::saveStackingOrder() {
+    stackingDue_ = false;
     const std::vector<engine::GameObject*> placed = placedStickers::all(world());
     stickers.assign(placed.begin(), placed.end());
     totalStickers = static_cast<std::int32_t>(placed.size());
@@ -106,6 +116,7 @@ void StickerPositionManager::describe(engine::Describer& d) {
     d.op("loadAllStickers", &StickerPositionManager::loadAllStickers);
     d.op("InvokeSaveStackingOrder", &StickerPositionManager::InvokeSaveStackingOrder);
     d.op("saveStackingOrder", &StickerPositionManager::saveStackingOrder);
+    d.op("keepStackingOrder", &StickerPositionManager::keepStackingOrder);
     d.op("Reposition", &StickerPositionManager::Reposition);
     d.op("repositionStickeres", &StickerPositionManager::repositionStickeres);
     describeStatics(d);

@@ -27,12 +27,21 @@ public:
     void onFrame() override;
 
     void loadAllStickers();
+    // Writes the page's stacking records 0.2 s after a drop, unless the page
+    // went before that: then they were written as it went.
     void InvokeSaveStackingOrder();
     void saveStackingOrder();
+    // Called as the page's stickers go (the book closed, a page turned): the
+    // order a drop just made is written now, while the stickers are there.
+    void keepStackingOrder();
     void Reposition();
     void repositionStickeres();
 
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);
     static void resetStatics();
+
+private:
+    // A drop's stacking records are still to be written.
+    bool stackingDue_ = false;
 };
