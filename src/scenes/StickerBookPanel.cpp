@@ -91,7 +91,7 @@ void addStarTotal(engine::World& w, engine::GameObject& book, stickerManager& ma
         picture(w, book, "BookStarTotal", art::ui("button_orange"), {470, 420}, {300, 110});
     picture(w, total, "BookStarCoin", art::ui("coin"), {-100, 4}, {86, 86});
     engine::Text& words =
-        label(w, total, "BookStarCount", "X 100", engine::textSize::body, {44, 4}, {192, 80});
+        label(w, total, "BookStarCount", "X 100", engine::textSize::body, {46, 4}, {188, 80});
     words.color = wordsOn("button_orange");
     words.bold = true;
     words.align = engine::TextAlign::Left;
@@ -187,6 +187,8 @@ StickerBook addStickerBook(engine::World& w, engine::GameObject& canvas,
     close.bind(manager, "stickerBookButton");
     manager.theCloseStickerButton = &close.gameObject();
     manager.theBlackBackGround = &menuBackdrop;
+    // Everything the book shows lies over its stickers; they are kept clear of it.
+    for (engine::GameObject* control : book.children()) saver._overThePage.push_back(control);
     // The menu's background and its quiz choices lie under the whole book:
     // hidden while it is open, they are neither drawn nor kept in memory.
     for (const char* under : {"Background", "LetsPlay"})

@@ -14,13 +14,11 @@ class World;
 namespace placedStickers {
 
 inline constexpr std::string_view kTag = "stickers";
-// The lowest a sticker's centre stays while it is dragged (the shop's tray lies below).
-inline constexpr float kLowestY = -140;
 
 // In drawing order, the one on top last.
 std::vector<engine::GameObject*> all(engine::World& world);
 // Hides every placed sticker at once; they are destroyed at the end of the
-// frame. What they hold is already saved.
+// frame. What they hold is already saved, the order a drop has just made too.
 void removeAll(engine::World& world);
 
 }  // namespace placedStickers

@@ -1,8 +1,5 @@
 #include "game/stickers/dragAndDropStickers.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/World.h"
 #include "game/shell/AudioManager.h"
 #include "game/stickers/PlacedStickers.h"
@@ -56,18 +53,10 @@ void dragAndDropStickers::putOnTop(engine::GameObject& sticker) {
     if (top > sticker.siblingIndex()) sticker.setSiblingIndex(top);
 }
 
-engine::Vec2 dragAndDropStickers::onThePage(engine::Vec2 at, bool keepAboveTray) const {
-    engine::Vec2 half{0, 0};
-    if (engine::RectTransform* rt = _rectTransform.get()) {
-        const engine::Vec3& scale = gameObject().transform.localScale;
-        half = {std::fabs(rt->size.x * scale.x) / 2, std::fabs(rt->size.y * scale.y) / 2};
-    }
-    const float right = std::max(0.0f, engine::Canvas::kDesignWidth / 2 - half.x);
-    const float top = std::max(0.0f, engine::Canvas::kDesignHeight / 2 - half.y);
-    const float bottom = keepAboveTray ? placedStickers::kLowestY : -top;
-    if (!std::isfinite(at.x)) at.x = 0;
-    if (!std::isfinite(at.y)) at.y = 0;
-    return {std::clamp(at.x, -right, right), std::clamp(at.y, std::min(bottom, top), top)};
+engine::Vec2 dragAndDropStickers::onThePage(engine::Vec2 at) const {
+    if (const saveAndLoadManager* page = theSaveAndLoadManager.get())
+        return page->keptOnThePage(gameObject(), at);
+    return at;
 }
 
 void dragAndDropStickers::onBeginDrag(const engine::PointerEvent&) {
@@ -89,20 +78,17 @@ void dragAndDropStickers::onBeginDrag(const engine::PointerEvent&) {
 }
 
 void dragAndDropStickers::onDrag(const engine::PointerEvent& e) {
+    engine::Canvas* canvas = _canvas.get();
+    const float s = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
+    // Screen pixels count downwards; the canvas counts upwards.
+    finger_ = {finger_.x + e.delta.x / s, finger_.y - e.delta.y / s};
+    // The sticker follows the finger as far as the page a finger can reach
+    // goes: it slides along the tray's edge and round the book's controls,
+    // and never goes under them, where no finger could find it again.
+    const engine::Vec2 kept = onThePage(finger_);
     engine::Vec3& at = gameObject().transform.localPosition;
-    if (at.y > placedStickers::kLowestY) {
-        engine::Canvas* canvas = _canvas.get();
-        const float s = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
-        // Screen pixels count downwards; the canvas counts upwards.
-        finger_ = {finger_.x + e.delta.x / s, finger_.y - e.delta.y / s};
-        const engine::Vec2 kept = onThePage(finger_, false);
-        at.x = kept.x;
-        at.y = kept.y;
-    } else {
-        // Below the line it goes back just above it and follows the finger from there.
-        at.y = placedStickers::kLowestY + 0.1f;
-        finger_ = {at.x, at.y};
-    }
+    at.x = kept.x;
+    at.y = kept.y;
 }
 
 void dragAndDropStickers::onEndDrag(const engine::PointerEvent&) {

@@ -35,9 +35,9 @@ public:
     // book's controls and whatever opens over the book).
     static void putOnTop(engine::GameObject& sticker);
     // The nearest place to `at` (on its parent, "Canvas") where the whole
-    // sticker lies on the visible page: inside the screen's edges and, when
-    // `keepAboveTray`, with its centre above the shop's tray.
-    engine::Vec2 onThePage(engine::Vec2 at, bool keepAboveTray) const;
+    // sticker, at its size now, lies on the part of the page a finger can
+    // reach: inside the screen, clear of the tray and the book's controls.
+    engine::Vec2 onThePage(engine::Vec2 at) const;
 
     void describe(engine::Describer& d) override;
     static void describeStatics(engine::Describer& d);

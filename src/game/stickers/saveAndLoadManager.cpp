@@ -11,9 +11,9 @@
 #include "engine/World.h"
 #include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
+#include "game/stickers/PageArea.h"
 #include "game/stickers/PlacedStickers.h"
 #include "game/stickers/StickerPositionManager.h"
-#include "game/stickers/dragAndDropStickers.h"
 #include "game/stickers/stickerBookManager.h"
 #include "game/stickers/stickerDesigns.h"
 
@@ -72,7 +72,6 @@ void saveAndLoadManager::onCreate() {
 
 void saveAndLoadManager::Save() {
     engine::ProgressStore& store = world().store();
-    if (store.hasKey(keys::StickersName0)) return;
     const std::vector<engine::GameObject*> placed = placedStickers::all(world());
     if (placed.empty()) return;
     const int page = stickerBookManager::currentPageOnStickerAlbum;
@@ -99,13 +98,14 @@ void saveAndLoadManager::Load(int _levelToLoad) {
     engine::ProgressStore& store = world().store();
     const int count =
         std::min<int>(storedCount(world(), keys::stickerCount(page)), kMostStickersOnAPage);
-    int dropped = 0;
+    int missing = 0;
+    int unreadable = 0;
     for (int i = 0; i < count; ++i) {
-        // Save writes records 0 to n - 1; past a missing one there are none.
+        // A record gone from a damaged store takes none of the others with it.
         const std::optional<keys::StickerRecordKeys> record = storedRecord(store, i, page);
         if (!record) {
-            dropped += count - i;
-            break;
+            ++missing;
+            continue;
         }
         const std::string name = store.getString(record->name);
         const std::string design =
@@ -115,7 +115,7 @@ void saveAndLoadManager::Load(int _levelToLoad) {
         // Only a known design's picture is ever looked for, so a stored name
         // never names a file, and no sticker is left without its picture.
         if (!stickerDesigns::known(design) || !x || !y) {
-            ++dropped;
+            ++unreadable;
             continue;
         }
         engine::GameObject& sticker = world().instantiate(*holder, {*x, *y, kLoadedDepth}, 0);
@@ -123,16 +123,17 @@ void saveAndLoadManager::Load(int _levelToLoad) {
         if (auto* image = sticker.getComponent<engine::Image>())
             image->sprite.asset = stickerDesigns::imageAsset(design);
         resizeStickerObjects(sticker, design);
-        if (auto* drag = sticker.getComponent<dragAndDropStickers>()) {
-            const engine::Vec2 kept = drag->onThePage(
-                {sticker.transform.localPosition.x, sticker.transform.localPosition.y}, false);
-            sticker.transform.localPosition.x = kept.x;
-            sticker.transform.localPosition.y = kept.y;
-        }
+        // One stored where no finger reaches it (under the tray, off the
+        // screen) comes back on the page, as near to there as it can.
+        engine::Vec3& at = sticker.transform.localPosition;
+        const engine::Vec2 kept = keptOnThePage(sticker, {at.x, at.y});
+        at.x = kept.x;
+        at.y = kept.y;
     }
-    if (dropped > 0)
+    if (missing + unreadable > 0)
         world().log().write("sticker book: page " + engine::formatInt(page) + " has " +
-                            engine::formatInt(dropped) + " stored stickers that cannot be read");
+                            engine::formatInt(missing + unreadable) +
+                            " stored stickers that cannot be read");
 }
 
 void saveAndLoadManager::resizeStickerObjects(engine::GameObject& thePlayer,
@@ -148,6 +149,43 @@ void saveAndLoadManager::resizeStickerObjects(engine::GameObject& thePlayer,
     }
 }
 
+namespace {
+
+engine::Vec2 halfSizeOf(const engine::GameObject& sticker) {
+    const auto* rect = sticker.getComponent<engine::RectTransform>();
+    if (!rect) return {};
+    const engine::Vec3& scale = sticker.transform.localScale;
+    return {std::fabs(rect->size.x * scale.x) / 2, std::fabs(rect->size.y * scale.y) / 2};
+}
+
+const pageArea::Box kScreen{{-engine::Canvas::kDesignWidth / 2, -engine::Canvas::kDesignHeight / 2},
+                            {engine::Canvas::kDesignWidth / 2, engine::Canvas::kDesignHeight / 2}};
+
+}  // namespace
+
+std::vector<pageArea::Box> saveAndLoadManager::coveredOn(const engine::GameObject* canvas) const {
+    std::vector<pageArea::Box> covered;
+    if (!canvas) return covered;
+    for (const engine::Ref<engine::GameObject>& ref : _overThePage)
+        if (const engine::GameObject* o = ref.get())
+            covered.push_back(pageArea::boxOf(*o, *canvas));
+    return covered;
+}
+
+engine::Vec2 saveAndLoadManager::keptOnThePage(const engine::GameObject& sticker,
+                                               engine::Vec2 at) const {
+    return pageArea::nearestFree(at, halfSizeOf(sticker), kScreen, coveredOn(sticker.parent()));
+}
+
+engine::Vec2 saveAndLoadManager::freePlaceFor(const engine::GameObject& sticker) const {
+    const engine::GameObject* canvas = sticker.parent();
+    std::vector<pageArea::Box> others;
+    for (const engine::GameObject* s : placedStickers::all(world()))
+        if (s != &sticker && canvas) others.push_back(pageArea::boxOf(*s, *canvas));
+    // The page's middle first, where a bought sticker has always appeared.
+    return pageArea::freePlace({0, 0}, halfSizeOf(sticker), kScreen, coveredOn(canvas), others);
+}
+
 void saveAndLoadManager::describe(engine::Describer& d) {
     d.op("Save", &saveAndLoadManager::Save);
     d.op("Load", &saveAndLoadManager::Load);
@@ -155,4 +193,5 @@ void saveAndLoadManager::describe(engine::Describer& d) {
     d.field("theStickerTemplates", theStickerTemplates);
     d.field("theStickerPositionManager", theStickerPositionManager);
     d.field("_theStickerPage", _theStickerPage);
+    d.field("_overThePage", _overThePage);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "game/stickers/PageArea.h"
 
 class StickerPositionManager;
 
@@ -26,6 +27,10 @@ public:
     // The book's page on "Canvas": placed stickers lie just above it, under
     // the book's controls and whatever opens over the book.
     engine::Ref<engine::GameObject> _theStickerPage;
+    // What the book draws over its stickers (the shop's tray, the timer, the
+    // page dots, the star total, the arrows, the close control): a sticker is
+    // kept clear of them, whole on the part of the page a finger can reach.
+    std::vector<engine::Ref<engine::GameObject>> _overThePage;
 
     void onCreate() override;
 
@@ -33,5 +38,16 @@ public:
     void Load(int _levelToLoad);
     void resizeStickerObjects(engine::GameObject& thePlayer, const std::string& theCleanedName);
 
+    // The nearest place to `at` (on "Canvas") where the sticker, at its size
+    // now, lies whole on the part of the page a finger can reach.
+    engine::Vec2 keptOnThePage(const engine::GameObject& sticker, engine::Vec2 at) const;
+    // A place for a new sticker there: near the page's middle, clear of the
+    // other stickers where there is room.
+    engine::Vec2 freePlaceFor(const engine::GameObject& sticker) const;
+
     void describe(engine::Describer& d) override;
+
+private:
+    // The rectangles of `_overThePage` in the units of `canvas`.
+    std::vector<pageArea::Box> coveredOn(const engine::GameObject* canvas) const;
 };

@@ -19,7 +19,13 @@ void shopManager::purchaseButton(std::string theChoosenSticker) {
         // have each time the page is loaded again.
         sticker.transform.localScale = {original->transform.localScale.x,
                                         original->transform.localScale.y, 1.2f};
-        if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) saver->Save();
+        if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) {
+            // It lies in a free place of the page, not on the stickers bought before.
+            const engine::Vec2 at = saver->freePlaceFor(sticker);
+            sticker.transform.localPosition.x = at.x;
+            sticker.transform.localPosition.y = at.y;
+            saver->Save();
+        }
         world().store().setString(original->name, "1");
         if (AudioManager* audio = AudioManager::find(world())) audio->PlayEffect("gotCoin");
     }

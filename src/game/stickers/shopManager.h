@@ -9,8 +9,8 @@
 class saveAndLoadManager;
 
 // Sells the day's stickers: once the star counter has taken the price, a new
-// sticker of the design lies in the middle of the open page, the page is
-// saved and the design is marked collected.
+// sticker of the design lies in a free place of the open page (its middle
+// when there is room), the page is saved and the design is marked collected.
 class shopManager final : public engine::Behaviour<shopManager> {
 public:
     static constexpr const char* kClassName = "shopManager";

@@ -26,32 +26,78 @@ TEST(dragAndDropStickers, FollowsTheFingerAndStaysOnThePage) {
     buyOne(game);
     game.run("drag tag:stickers[0] 150 -100 5");
     EXPECT_EQ(game.value("pos tag:stickers[0]"), "150 100");
-    // Far to either side or up, it stops at the edge, whole on the page even
-    // at the size it has while held (150 x 1.12).
+    // Far to one side, it stops at the edge, whole on the page even at the
+    // size it has while held (150 x 1.12): there, just under the arrow.
     game.run("drag tag:stickers[0] 5000 0 10");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "716 100");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "716 2");
+    // Far up and to the other side, into the corner the timer and the back
+    // arrow leave free, not under either of them.
     game.run("drag tag:stickers[0] -9000 -3000 10");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-716 416");
-    EXPECT_EQ(game.value("store get StickersPositionX00"), "float -716");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-572 263");
+    EXPECT_EQ(game.value("store get StickersPositionX00"), "float -572");
     // The next drag takes it from where it lies.
     game.run("drag tag:stickers[0] 100 100 2");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-616 316");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-472 163");
 }
 
-TEST(dragAndDropStickers, BelowTheLineItComesBackJustAboveIt) {
+TEST(dragAndDropStickers, AtTheTrayItSlidesAlongTheTraysEdge) {
     GameWorld game(sticker_play::withStars());
     sticker_play::openBook(game);
     buyOne(game);
-    // One event carries it below the line; a drag that ends there leaves it there.
+    // Held (84 from its middle to its edge), it stops on the tray's top edge,
+    // y = -170, and lies there when let go.
     game.run("drag tag:stickers[0] 0 200");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -200");
-    // The next event puts it just above the line, and the one after moves it again.
-    game.run("drag tag:stickers[0] 0 100");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -139.9");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -86");
+    game.run("drag tag:stickers[0] 0 100 4");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "0 -86");
+    // Along the edge it follows the finger, and up again at once.
+    game.run("drag tag:stickers[0] 300 100 2");
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), "300 -86");
     game.run("drag tag:stickers[0] 30 -40");
     const engine::Vec3 at = sticker(game, 0).transform.localPosition;
-    EXPECT_FLOAT_EQ(at.x, 30);
-    EXPECT_FLOAT_EQ(at.y, -99.9f);
+    EXPECT_FLOAT_EQ(at.x, 330);
+    EXPECT_FLOAT_EQ(at.y, -46);
+}
+
+struct LetGo {
+    const char* name;
+    engine::Vec2 to;  // where the finger lets go, in canvas units
+    int steps;
+};
+
+class LetGoOnTheBook : public ::testing::TestWithParam<LetGo> {};
+
+INSTANTIATE_TEST_SUITE_P(Fingers, LetGoOnTheBook,
+                         ::testing::Values(LetGo{"AFlickOntoTheTray", {0, -335}, 1},
+                                           LetGo{"ASlowDragOntoTheTray", {300, -420}, 8},
+                                           LetGo{"PastTheBottomEdge", {-200, -700}, 3},
+                                           LetGo{"UnderTheRefillTimer", {-560, 420}, 4},
+                                           LetGo{"UnderTheForwardArrow", {720, 150}, 4},
+                                           LetGo{"UnderTheClose", {720, 420}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever a finger lets a sticker go, it lies whole where a finger finds it
+// again: on the page, clear of the tray and the book's controls, after a
+// page turn too.
+TEST_P(LetGoOnTheBook, TheStickerLiesWholeWhereAFingerFindsIt) {
+    GameWorld game(sticker_play::withStars());
+    sticker_play::openBook(game);
+    buyOne(game);
+    engine::GameObject& s = sticker(game, 0);
+    sticker_play::fingerDrag(game, sticker_play::centreOf(s), GetParam().to, GetParam().steps);
+    EXPECT_TRUE(sticker_play::wholeAndReachable(game, s)) << game.value("world tag:stickers[0]");
+    const std::string where = game.value("world tag:stickers[0]");
+    EXPECT_NE(where, "0 0");
+    EXPECT_EQ("float " + where.substr(where.find(' ') + 1),
+              game.value("store get StickersPositionY00"));
+    game.run("press stickerBookManager.nextPage");
+    game.run("press stickerBookManager.previousPage");
+    game.run("wait 0.5");
+    EXPECT_EQ(game.value("world tag:stickers[0]"), where);
+    EXPECT_TRUE(sticker_play::wholeAndReachable(game, sticker(game, 0)));
+    // And the finger takes it up again from there.
+    sticker_play::fingerDrag(game, sticker_play::centreOf(sticker(game, 0)), {0, 100}, 4);
+    EXPECT_EQ(game.value("world tag:stickers[0]"), "0 100");
 }
 
 TEST(dragAndDropStickers, AHeldStickerLiesOnTopGrowsAndLandsWithASound) {
@@ -95,12 +141,15 @@ TEST(dragAndDropStickers, TheLastDraggedLiesOnTopAfterATurnAndBack) {
     game.run("drag tag:stickers[1] -200 0");
     game.run("drag tag:stickers[0] 200 0");
     const std::string top = sticker(game, 1).name;
+    const std::string topAt = game.value("pos tag:stickers[1]");
+    const std::string underAt = game.value("pos tag:stickers[0]");
+    EXPECT_EQ(topAt, "200 0");
     game.run("wait 0.3");
     game.run("press stickerBookManager.nextPage");
     game.run("press stickerBookManager.previousPage");
     game.run("wait 0.5");
-    EXPECT_EQ(game.value("pos tag:stickers[1]"), "200 0");
-    EXPECT_EQ(game.value("pos tag:stickers[0]"), "-200 0");
+    EXPECT_EQ(game.value("pos tag:stickers[1]"), topAt);
+    EXPECT_EQ(game.value("pos tag:stickers[0]"), underAt);
     EXPECT_EQ(game.value("store get 0/1"), "string " + top + "/200/0");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -166,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                      frogAt(0, "Frog(Clone)", 1.0f, 2.0f),
                      frogAt(1, "Frog(Clone)", 3.0f, 4.0f)}),
                1},
+        Damage{"a record missing between two",
+               join({{{"numberOfStickers3", 3}},
+                     frogAt(0, "Frog(Clone)", 1.0f, 2.0f),
+                     frogAt(2, "Frog(Clone)", 3.0f, 4.0f)}),
+               2},
         Damage{"fewer records than the count",
                join({{{"numberOfStickers3", 5}}, frogAt(0, "Frog(Clone)", 1.0f, 2.0f)}), 1}),
     [](const auto& info) {
@@ -197,6 +203,65 @@ TEST_P(DamagedStore, TheBookOpensShowingWhatItCanRead) {
     if (!loaded.empty()) game.run("drag " + sticker_play::placed(0) + " 10 10");
     EXPECT_EQ(game.value("store get StickersName04"), "string Penguin(Clone)");
     EXPECT_EQ(game.value("store get numberOfStickers4"), "int 1");
+}
+
+// One record gone (a damaged store) loses no sticker after it, neither when
+// the page opens nor when it is saved again and opened once more.
+TEST(saveAndLoadManager, AMissingRecordLosesNoStickerAfterIt) {
+    GameWorld game(sticker_play::onTheSecond(join({{{"numberOfStickers3", 4}},
+                                                   frogAt(0, "Frog(Clone)", -300.0f, 0.0f),
+                                                   frogAt(2, "Frog(Clone)", 0.0f, 100.0f),
+                                                   frogAt(3, "Frog(Clone)", 300.0f, 200.0f)})));
+    openOn(game, 3);
+    auto xs = [&] {
+        std::vector<float> out;
+        for (const auto& [name, at] : placedOnScreen(game)) out.push_back(at.x);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(xs(), (std::vector<float>{-300, 0, 300}));
+    game.run("drag " + sticker_play::placed(0) + " 10 0");
+    EXPECT_EQ(xs(), (std::vector<float>{-290, 0, 300}));
+    game.run("press stickerBookManager.nextPage");
+    game.run("press stickerBookManager.previousPage");
+    game.run("wait 0.5");
+    EXPECT_EQ(xs(), (std::vector<float>{-290, 0, 300}));
+    EXPECT_EQ(game.value("store get numberOfStickers3"), "int 3");
+}
+
+// A sticker stored where no finger can reach it (an older game let one be
+// dropped on the tray) comes back whole on the page, next to where it was.
+TEST(saveAndLoadManager, AStickerStoredUnderTheTrayOrAControlComesBackWhereAFingerFindsIt) {
+    const struct {
+        engine::Vec2 stored;
+        const char* what;
+        bool keepsX;  // it only has to come up, or in from the side
+    } cases[] = {
+        {{0, -400}, "on the tray", true},         {{-300, -240}, "at the tray's edge", true},
+        {{-560, 420}, "under the timer", false},  {{-720, 150}, "under the back arrow", false},
+        {{720, 420}, "under the close", false},   {{100, 450}, "under the page dots", true},
+        {{5000, -5000}, "off the screen", false}, {{200, 50}, "on the page", true}};
+    for (const auto& c : cases) {
+        GameWorld game(sticker_play::onTheSecond(
+            join({{{"numberOfStickers3", 1}}, frogAt(0, "Frog(Clone)", c.stored.x, c.stored.y)})));
+        openOn(game, 3);
+        game.run("wait 0.5");
+        ASSERT_EQ(game.value("count tag:stickers"), "1") << c.what;
+        const engine::GameObject& s = *game.world().findWithTag("stickers").at(0);
+        EXPECT_TRUE(sticker_play::wholeAndReachable(game, s))
+            << c.what << ": at " << game.value("world tag:stickers[0]");
+        const engine::Vec2 at = sticker_play::centreOf(s);
+        // Brought in no farther than it must: near where it was.
+        const engine::Vec2 onScreen{std::clamp(c.stored.x, -725.0f, 725.0f),
+                                    std::clamp(c.stored.y, -425.0f, 425.0f)};
+        EXPECT_LE(std::hypot(at.x - onScreen.x, at.y - onScreen.y), 340) << c.what;
+        if (c.keepsX) {
+            EXPECT_FLOAT_EQ(at.x, c.stored.x) << c.what;
+        }
+        if (std::string(c.what) == "on the page") {
+            EXPECT_FLOAT_EQ(at.y, 50);
+        }
+    }
 }
 
 }  // namespace

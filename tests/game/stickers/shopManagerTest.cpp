@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,95 @@ TEST(shopManager, ABoughtStickerIsTheSizeItHasWhenThePageIsLoadedAgain) {
     EXPECT_FLOAT_EQ(loaded->transform.localScale.x, boughtScale.x);
     EXPECT_FLOAT_EQ(loaded->transform.localScale.y, boughtScale.y);
     EXPECT_GT(boughtScale.x, 0.5f);
+}
+
+// The game never writes "StickersName0" (every key it writes ends in a page
+// number), but a store may hold one: whatever it holds, a bought sticker and
+// where it was dragged are kept, and the key itself is left as it was.
+TEST(shopManager, ABoughtStickerIsKeptWhateverStickersName0Holds) {
+    const engine::StoredValue strays[] = {std::string("Frog(Clone)"), std::string(""), 1, 2.5f};
+    for (const engine::StoredValue& stray : strays) {
+        GameWorld game(sticker_play::withStars({{"StickersName0", stray}}));
+        const std::string before = game.value("store get StickersName0");
+        sticker_play::openBook(game);
+        const std::string design = sticker_play::offer(game).at(0);
+        game.run("press shopManager.purchaseButton " + design);
+        game.run("drag " + sticker_play::placed(0) + " 100 -50 2");
+        game.run("press stickerBookManager.nextPage");
+        game.run("press stickerBookManager.previousPage");
+        game.run("wait 0.5");
+        ASSERT_EQ(game.value("count tag:stickers"), "1") << before;
+        EXPECT_EQ(game.value("name " + sticker_play::placed(0)), design + "(Clone)");
+        EXPECT_EQ(game.value("world " + sticker_play::placed(0)), "100 50");
+        EXPECT_EQ(game.value("store get StickersName0"), before);
+    }
+}
+
+std::vector<std::string> placesOf(GameWorld& game) {
+    std::vector<std::string> at;
+    const std::string n = game.value("count tag:stickers");
+    for (int k = 0; k < std::stoi(n); ++k)
+        at.push_back(game.value("world " + sticker_play::placed(k)));
+    return at;
+}
+
+// A bought sticker goes to a free place of the page, the first one to the
+// page's middle: never onto another sticker, under the tray or a control,
+// and the same places for the same page every time.
+TEST(shopManager, EachBoughtStickerLiesInAFreePlaceOfThePage) {
+    std::vector<std::string> firstPlaces;
+    for (int run = 0; run < 2; ++run) {
+        GameWorld game(sticker_play::onTheSecond({{"StarAward", 5000}}));
+        sticker_play::openBook(game);
+        const std::vector<std::string> designs = sticker_play::offer(game);
+        for (int k = 0; k < 12; ++k) {
+            game.run("press shopManager.purchaseButton " + designs.at(k % designs.size()));
+            if (k == 0) {
+                EXPECT_EQ(game.value("world " + sticker_play::placed(0)), "0 0");
+            }
+            // Every sticker on the page, the new one too, lies whole where a finger finds it.
+            for (const engine::GameObject* s : game.world().findWithTag("stickers"))
+                EXPECT_TRUE(sticker_play::wholeAndReachable(game, *s))
+                    << "sticker " << k << " bought, " << s->name << " at " << s->worldPosition().x
+                    << " " << s->worldPosition().y;
+        }
+        const std::vector<std::string> places = placesOf(game);
+        if (run == 0) {
+            firstPlaces = places;
+        } else {
+            EXPECT_EQ(places, firstPlaces);
+        }
+        // Where it lies is saved: the page comes back the same.
+        game.run("press stickerBookManager.nextPage");
+        game.run("press stickerBookManager.previousPage");
+        game.run("wait 0.5");
+        std::vector<std::string> again = placesOf(game), want = places;
+        std::sort(again.begin(), again.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(again, want);
+    }
+}
+
+// On a page with no room left, a bought sticker still lies on the page above
+// the tray, where it covers the others least.
+TEST(shopManager, OnAFullPageABoughtStickerStillLiesAboveTheTray) {
+    GameWorld game(sticker_play::onTheSecond({{"StarAward", 5000}}));
+    sticker_play::openBook(game);
+    const std::string design = sticker_play::offer(game).at(0);
+    for (int k = 0; k < 40; ++k) game.run("press shopManager.purchaseButton " + design);
+    ASSERT_EQ(game.value("count tag:stickers"), "40");
+    const engine::GameObject* tray = game.world().find("ShopTray");
+    ASSERT_NE(tray, nullptr);
+    const float trayTop = tray->worldPosition().y + 330.0f / 2;
+    for (const engine::GameObject* s : game.world().findWithTag("stickers")) {
+        const engine::Vec3 at = s->worldPosition();
+        EXPECT_GE(at.y - 75, trayTop - 0.01f) << s->name << " at " << at.x << " " << at.y;
+        EXPECT_LE(std::fabs(at.x), 800 - 75);
+        EXPECT_LE(at.y, 500 - 75);
+    }
+    // The last one is not simply on top of the one before.
+    const std::vector<std::string> places = placesOf(game);
+    EXPECT_NE(places[38], places[39]);
 }
 
 TEST(shopManager, ANameNoTemplateHasBuysNothingButClosesTheGate) {
