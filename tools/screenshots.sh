@@ -248,6 +248,10 @@ press clothesManager.Body_Holder $(((m + 2) % 6))
 press clothesManager.Feet_Holder $(((m + 4) % 6))"
     m=$((m + 1))
 done
+# Where no ad plays, a Free button puts on the outfit it shows.
+shoot "aa_Main_Menu-wardrobe_free" "aa_Main Menu" "press clothesManager.openClothesScreen
+press clothesManager.MonsterSelected 5
+press clothesManager.onClickBodySecond"
 shoot "aa_Main_Menu-wardrobe_news" "aa_Main Menu" "press clothesManager.openClothesScreen
 press LevelManager.newFeaturesButton"
 DRESSED=""
@@ -325,6 +329,14 @@ press ChildPicker.choose 3"
 shoot "ChildPicker" "ChildPicker" "$CHILDREN
 press ChildPicker.switchChild"
 shoot "aa_Main_Menu-child_button" "aa_Main Menu" "$CHILDREN"
+# The third child's time is up: the goodbye card leads to the picker, where the
+# other children wear the lock that the grown-ups' check opens.
+shoot "ChildPicker-time_up" "ChildPicker" "$CHILDREN
+store set dailyLimitMinutes int 15
+store set playSeconds2025-03-14 int 900
+load ad_AddSub
+frames 2
+press PlayClock.goodbye"
 # Gentle mode, switched on past the grown-ups' check; the little-sums tile; in
 # its quiz, the star flying to the counter after a right answer, and the right
 # tile glowing after two wrong taps.
