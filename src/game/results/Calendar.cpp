@@ -1,7 +1,11 @@
 #include "game/results/Calendar.h"
 
+#include <charconv>
+
 #include "engine/World.h"
+#include "game/corner/DayRecords.h"
 #include "game/results/Percentage.h"
+#include "game/shell/StoreKeys.h"
 #include "game/shell/StoredCount.h"
 
 namespace {
@@ -15,6 +19,26 @@ void setLabel(engine::GameObject* o, const std::string& text) {
 engine::GameObject* childOf(engine::GameObject* o, std::size_t i) {
     if (!o || i >= o->children().size()) return nullptr;
     return o->children()[i];
+}
+
+// The other days of the year whose day keys are `date`'s own (11 January and 1 November
+// both give 2024111): the month and the day cut apart elsewhere, where that makes a date.
+std::vector<engine::DateTime> sharingTheKeys(const engine::DateTime& date) {
+    const std::string monthAndDay = std::to_string(date.month) + std::to_string(date.day);
+    std::vector<engine::DateTime> others;
+    for (std::size_t cut = 1; cut < monthAndDay.size(); ++cut) {
+        int month = 0;
+        int day = 0;
+        const char* text = monthAndDay.data();
+        std::from_chars(text, text + cut, month);
+        std::from_chars(text + cut, text + monthAndDay.size(), day);
+        if (month == date.month || month < 1 || month > 12 || day < 1 ||
+            day > engine::calendar::daysInMonth(date.year, month))
+            continue;
+        const engine::DateTime other{date.year, month, day, 0, 0, 0, 0};
+        if (keys::dayStamp(other) == keys::dayStamp(date)) others.push_back(other);
+    }
+    return others;
 }
 
 }  // namespace
@@ -54,6 +78,7 @@ void Calendar::UpdateCalendar(int year, int month) {
         label->text = engine::calendar::monthName(month, world().clock().language()) + " " +
                       std::to_string(year);
     theYearAndMonth = std::to_string(year) + std::to_string(month);
+    dayRows_ = world().store().readRecords(DayRecords::kTable);
 
     const int s = GetMonthStartDay(year, month);
     const int n = GetTotalNumberOfDays(year, month);
@@ -89,10 +114,9 @@ void Calendar::UpdateCalendar(int year, int month) {
 void Calendar::theScoreObject(int theDate, const std::string& theYearAndMonthString,
                               engine::GameObject* obj_1, engine::GameObject* obj_2,
                               engine::GameObject* obj_3, engine::GameObject* obj_4) {
-    const std::string date = theYearAndMonthString + std::to_string(theDate);
-    // Counts from a damaged store read as 0 when negative or not numbers.
-    const int a = storedCount(world(), "N" + date);
-    const int b = storedCount(world(), "D" + date);
+    const DayRecords::Count count = shownCount(theDate, theYearAndMonthString);
+    const int a = count.right;
+    const int b = count.asked;
     clearScoreObject(theDate, theYearAndMonthString, obj_1, obj_2, obj_3, obj_4);
     // More right answers than questions is no score a day can have: the day
     // shows only its number rather than a grade over 100%.
@@ -105,6 +129,24 @@ void Calendar::theScoreObject(int theDate, const std::string& theYearAndMonthStr
     setLabel(obj_2, grade);
     setLabel(obj_3, score);
     setLabel(obj_4, score);
+}
+
+DayRecords::Count Calendar::shownCount(int theDate, const std::string& theYearAndMonthString) {
+    const engine::DateTime date{currDate.year, currDate.month, theDate, 0, 0, 0, 0};
+    // A day played since the days table began has a row of its own there.
+    if (const std::optional<DayRecords::Day> row = DayRecords::find(dayRows_, date))
+        return row->all;
+    // Counts from a damaged store read as 0 when negative or not numbers.
+    const std::string stamp = theYearAndMonthString + std::to_string(theDate);
+    DayRecords::Count count{storedCount(world(), "D" + stamp), storedCount(world(), "N" + stamp)};
+    // The keys hold the sums of every day that shares them: what a day with a row of its
+    // own added to them is that day's, never this one's.
+    for (const engine::DateTime& other : sharingTheKeys(date))
+        if (const std::optional<DayRecords::Day> row = DayRecords::find(dayRows_, other)) {
+            count.asked -= row->all.asked;
+            count.right -= row->all.right;
+        }
+    return count;
 }
 
 void Calendar::theBlankScoreObject(int theDate, const std::string& theYearAndMonthString,

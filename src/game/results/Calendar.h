@@ -7,12 +7,15 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ProgressStore.h"
 #include "engine/Ui.h"
+#include "game/corner/DayRecords.h"
 #include "game/results/Day.h"
 
 // The progress calendar of the statistics panel: one month as six weeks of
 // seven days from Sunday, each day of the month with its number and, on a
 // day with right answers at the first try, its grade and its score read
+// from the day's row of the days table, or, for a day from before that table,
 // from the day keys. Two controls step a month back or forward.
 class Calendar final : public engine::Behaviour<Calendar> {
 public:
@@ -55,4 +58,10 @@ public:
 
     // The grade letter of a rounded percentage.
     static const char* gradeFor(int percent);
+
+private:
+    // The questions and the right first tries the shown month's day `theDate` shows.
+    DayRecords::Count shownCount(int theDate, const std::string& theYearAndMonthString);
+    // The days table as this build read it.
+    engine::RecordRows dayRows_;
 };

@@ -154,7 +154,8 @@ TEST(CalendarScores, ADayShowsItsGradeAndScoreFromItsKeys) {
     }
 }
 
-// 11 January and 1 November share their keys, so both days show the one score.
+// A store from before the days table: 11 January and 1 November share their keys and
+// neither has a row, so both days show the one score.
 TEST(CalendarScores, ElevenJanuaryAndFirstNovemberShowTheSameScore) {
     GameWorld game({2024, 1, 2, 9, 0, 0, 2});
     game.run("store set N2024111 int 9");
@@ -168,6 +169,69 @@ TEST(CalendarScores, ElevenJanuaryAndFirstNovemberShowTheSameScore) {
     EXPECT_EQ(first.number, "1");
     EXPECT_EQ(first.score, "9 / 10 = 90%");
     EXPECT_EQ(shown(game, 1, 6).score, "") << "9 November has keys of its own";
+}
+
+// Two days that share their keys, each with a row of the days table or only the keys, as
+// a store from before the table holds them: a day with a row shows its row, and a day
+// without one shows what its keys hold beyond the other day's row, so a new day is never
+// shown on another date.
+TEST(CalendarScores, DaysThatShareTheirKeysShowTheirOwnRows) {
+    struct Case {
+        const char* name;
+        const char* january;   // the row of 11 January 2024, or nullptr for none
+        const char* november;  // the row of 1 November 2024
+        int right, asked;      // what the shared keys N2024111 and D2024111 hold
+        const char* januaryScore;
+        const char* novemberScore;
+    };
+    // A row's counts: all, then adding and taking away, then the seven ranges.
+    const std::string tenNine = "10;9;10;9;0;0;10;9;0;0;0;0;0;0;0;0;0;0;0;0";
+    const std::string fiveThree = "5;3;5;3;0;0;10;9;0;0;0;0;0;0;0;0;0;0;0;0";
+    const Case cases[] = {
+        {"both rows", tenNine.c_str(), fiveThree.c_str(), 12, 15, "9 / 10 = 90%", "3 / 5 = 60%"},
+        {"only November's", nullptr, fiveThree.c_str(), 12, 15, "9 / 10 = 90%", "3 / 5 = 60%"},
+        {"only January's", tenNine.c_str(), nullptr, 12, 15, "9 / 10 = 90%", "3 / 5 = 60%"},
+        {"a new day alone", nullptr, fiveThree.c_str(), 3, 5, "", "3 / 5 = 60%"},
+        {"no rows: the keys", nullptr, nullptr, 12, 15, "12 / 15 = 80%", "12 / 15 = 80%"},
+        {"a damaged row: the keys", "lots", fiveThree.c_str(), 12, 15, "9 / 10 = 90%",
+         "3 / 5 = 60%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWorld game({2024, 1, 2, 9, 0, 0, 2});
+        std::vector<engine::RecordChange> rows;
+        if (c.january) rows.push_back({"days", "2024-01-11", std::string(c.january)});
+        if (c.november) rows.push_back({"days", "2024-11-01", std::string(c.november)});
+        game.store().writeWithRecords({{"N2024111", engine::StoredValue{c.right}},
+                                       {"D2024111", engine::StoredValue{c.asked}}},
+                                      rows);
+        openCalendar(game);
+        // January 2024 begins on a Monday: the 11th is row 1, column 4.
+        EXPECT_EQ(shown(game, 1, 4).score, c.januaryScore);
+        step(game, 1, 10);
+        EXPECT_EQ(shown(game, 0, 5).score, c.novemberScore) << "1 November";
+    }
+}
+
+// Quizzes played on 11 January and on 1 November of one year show on their own days.
+TEST(CalendarScores, QuizzesOnElevenJanuaryAndFirstNovemberShowOnTheirOwnDays) {
+    GameWorld game({2024, 1, 11, 9, 0, 0, 4});
+    game.run("frames 2");
+    game.finishQuiz(9, 10);
+    game.run("wait 5");
+    game.run("clock 2024-11-01 09:00:00");
+    game.run("load aa_Main Menu");
+    game.run("frames 2");
+    game.finishQuiz(3, 5);
+    game.run("wait 5");
+    EXPECT_EQ(game.value("store get N2024111"), "int 12") << "the keys hold both days";
+    game.run("load aa_Main Menu");
+    openCalendar(game);
+    // November 2024 begins on a Friday.
+    EXPECT_EQ(shown(game, 0, 5).score, "3 / 5 = 60%");
+    step(game, -1, 10);
+    EXPECT_EQ(game.value("text Calendar.MonthAndYear"), "January 2024");
+    EXPECT_EQ(shown(game, 1, 4).score, "9 / 10 = 90%");
 }
 
 // Back from January 2024 is December 2023, whose keys have 202312 in the middle.
