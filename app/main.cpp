@@ -32,6 +32,7 @@
 #include "platform/sdl/StartupProblem.h"
 #include "platform/sdl/UnsavedStore.h"
 #include "platform/sqlite/ProfileShelf.h"
+#include "platform/sqlite/ProgressLock.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "scenes/BuildList.h"
 #include "scenes/StarParts.h"
@@ -118,7 +119,8 @@ void usage() {
         "                [--seed N] [--platform ios|android|other] [--window] [--size WxH]\n"
         "                [--export-dir DIR]\n"
         "exit codes: 0 played, 1 failed, 2 command line not understood, 3 no screen,\n"
-        "            4 no pictures and sounds, 5 no font, 6 played but nowhere to save progress\n");
+        "            4 no pictures and sounds, 5 no font, 6 played but nowhere to save progress,\n"
+        "            7 another copy of the game has this progress open\n");
 }
 
 bool parseSize(std::string_view v, Options& o) {
@@ -214,8 +216,23 @@ double msSinceProcessStart() {
         .count();
 }
 
+std::string noLockLine(const platform::ProgressLock& lock) {
+    return "no lock on the progress (" + lock.problem() +
+           "); a second copy of the game on it would not be noticed";
+}
+
 int drive(const Options& o) {
     engine::Log bootLog;
+    // Before any store file is opened, so that a driver beside a running game touches none.
+    const platform::ProgressLock lock = platform::ProgressLock::take(o.store);
+    if (lock.heldElsewhere()) {
+        std::fprintf(stderr,
+                     "sumstars: the progress at %s is open in another copy of the game; the "
+                     "driver leaves it alone and stops\n",
+                     o.store.c_str());
+        return static_cast<int>(platform::ExitCode::AlreadyOpen);
+    }
+    if (!lock.problem().empty()) bootLog.write(noLockLine(lock));
     platform::ProfileShelf children(o.store.empty() ? ":memory:" : o.store, bootLog);
     platform::SettableClock clock;
     if (o.clock) clock.set(*o.clock);
@@ -309,6 +326,13 @@ int play(const Options& o) {
     const std::string storePath = !o.store.empty() ? o.store
                                   : nowhereToSave  ? ":memory:"
                                                    : folder + "progress.db";
+    // Held until the game closes; a second copy says so and touches no file.
+    const platform::ProgressLock lock = platform::ProgressLock::take(storePath);
+    if (lock.heldElsewhere()) {
+        platform::tellStartupProblem(platform::gameAlreadyOpen(), window->window());
+        return static_cast<int>(platform::ExitCode::AlreadyOpen);
+    }
+    if (!lock.problem().empty()) bootLog.write(noLockLine(lock));
     platform::ProfileShelf children(storePath, bootLog);
     platform::UnsavedStore unsaved(*children.chosenStore());
     AdsAndRating adsAndRating(children.ratePromptStore());

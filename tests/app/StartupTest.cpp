@@ -95,7 +95,7 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
         "export DISPLAY=:$(cat \"$named\"); rm -f \"$named\"\n"
         "\"$0\" \"$@\" & game=$!\n"
         "for i in $(seq 50); do\n"
-        "  box=$(xwininfo -root -tree | grep \"Sum Stars can't start\" | awk '{print $1}')\n"
+        "  box=$(xwininfo -root -tree | grep \"$BOX_TITLE\" | awk '{print $1}')\n"
         "  [ -n \"$box\" ] && break; sleep 0.1\n"
         "done\n"
         "if [ -n \"$box\" ]; then echo 'box shown'; sleep 0.3; xdotool key --window $box Return;\n"
@@ -103,15 +103,35 @@ TEST(Startup, OnAScreenTheProblemIsShownUntilAGrownUpClosesIt) {
         "wait $game; status=$?\n"
         "kill $xvfb; wait $xvfb\n"
         "echo \"game exited $status\"; exit $status\n";
-    const auto run = runProgram({"--store", ":memory:"},
-                                {{"SUMSTARS_ASSETS", "/no/such/folder"},
-                                 {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-                                 {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
-                                 unsetEnv("SDL_VIDEODRIVER"),
-                                 {"SDL_AUDIODRIVER", "dummy"}},
-                                30, {"sh", "-c", script});
-    EXPECT_NE(run.output.find("box shown"), std::string::npos) << shown(run);
-    EXPECT_NE(run.output.find("game exited 4"), std::string::npos) << shown(run);
+    const std::string store = testing_support::tempPath("box-already-open") + "/progress.db";
+    struct BoxCase {
+        const char* title;
+        std::vector<std::string> args;
+        std::vector<EnvChange> env;
+        const char* exit;
+    };
+    const std::vector<BoxCase> cases = {
+        {"Sum Stars can't start",
+         {"--store", ":memory:"},
+         {{"SUMSTARS_ASSETS", "/no/such/folder"}},
+         "game exited 4"},
+        {"Sum Stars is already open", {"--store", store}, {}, "game exited 7"},
+    };
+    // The game that is already open, on the second case's store.
+    testing_support::DriverSession openGame({"--store", store});
+    ASSERT_EQ(openGame.say("scene"), "ok 0 aa_Main Menu");
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<EnvChange> env = {{"BOX_TITLE", c.title},
+                                      {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                      {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
+                                      unsetEnv("SDL_VIDEODRIVER"),
+                                      {"SDL_AUDIODRIVER", "dummy"}};
+        env.insert(env.end(), c.env.begin(), c.env.end());
+        const auto run = runProgram(c.args, env, 30, {"sh", "-c", script});
+        EXPECT_NE(run.output.find("box shown"), std::string::npos) << shown(run);
+        EXPECT_NE(run.output.find(c.exit), std::string::npos) << shown(run);
+    }
 }
 
 struct HomeCase {

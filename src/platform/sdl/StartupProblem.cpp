@@ -35,6 +35,13 @@ StartupProblem checkInstalledFiles(const AssetLocator& assets) {
     return {};
 }
 
+StartupProblem gameAlreadyOpen() {
+    return {ExitCode::AlreadyOpen,
+            "Sum Stars is already open on this computer. Play on in that window: one game at a "
+            "time keeps every star safe.",
+            "Sum Stars is already open"};
+}
+
 void tellStartupProblem(const StartupProblem& problem, SDL_Window* window) {
     std::fprintf(stderr, "sumstars: %s\n", problem.message.c_str());
     std::fflush(stderr);
@@ -44,7 +51,10 @@ void tellStartupProblem(const StartupProblem& problem, SDL_Window* window) {
     std::string lines = problem.message;
     for (std::size_t at = lines.find(". "); at != std::string::npos; at = lines.find(". ", at))
         lines.replace(at, 2, ".\n");
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sum Stars can't start", lines.c_str(), window);
+    // Nothing is wrong when the game is already open: the box only points to it.
+    const Uint32 kind =
+        problem.code == ExitCode::AlreadyOpen ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR;
+    SDL_ShowSimpleMessageBox(kind, problem.title.c_str(), lines.c_str(), window);
 }
 
 }  // namespace platform

@@ -19,11 +19,13 @@ enum class ExitCode : int {
     NoAssets = 4,
     NoFont = 5,
     NothingSaved = 6,
+    AlreadyOpen = 7,
 };
 
 struct StartupProblem {
     ExitCode code = ExitCode::Played;
-    std::string message;  // for a grown-up, on stderr and on the screen
+    std::string message;                          // for a grown-up, on stderr and on the screen
+    std::string title = "Sum Stars can't start";  // of the box on the screen
     explicit operator bool() const { return code != ExitCode::Played; }
 };
 
@@ -32,6 +34,9 @@ bool onRealScreen();
 
 // The game's pictures, sounds and font, or what is missing of them.
 StartupProblem checkInstalledFiles(const AssetLocator& assets);
+
+// Another copy of the game plays on this progress: this one leaves it alone.
+StartupProblem gameAlreadyOpen();
 
 // Says the problem on stderr and, where the game has a real screen, in a message box a
 // grown-up closes. `window` may be null.
