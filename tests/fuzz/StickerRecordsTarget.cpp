@@ -118,14 +118,25 @@ Fault lostSticker(const Pages& before, const Pages& after) {
     return std::nullopt;
 }
 
-// A shown sticker whose centre lies off the page.
+// A shown sticker a child cannot see whole: off the page, or under the tray,
+// which is drawn over the stickers and takes every tap there.
 Fault stickerOffThePage(engine::World& w) {
+    const engine::GameObject* tray = w.find("ShopTray");
+    const auto* trayRect = tray ? tray->getComponent<engine::RectTransform>() : nullptr;
     for (const engine::GameObject* o : w.findWithTag("stickers")) {
         const engine::Vec3 at = o->worldPosition();
-        if (!(std::fabs(at.x) <= engine::Canvas::kDesignWidth / 2 &&
-              std::fabs(at.y) <= engine::Canvas::kDesignHeight / 2))
-            return "the sticker " + o->name + " lies off the page at " + engine::formatFloat(at.x) +
-                   ", " + engine::formatFloat(at.y);
+        const auto* rect = o->getComponent<engine::RectTransform>();
+        const engine::Vec3 scale = o->worldScale();
+        const engine::Vec2 half = rect ? engine::Vec2{std::fabs(rect->size.x * scale.x) / 2,
+                                                      std::fabs(rect->size.y * scale.y) / 2}
+                                       : engine::Vec2{};
+        const std::string where =
+            " at " + engine::formatFloat(at.x) + ", " + engine::formatFloat(at.y);
+        if (!(std::fabs(at.x) + half.x <= engine::Canvas::kDesignWidth / 2 + 0.01f &&
+              std::fabs(at.y) + half.y <= engine::Canvas::kDesignHeight / 2 + 0.01f))
+            return "the sticker " + o->name + " lies off the page" + where;
+        if (trayRect && at.y - half.y < tray->worldPosition().y + trayRect->size.y / 2 - 0.01f)
+            return "the sticker " + o->name + " lies under the tray" + where;
     }
     return std::nullopt;
 }
