@@ -35,9 +35,10 @@ void buildDifficulty(engine::World& w) {
     readAloud(lengthTitle.gameObject(), "how_many_sums");
     for (int q = 0; q < 4; ++q) {
         const std::string count = std::to_string(5 * (q + 1));
+        // At a size where two digits keep clear of the tile's ends, the same for all four.
         engine::Button& b =
             wordButton(w, canvas, "Questions" + count, levels.numberQuestionsOff.asset, count,
-                       {-390.0f + 260.0f * q, 195}, kTile, engine::textSize::huge);
+                       {-390.0f + 260.0f * q, 195}, kTile, engine::textSize::huge * 0.85f);
         // Dark words read on both the plain and the chosen look.
         b.gameObject().getComponentInChildren<engine::Text>()->color = kInk;
         b.bind(levels, "questionButtonSelection", q);

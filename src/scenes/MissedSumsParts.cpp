@@ -40,7 +40,7 @@ MistakeBook& addMissedSums(engine::World& w, engine::GameObject& canvas) {
     card.setActive(false);
 
     engine::Button& practise = wordButton(w, canvas, "PractiseButton", art::ui("button_orange"),
-                                          "Practise my mistakes", {600, 215}, {380, 138}, 40);
+                                          "Practise my mistakes", {600, 215}, {380, 138}, 34);
     practise.bind(book, "practise");
     book.practiseButton = &practise.gameObject();
     practise.gameObject().setActive(false);

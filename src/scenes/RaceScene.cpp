@@ -110,8 +110,8 @@ TimeRow timeRow(engine::World& w, engine::GameObject& panel, const std::string& 
         t.bold = true;
         *p.text = &t;
     }
-    label(w, panel, name + "Colon0", ":", engine::textSize::large, {145, y}, {24, 96});
-    label(w, panel, name + "Colon1", ":", engine::textSize::large, {285, y}, {24, 96});
+    label(w, panel, name + "Colon0", ":", engine::textSize::large, {145, y}, {44, 96});
+    label(w, panel, name + "Colon1", ":", engine::textSize::large, {285, y}, {44, 96});
     return row;
 }
 
@@ -211,7 +211,7 @@ void buildCompetitionMode(engine::World& w) {
         .bind(levels, "homeScreen");
     picture(w, canvas, "ClockIcon", art::ui("stopwatch"), {-570, 430}, {90, 90});
     engine::Text& clock =
-        label(w, canvas, "RaceClock", "00:00:00", engine::textSize::large, {-360, 430}, {320, 100});
+        label(w, canvas, "RaceClock", "00:00:00", engine::textSize::large, {-355, 430}, {310, 100});
     clock.bold = true;
     clock.align = engine::TextAlign::Left;
     race.timerText = &clock;

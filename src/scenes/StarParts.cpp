@@ -25,7 +25,7 @@ constexpr engine::Color kStarGlow{1, 1, 1, 0.6f};
 constexpr engine::Vec2 kShadowOffset{4, -4};
 constexpr engine::Vec2 kCounterSize{300, 110};  // the shape of button_orange
 // Right of the coin, inside the counter's face: the largest total shrinks to it.
-constexpr float kCountLeft = -52;
+constexpr float kCountLeft = -48;
 constexpr float kCountRight = 140;
 
 // One display of the star total on a counter: the light edge under the face.

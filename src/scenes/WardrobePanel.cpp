@@ -115,7 +115,7 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
             clothes.offerLooks[at(offer)] =
                 &picture(w, b.gameObject(), name + "Look", "", {-42, 2}, row.offerPictureSize);
             engine::Text& t = label(w, b.gameObject(), name + "Words", "", engine::textSize::small,
-                                    {36, 2}, {90, 60});
+                                    {40, 2}, {80, 60});
             t.bold = true;
             t.color = wordsOn("offer_purple");
             clothes.adOfferWords[at(offer)] = &t;
