@@ -117,11 +117,12 @@ marketingManager& addOtherGame(engine::World& w, engine::GameObject& canvas) {
     engine::GameObject& root =
         panel(w, canvas, "MarketingPanel", art::ui("panel"), {1000, 700}, "Another game");
     picture(w, root, "MarketingArt", other.art, {-250, 30}, {280, 280});
+    // The name and tagline stand clear of the art, whose right edge is at x -110.
     engine::Text& name = label(w, root, "MarketingTitle", other.title, engine::textSize::large,
-                               {150, 90}, {560, 100});
+                               {180, 90}, {540, 100});
     name.bold = true;
-    label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {150, -10},
-          {560, 80});
+    label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {180, -10},
+          {540, 80});
     wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -250}, kWide)
         .bind(market, "showOtherGame");
     panelClose(w, root, "MarketingClose", {440, 290}).bind(market, "closeMarket");
