@@ -362,10 +362,15 @@ SceneRenderer::TextLayout SceneRenderer::layoutText(const engine::Text& label, e
     if (label.text.empty() || sx <= 0 || sy <= 0) return {};
     const float boxWidth = std::fabs(box.x);
     const float boxHeight = std::fabs(box.y);
+    // The letters keep a tenth of the box's height clear at each end of the
+    // box, so that a label shrunk to its box never meets the border or the
+    // picture beside it; its box's height is the text's size, whose line
+    // already holds room above and below the letters.
+    const float fitWidth = boxWidth > 0 ? std::max(1.0f, boxWidth - 0.2f * boxHeight) : 0;
     // How much a layout must shrink to fit the box (1: it fits).
     auto shrink = [&](const TextLayout& t) {
         float f = 1;
-        if (boxWidth > 0 && t.width > boxWidth) f = std::min(f, boxWidth / t.width);
+        if (fitWidth > 0 && t.width > fitWidth) f = std::min(f, fitWidth / t.width);
         if (boxHeight > 0 && t.letterHeight > boxHeight)
             f = std::min(f, boxHeight / t.letterHeight);
         return f;
@@ -373,11 +378,11 @@ SceneRenderer::TextLayout SceneRenderer::layoutText(const engine::Text& label, e
     // Broken into lines at the box's width first; when those lines are too
     // tall for the box, one line may shrink less ("10 / 20" in a counter).
     bool wrapped = true;
-    TextLayout t = renderText(label, label.size, boxWidth, true, sx, sy);
+    TextLayout t = renderText(label, label.size, fitWidth, true, sx, sy);
     if (!t.raster) return {};
     float f = shrink(t);
     if (f < 1 && label.text.find(' ') != std::string::npos) {
-        const TextLayout line = renderText(label, label.size, boxWidth, false, sx, sy);
+        const TextLayout line = renderText(label, label.size, fitWidth, false, sx, sy);
         if (line.raster && shrink(line) > f) {
             t = line;
             f = shrink(line);
@@ -387,7 +392,7 @@ SceneRenderer::TextLayout SceneRenderer::layoutText(const engine::Text& label, e
     if (f < 1) {
         // Rendered again at the smaller size, where wrapped lines may hold
         // more words; what is still too big is scaled down to the box.
-        if (TextLayout smaller = renderText(label, label.size * f, boxWidth, wrapped, sx, sy);
+        if (TextLayout smaller = renderText(label, label.size * f, fitWidth, wrapped, sx, sy);
             smaller.raster)
             t = smaller;
         const float rest = shrink(t);

@@ -20,6 +20,9 @@ namespace {
 using testing_support::GameWorld;
 
 constexpr float kSlack = 0.5f;  // half a pixel of rounding
+// What a label keeps clear at the ends of its box, of the picture it is drawn
+// on and of a picture beside it, in parts of its box's height.
+constexpr float kMargin = 0.1f;
 
 struct Fault {
     std::string where;
@@ -72,28 +75,58 @@ protected:
         const platform::SceneRenderer::TextLayout t = renderer_->layoutText(text, box, 1, 1);
         auto fault = [&](std::string what) { found.push_back({pathOf(o), text.text, what}); };
         if (!t.raster) return fault("not drawn");
-        if (t.width > box.x + kSlack || t.letterHeight > box.y + kSlack) {
+        // The letters keep clear of the ends of their box by a tenth of its
+        // height each, so that a label shrunk to its box never meets what
+        // stands beside it; the box's height is the text's size, so the
+        // letters fill it from top to bottom.
+        const float margin = box.y * kMargin;
+        if (t.width > box.x - 2 * margin + kSlack || t.letterHeight > box.y + kSlack) {
             std::ostringstream s;
-            s << t.width << " x " << t.letterHeight << " in a box of " << box.x << " x " << box.y;
+            s << t.width << " x " << t.letterHeight << " in a box of " << box.x << " x " << box.y
+              << " less " << margin << " at each end";
             fault(s.str());
         }
-        // A label on a picture (a button, a counter) keeps to that picture.
+        // Nor does it run into a picture beside it, one laid out before it in
+        // the same parent whose height spans the label's middle: the letters
+        // lie wholly on that picture or a margin clear of its sides. (A badge
+        // laid out after a label is drawn over it on purpose.)
+        const engine::Vec3 at = o.transform.localPosition;
+        const float onLeft = at.x + t.x - t.width / 2, onRight = at.x + t.x + t.width / 2;
+        const float bottom = at.y - t.letterHeight / 2;
+        const float top = at.y + t.letterHeight / 2;
         const engine::GameObject* parent = o.parent();
-        const auto* image = parent ? parent->getComponent<engine::Image>() : nullptr;
-        const auto* frame = parent ? parent->getComponent<engine::RectTransform>() : nullptr;
+        if (!parent) return;
+        for (const engine::GameObject* beside : parent->children()) {
+            if (beside == &o) break;
+            const auto* image = beside->getComponent<engine::Image>();
+            const auto* r = beside->getComponent<engine::RectTransform>();
+            if (!image || !r || image->sprite.asset.empty() || image->color.a <= 0 ||
+                r->size.x >= engine::Canvas::kDesignWidth)
+                continue;
+            const engine::Vec3 p = beside->transform.localPosition;
+            const float l = p.x - r->size.x / 2, rr = p.x + r->size.x / 2;
+            if (at.y < p.y - r->size.y / 2 || at.y > p.y + r->size.y / 2) continue;
+            const bool on = onLeft >= l - kSlack && onRight <= rr + kSlack;
+            const bool clear = onRight + margin <= l + kSlack || onLeft - margin >= rr - kSlack;
+            if (!on && !clear) {
+                std::ostringstream s;
+                s << "drawn from x " << onLeft << " to " << onRight << " runs into " << beside->name
+                  << " from x " << l << " to " << rr << ", less " << margin;
+                fault(s.str());
+            }
+        }
+        // A label on a picture (a button, a counter) keeps to that picture.
+        const auto* image = parent->getComponent<engine::Image>();
+        const auto* frame = parent->getComponent<engine::RectTransform>();
         if (!image || !frame || image->sprite.asset.empty() || parent->parent() == nullptr ||
             frame->size.x >= engine::Canvas::kDesignWidth)
             return;
-        const engine::Vec3 at = o.transform.localPosition;
-        const float left = at.x + t.x - t.width / 2;
-        const float right = at.x + t.x + t.width / 2;
-        const float bottom = at.y - t.letterHeight / 2;
-        const float top = at.y + t.letterHeight / 2;
-        const engine::Vec2 half{frame->size.x / 2 + kSlack, frame->size.y / 2 + kSlack};
-        if (left < -half.x || right > half.x || bottom < -half.y || top > half.y) {
+        const engine::Vec2 half{frame->size.x / 2 - margin + kSlack, frame->size.y / 2 + kSlack};
+        if (onLeft < -half.x || onRight > half.x || bottom < -half.y || top > half.y) {
             std::ostringstream s;
-            s << "drawn from x " << left << " to " << right << ", y " << bottom << " to " << top
-              << " on " << parent->name << " of " << frame->size.x << " x " << frame->size.y;
+            s << "drawn from x " << onLeft << " to " << onRight << ", y " << bottom << " to " << top
+              << " on " << parent->name << " of " << frame->size.x << " x " << frame->size.y
+              << " less " << margin << " at each end";
             fault(s.str());
         }
     }
@@ -291,18 +324,17 @@ TEST_F(TextFit, TheGrownUpsCornerHoldsTheLargestFigures) {
     for (int k = 0; k < 20; ++k) row += (k ? ";" : "") + std::to_string(most);
     std::vector<std::pair<std::string, engine::StoredValue>> keys;
     for (int day = 3; day <= 31; ++day)
-        keys.push_back({"playSeconds2024-10-" + std::string(day < 10 ? "0" : "") +
-                            std::to_string(day),
-                        engine::StoredValue{most}});
+        keys.push_back(
+            {"playSeconds2024-10-" + std::string(day < 10 ? "0" : "") + std::to_string(day),
+             engine::StoredValue{most}});
     keys.push_back({"playSeconds2024-11-01", engine::StoredValue{most}});
     keys.push_back({"D2024111", engine::StoredValue{most}});
-    game_.store().writeWithRecords(
-        keys, {{"days", "2024-11-01", row},
-               {"missed", "999+999", "1997;2024-11-01;0;9999"},
-               {"missed", "998+999", "1996;2024-11-01;0;9998"},
-               {"missed", "999-998", "0;2024-11-01;0;9998"},
-               {"missed", "997+999", "1995;2024-11-01;0;9998"},
-               {"missed", "996+999", "1994;2024-11-01;0;9998"}});
+    game_.store().writeWithRecords(keys, {{"days", "2024-11-01", row},
+                                          {"missed", "999+999", "1997;2024-11-01;0;9999"},
+                                          {"missed", "998+999", "1996;2024-11-01;0;9998"},
+                                          {"missed", "999-998", "0;2024-11-01;0;9998"},
+                                          {"missed", "997+999", "1995;2024-11-01;0;9998"},
+                                          {"missed", "996+999", "1994;2024-11-01;0;9998"}});
     game_.run("frames 2");
     game_.run("press LevelManager.settingsMenu");
     game_.run("call GrownUpsCorner.open");
