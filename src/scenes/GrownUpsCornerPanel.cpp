@@ -112,19 +112,22 @@ void addChart(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner
 }
 
 void addLists(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner) {
+    // The lines of the right-hand column, a little closer than the print's own height, so
+    // that the line on the browser's storage fits under them.
+    constexpr float kLine = 34;
     engine::Text& splitTitle = print(w, root, "CornerSplitTitle", {395, 165}, {700, 44});
     splitTitle.text = "By kind and range";
     splitTitle.bold = true;
     for (std::size_t k = 0; k < corner.splitLines.size(); ++k)
         corner.splitLines[k] = &print(w, root, "CornerSplit" + std::to_string(k),
-                                      {395, 120 - 36.0f * static_cast<float>(k)}, {700, 40});
-    corner.storageLine = &print(w, root, "CornerStorage", {395, -440}, {700, 40});
-    engine::Text& missedTitle = print(w, root, "CornerMissedTitle", {395, -215}, {700, 44});
+                                      {395, 120 - kLine * static_cast<float>(k)}, {700, 40});
+    engine::Text& missedTitle = print(w, root, "CornerMissedTitle", {395, -195}, {700, 44});
     missedTitle.text = "Most often missed";
     missedTitle.bold = true;
     for (std::size_t k = 0; k < corner.missedLines.size(); ++k)
         corner.missedLines[k] = &print(w, root, "CornerMissed" + std::to_string(k),
-                                       {395, -252 - 36.0f * static_cast<float>(k)}, {700, 40});
+                                       {395, -232 - kLine * static_cast<float>(k)}, {700, 40});
+    corner.storageLine = &print(w, root, "CornerStorage", {395, -410}, {700, 40});
 }
 
 }  // namespace
