@@ -79,6 +79,9 @@ TEST(StickerPositionManager, APageTurnedToJustAfterADropKeepsItsOwnOrder) {
     sticker_play::openBook(game);
     game.run("press shopManager.purchaseButton " + sticker_play::offer(game).at(0));
     game.run("drag " + sticker_play::placed(0) + " 0 -50");
+    // Turned 0.15 s after the drop: the new page's order is not laid yet when
+    // the drop's is due.
+    game.run("frames 9");
     game.run("press stickerBookManager.nextPage");
     game.run("wait 0.5");
     EXPECT_EQ(game.value("name tag:stickers[1]"), "Frog(Clone)");
