@@ -4,20 +4,24 @@
 // the results reached, the page reloaded and the stars found kept; then the
 // home-screen manifest, the network switched off and the game started again
 // from what the service worker stored, a new build taking over, and the phone
-// held upright. The page's test hook (docs/web.md) reads the game through the
+// held upright; the browser asked to keep the progress; a second tab that
+// waits while the first plays and takes over; and a browser that blocks the
+// site's data, where the game tells a grown-up that nothing is saved. The page's test hook (docs/web.md) reads the game through the
 // driver's language: which tile is right, where the tiles are, which scene
 // shows.
 //
 //   node tests/web/plays.mjs SITE_DIR          (CHROMIUM=/path/to/chromium)
 //
-// WEB_SHOTS=DIR also saves the upright phone's page as DIR/web-phone-upright.png.
+// WEB_SHOTS=DIR also saves the upright phone's page as DIR/web-phone-upright.png,
+// the grown-ups' corner with its line on the storage as web-phone-corner-storage.png
+// and the second tab's card as web-phone-other-tab.png.
 //
 // tests/web/run builds the site and finds Chromium; run that.
 
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -34,6 +38,9 @@ const PHONE = { width: 844, height: 390 };
 // Generous bounds: these catch a page that hangs, not a slow machine.
 const FIRST_PICTURE_BOUND_MS = 10_000;
 const STEP_TIMEOUT_MS = 15_000;
+// The game ignores taps in a new sum's first moments (no child answers a sum
+// unseen): the quiz waits longer than that before each answer.
+const SUM_SEEN_MS = 300;
 // Storing the whole site (11 MB) for offline use runs in the background: a
 // second or two, given a minute.
 const OFFLINE_COPY_TIMEOUT_MS = 60_000;
@@ -152,6 +159,85 @@ async function offlineCopy() {
 }
 
 const reload = () => open(() => page.reload({ waitUntil: "commit" }));
+
+// Chromium on a phone's screen, in a new profile at DIR; every page counts how
+// often it asks the browser to keep the site's storage (persistAsked).
+async function launch(dir) {
+  const browser = await chromium.launchPersistentContext(dir, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: [
+      "--headless",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+    viewport: PHONE,
+    screen: PHONE,
+    deviceScaleFactor: 2,
+    hasTouch: true,
+    isMobile: true,
+  });
+  browser.setDefaultTimeout(STEP_TIMEOUT_MS);
+  await browser.addInitScript(() => {
+    window.persistAsked = 0;
+    const persist = navigator.storage?.persist?.bind(navigator.storage);
+    if (persist)
+      navigator.storage.persist = () => {
+        window.persistAsked++;
+        return persist();
+      };
+  });
+  return browser;
+}
+
+// Runs `play` with `page` in a new profile of its own (with these Chromium
+// preferences), then goes back to the test's own page.
+async function inProfile(name, play, preferences = null) {
+  const dir = mkdtempSync(join(tmpdir(), name));
+  if (preferences) {
+    mkdirSync(join(dir, "Default"));
+    writeFileSync(join(dir, "Default", "Preferences"), JSON.stringify(preferences));
+  }
+  const browser = await launch(dir);
+  const main = page;
+  try {
+    page = browser.pages()[0] ?? (await browser.newPage());
+    page.on("pageerror", (e) => problems.push(`page error (${name}): ${e.message}`));
+    await play(browser);
+  } finally {
+    page = main;
+    await browser.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Opens the grown-ups' corner from the menu as a grown-up does, through the
+// grown-ups' check, and gives its line about the browser's storage.
+async function cornerStorageLine(wanted, shot = null) {
+  await value("press LevelManager.settingsMenu");
+  await value("press GentleMode.openGrownUps");
+  const [a, b] = (await value("text GrownUpCheck.sumText")).match(/\d+/g).map(Number);
+  for (const d of String(a * b)) await value(`press GrownUpCheck.digit ${d}`);
+  await value("press GrownUpCheck.confirm");
+  await until("shown GrownUpsCorner.cornerPanel", (x) => x === "ok true", "the corner opened");
+  const line = await until("text GrownUpsCorner.storageLine", (x) => x === `ok ${wanted}`, "the storage line");
+  if (process.env.WEB_SHOTS && shot) await page.screenshot({ path: join(process.env.WEB_SHOTS, shot) });
+  await value("press GrownUpsCorner.close");
+  await value("press LevelManager.closeSettings");
+  return line.slice(3);
+}
+
+// The card a tab shows while another tab of the game plays, and its words.
+async function elsewhere(p, state) {
+  await p.waitForFunction((s) => window.sumstars?.tab === s, state, { timeout: STEP_TIMEOUT_MS });
+  const card = p.getByRole("dialog", { name: /another tab/ });
+  await card.waitFor({ state: "visible" });
+  return card.textContent();
+}
 const onMenu = async () => sceneIs("aa_Main Menu")(await drive("scene"));
 
 const ANSWERS = ["button1", "button2", "button3", "button4"];
@@ -162,25 +248,7 @@ describe("the game in a phone's browser", () => {
     cpSync(SITE, served, { recursive: true });
     server = await serveFolder(served);
     userDataDir = mkdtempSync(join(tmpdir(), "sumstars-chromium-"));
-    context = await chromium.launchPersistentContext(userDataDir, {
-      executablePath: CHROMIUM,
-      headless: true,
-      args: [
-        "--headless",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-      ],
-      viewport: PHONE,
-      screen: PHONE,
-      deviceScaleFactor: 2,
-      hasTouch: true,
-      isMobile: true,
-    });
-    context.setDefaultTimeout(STEP_TIMEOUT_MS);
+    context = await launch(userDataDir);
     page = context.pages()[0] ?? (await context.newPage());
     watch(page);
   });
@@ -206,6 +274,7 @@ describe("the game in a phone's browser", () => {
     await tap("name:Questions5");
     await tap("name:Range0-10");
     await until("scene", sceneIs("ad_AddSub"), "the quiz was started");
+    await page.waitForTimeout(SUM_SEEN_MS);
 
     for (let q = 1; q <= 5; q++) {
       assert.equal(await value("text GameManager.questionCounter"), `${q} / 5`);
@@ -222,6 +291,7 @@ describe("the game in a phone's browser", () => {
       await tap(`GameManager.${ANSWERS[right]}`);
       if (q < 5) {
         await until("text GameManager.questionCounter", (a) => a === `ok ${q + 1} / 5`, `the sum after sum ${q}`);
+        await page.waitForTimeout(SUM_SEEN_MS);
       }
     }
     await until("scene", sceneIs("ae_Results"), "the results after the fifth sum");
@@ -240,6 +310,56 @@ describe("the game in a phone's browser", () => {
     assert.ok(await onMenu(), "the menu shows after the reload");
     assert.equal(await value("store get StarAward"), `int ${stars}`);
     assert.equal(await value("text starAchievementManager._starCountForeground"), `X ${stars}`);
+  });
+
+  test("the page asks the browser to keep the progress, and the grown-ups' corner says whether it may", async () => {
+    await page.waitForFunction(() => window.persistAsked >= 1, null, { timeout: STEP_TIMEOUT_MS });
+    // A new profile on 127.0.0.1: Chromium does not agree yet.
+    const mayClear = "This browser may clear progress to free room.";
+    assert.equal(await cornerStorageLine(mayClear, "web-phone-corner-storage.png"), mayClear);
+    assert.equal(await page.evaluate(() => window.persistAsked), 2, "asked at the start and again in the corner");
+    // A browser that has agreed (as Chromium does for a site added to the home
+    // screen), in a profile of its own: Chromium keeps its first answer for a site.
+    await inProfile("sumstars-chromium-kept-", async (browser) => {
+      // The grant lasts while its session does.
+      const cdp = await browser.newCDPSession(page);
+      await cdp.send("Browser.grantPermissions", { permissions: ["durableStorage"], origin: new URL(server.url).origin });
+      await open(() => page.goto(server.url, { waitUntil: "commit" }));
+      assert.equal(await cornerStorageLine("This browser keeps the progress for good."), "This browser keeps the progress for good.");
+    });
+  });
+
+  test("a second tab waits while the first plays, and takes over with every star the first won", async () => {
+    await value("store set StarAward int 300");
+    const second = await context.newPage();
+    watch(second);
+    try {
+      await second.goto(server.url, { waitUntil: "commit" });
+      assert.match(await elsewhere(second, "waiting"), /Sum Stars is open in another tab\.\s*Play here/);
+      if (process.env.WEB_SHOTS) await second.screenshot({ path: join(process.env.WEB_SHOTS, "web-phone-other-tab.png") });
+      assert.equal(await page.evaluate(() => window.sumstars.tab), "playing", "the first tab plays on");
+      // What the first tab wins while the second waits is not lost.
+      await value("store set StarAward int 301");
+      await second.getByRole("button", { name: "Play here" }).tap();
+      await second.waitForFunction(() => window.sumstars.tab === "playing");
+      await second.evaluate(() => window.sumstars.ready);
+      const drive2 = (line) => second.evaluate((l) => window.sumstars.drive(l), line);
+      assert.equal(await drive2("store get StarAward"), "ok int 301");
+      assert.equal(await drive2("text starAchievementManager._starCountForeground"), "ok X 301");
+      // The first tab has stopped and says so; it writes nothing more.
+      assert.match(await elsewhere(page, "stopped"), /Sum Stars is now playing in another tab\./);
+      assert.equal(await drive("store set StarAward int 5"), "error the game plays in another tab");
+      assert.equal(await drive2("store set StarAward int 302"), "ok");
+      // "Play here" in the first tab starts it again on what the second saved.
+      await page.getByRole("button", { name: "Play here" }).tap();
+      await page.waitForFunction(() => window.sumstars?.tab === "playing", null, { timeout: STEP_TIMEOUT_MS });
+      await open(() => Promise.resolve());
+      assert.equal(await value("store get StarAward"), "int 302");
+      assert.equal(await elsewhere(second, "stopped").then(() => "stopped"), "stopped");
+    } finally {
+      await second.close();
+    }
+    await value(`store set StarAward int ${stars}`);
   });
 
   test("the page can be added to a home screen, with the game's icons", async () => {
@@ -349,6 +469,26 @@ describe("the game in a phone's browser", () => {
     assert.equal(await value("store get StarAward"), "int 4321");
     assert.equal(await value("text starAchievementManager._starCountForeground"), "X 4321");
     await open(() => page.goto(server.url, { waitUntil: "commit" }));
+  });
+
+  test("where the browser blocks the site's data, the game tells a grown-up that nothing is saved", async () => {
+    // Chromium's setting that blocks every site's data, in a profile of its own.
+    const blockAll = { profile: { default_content_setting_values: { cookies: 2 } } };
+    await inProfile("sumstars-chromium-blocked-", async () => {
+      await open(() => page.goto(server.url, { waitUntil: "commit" }));
+      assert.equal(await page.evaluate(() => window.sumstars.storage), "none");
+      await until("shown name:SavingNoticeCard", (a) => a === "ok true", "the note for grown-ups");
+      assert.equal(await value("text name:SavingNoticeWords"), "Progress can't be saved on this device right now.");
+      await value("press SavingNotice.Close");
+      assert.equal(await cornerStorageLine("This browser is not keeping any progress."), "This browser is not keeping any progress.");
+      assert.equal(await page.evaluate(() => window.persistAsked), 0, "nothing to keep, nothing asked");
+      // Stars won are lost with the page, as the note said (and as the driver
+      // answers); after a reload the note says so again.
+      assert.match(await drive("store set StarAward int 113"), /^error not saved yet/);
+      await reload();
+      assert.equal(await value("store get StarAward"), "int 100");
+      await until("shown name:SavingNoticeCard", (a) => a === "ok true", "the note again after a reload");
+    }, blockAll);
   });
 
   test("held upright, the page asks to turn the phone", async () => {

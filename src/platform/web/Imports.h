@@ -23,6 +23,9 @@ SUMSTARS_IMPORT(openUrl) std::int32_t sumstarsOpenUrl(const char* url, std::int3
 SUMSTARS_IMPORT(download)
 std::int32_t sumstarsDownload(const char* name, std::int32_t nameLength, const char* contents,
                               std::int32_t contentsLength);
+// Asks the browser to keep the site's storage for good; the page tells the game its answer
+// (sumstars_storage_keeping).
+SUMSTARS_IMPORT(keepStorage) void sumstarsKeepStorage();
 // A log line of the game, for the browser's console.
 SUMSTARS_IMPORT(log) void sumstarsLog(const char* line, std::int32_t length);
 // Writes for the progress database `db`, in the store's own encoding (StoreCodec.h), as one

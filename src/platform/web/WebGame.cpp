@@ -110,6 +110,14 @@ void sumstarsStoreCanSave(std::int32_t db, std::int32_t canSave) {
     if (WebStore* store = theGame->children.database(db)) store->setCanSave(canSave != 0);
 }
 
+// The page's word on its storage: 1 kept for good, 2 may be cleared, 3 none that lasts.
+SUMSTARS_EXPORT(sumstars_storage_keeping) void sumstarsStorageKeeping(std::int32_t keeping) {
+    if (!theGame) return;
+    theGame->device.setStorageKeeping(keeping == 1   ? engine::StorageKeeping::Agreed
+                                      : keeping == 3 ? engine::StorageKeeping::Not
+                                                     : engine::StorageKeeping::MayClear);
+}
+
 // Builds the first scene for a screen of that many pixels, the generator seeded from the
 // two halves of `seed`; `severalChildren`: whether the page can keep more than one child's
 // progress.

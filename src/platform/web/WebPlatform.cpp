@@ -9,4 +9,10 @@ bool WebPlatform::openUrl(std::string_view url) {
     return sumstarsOpenUrl(url.data(), static_cast<std::int32_t>(url.size())) != 0;
 }
 
+void WebPlatform::askToKeepStorage() {
+    if (asked_ || keeping_ != engine::StorageKeeping::MayClear) return;
+    asked_ = true;
+    sumstarsKeepStorage();
+}
+
 }  // namespace platform::web

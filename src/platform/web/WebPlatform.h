@@ -14,9 +14,16 @@ public:
     // A page cannot close its own tab; the game goes on.
     void quit() override { kind_.quit(); }
     bool openUrl(std::string_view url) override;
+    // What the page last said of its storage: kept for good, may be cleared, or none at all.
+    engine::StorageKeeping storageKeeping() const override { return keeping_; }
+    void setStorageKeeping(engine::StorageKeeping keeping) { keeping_ = keeping; }
+    // Asks the page, once a visit, to ask the browser to keep the storage for good.
+    void askToKeepStorage() override;
 
 private:
     engine::RecordingPlatform& kind_;
+    engine::StorageKeeping keeping_ = engine::StorageKeeping::MayClear;
+    bool asked_ = false;
 };
 
 }  // namespace platform::web

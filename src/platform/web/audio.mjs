@@ -7,10 +7,12 @@ export class Sounds {
         this.context = null;
         this.clips = new Map(); // name -> Promise<AudioBuffer|null>
         this.voices = new Map(); // id -> {source, gain, loop, clip, volume, muted, ended}
+        this.silenced = false;
     }
 
     // Called on every touch or key; starts the audio on the first.
     unlock() {
+        if (this.silenced) return;
         if (this.context) {
             if (this.context.state === "suspended") this.context.resume();
             return;
@@ -23,9 +25,17 @@ export class Sounds {
 
     // A hidden page is silent, as a game sent to the background is.
     setHidden(hidden) {
-        if (!this.context) return;
+        if (!this.context || this.silenced) return;
         if (hidden) this.context.suspend();
         else this.context.resume();
+    }
+
+    // For good: the game has stopped in this page.
+    silence() {
+        this.silenced = true;
+        for (const id of [...this.voices.keys()]) this.stop(id);
+        this.context?.close();
+        this.context = null;
     }
 
     #buffer(clip) {
@@ -70,6 +80,7 @@ export class Sounds {
     }
 
     play(id, clip, volume, loop, muted) {
+        if (this.silenced) return;
         const v = { clip, volume, loop, muted, ended: false, source: null, gain: null };
         if (!this.context) {
             // Before the first touch only the music waits.

@@ -34,6 +34,10 @@ export class Database {
         else if (version > 1) console.warn(`progress: schema version ${version}, newer than 1; its tables still fit`);
     }
 
+    close() {
+        this.db.close();
+    }
+
     // Every row, in the game's form.
     readAll() {
         const out = new Encoder();

@@ -5,6 +5,7 @@
 import { Painter } from "./painter.mjs";
 import { Sounds } from "./audio.mjs";
 import { openStore } from "./store.mjs";
+import { playHere } from "./one-tab.mjs";
 
 const started = performance.now();
 const base = new URL("./", import.meta.url);
@@ -55,6 +56,8 @@ function toInbox(data) {
 }
 
 let store = null;
+// Set once another tab of the game has taken over: this one draws, plays and writes no more.
+let stopped = false;
 // The batches each database was sent during this frame. They go to the database together
 // at the end of the frame, in order and as one transaction: each batch stays whole, and a
 // frame that writes many keys costs one transaction instead of many.
@@ -118,8 +121,11 @@ const imports = {
         log(ptr, len) {
             console.info("sumstars: " + string(ptr, len));
         },
+        keepStorage() {
+            keepStorage(true);
+        },
         storeWrite(db, ptr, len) {
-            if (!store) return;
+            if (!store || stopped) return;
             const batches = unsaved.get(db) ?? [];
             batches.push(bytes(ptr, len).slice());
             unsaved.set(db, batches);
@@ -202,6 +208,7 @@ painter.onImageReady = () => (dirty = true);
 let last = null;
 let owed = 0;
 function frame(now) {
+    if (stopped) return;
     requestAnimationFrame(frame);
     fitCanvas();
     if (last === null) last = now;
@@ -264,6 +271,7 @@ function listen() {
     });
     window.addEventListener("pagehide", save);
     window.addEventListener("keydown", (e) => {
+        if (stopped) return;
         sounds.unlock();
         if (e.ctrlKey || e.metaKey || e.altKey) return;
         // A letter or a space is also typed text (a grown-up naming a child).
@@ -282,7 +290,9 @@ function listen() {
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     // No scrolling, zooming or pull-to-refresh on touch.
     for (const type of ["touchstart", "touchmove", "gesturestart", "dblclick"])
-        document.addEventListener(type, (e) => e.cancelable && e.preventDefault(), { passive: false });
+        document.addEventListener(type, (e) => e.cancelable && !card.contains(e.target) && e.preventDefault(), {
+            passive: false,
+        });
     window.addEventListener("resize", fitCanvas);
 }
 
@@ -291,6 +301,69 @@ function platformKind() {
     if (/iPhone|iPad|iPod/.test(ua) || (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1)) return 1;
     if (/Android/.test(ua)) return 2;
     return 0;
+}
+
+// Whether the browser keeps the progress for good, as the game's platform numbers it: a
+// browser may clear a site's storage to free room unless it agreed to keep it.
+const KEEPING = { agreed: 1, mayClear: 2, not: 3 };
+// Firefox asks the person whether the site may keep its storage; there the browser is asked
+// only from the grown-ups' corner, where a grown-up is. Others decide by themselves.
+const asksThePerson = /\bFirefox\//.test(navigator.userAgent);
+async function keepStorage(ask) {
+    let kept = false;
+    try {
+        kept = (await navigator.storage.persisted()) || (ask && (await navigator.storage.persist()));
+    } catch (e) {
+        console.warn("the browser did not say whether it keeps the progress: " + e.message);
+    }
+    if (!stopped) exports.sumstars_storage_keeping(kept ? KEEPING.agreed : KEEPING.mayClear);
+}
+
+// What this tab is: "starting", "playing", "waiting" (another tab of the game plays; this
+// one offers to play here) or "stopped" (another tab took over).
+let tabState = "starting";
+const card = document.getElementById("elsewhere");
+const WORDS = {
+    waiting: "Sum Stars is open in another tab.",
+    stopped: "Sum Stars is now playing in another tab.",
+};
+function showCard(state) {
+    tabState = state;
+    document.getElementById("elsewhere-words").textContent = WORDS[state];
+    document.body.classList.add("elsewhere");
+    document.getElementById("play-here").focus();
+}
+
+// Another tab plays: this one says so and waits for a tap on "Play here", which takes over.
+function waitToPlay() {
+    showCard("waiting");
+    return new Promise((played) => {
+        const button = document.getElementById("play-here");
+        button.onclick = async () => {
+            button.onclick = null;
+            const tab = await playHere(true);
+            document.body.classList.remove("elsewhere");
+            played(tab);
+        };
+    });
+}
+
+// Another tab took over: this one stops at once, hands its last writes to the store and
+// closes it, so that the other tab reads them, and says so. "Play here" starts the game
+// again in this tab, from what was saved, and takes over.
+async function stopHere(tab) {
+    if (stopped) return;
+    save();
+    stopped = true;
+    holder = null;
+    sounds.silence();
+    showCard("stopped");
+    document.getElementById("play-here").onclick = () => {
+        history.replaceState(history.state, "", location.pathname + location.search + "#play-here");
+        location.reload();
+    };
+    await store.close();
+    tab.closed();
 }
 
 async function main() {
@@ -302,26 +375,38 @@ async function main() {
         performance.mark("sumstars-" + name);
         return value;
     };
-    const [{ instance }, opened] = await Promise.all([
+    const where = new URLSearchParams(location.search).get("store") || "";
+    const opening = () => openStore(DATABASES, [0, 1, 1 + CHILDREN], where).then(marked("store"));
+    // A tab started by "Play here" takes over at once.
+    const takeOver = location.hash === "#play-here";
+    if (takeOver) history.replaceState(history.state, "", location.pathname + location.search);
+    let [{ instance }, { tab, opened }] = await Promise.all([
         WebAssembly.instantiateStreaming(fetch(new URL("sumstars.wasm", base)), imports).then(marked("wasm")),
-        openStore(DATABASES, [0, 1, 1 + CHILDREN], new URLSearchParams(location.search).get("store") || "").then(
-            marked("store")
-        ),
+        playHere(takeOver).then(async (tab) => ({ tab, opened: tab.playing ? await opening() : null })),
         fonts.then(marked("fonts")),
     ]);
-    store = opened;
     exports = instance.exports;
     memory = exports.memory;
+    if (!tab.playing) {
+        tab = await waitToPlay();
+        opened = await opening();
+    }
+    tabState = "playing";
+    tab.lost(() => stopHere(tab));
+    store = opened;
     // A write that fails makes the game tell a grown-up, until one works again.
     store.onSaving = (db, saved) => exports.sumstars_store_can_save(db, saved ? 1 : 0);
     exports._initialize();
     exports.sumstars_create(platformKind());
-    // Progress in memory only is lost with the page: the game tells a grown-up.
-    const canSave = store.storage === "opfs" || store.storage === "local" ? 1 : 0;
+    // Progress that will not outlive the page (memory) makes the game tell a grown-up, as a
+    // full disk does on a computer.
     store.rows.forEach((rows, db) => {
-        if (rows && !exports.sumstars_load_store(db, toInbox(rows), canSave))
+        const lasting = store.lasting(db) ? 1 : 0;
+        exports.sumstars_store_can_save(db, lasting);
+        if (rows && !exports.sumstars_load_store(db, toInbox(rows), lasting))
             console.warn(`progress: some rows of ${DATABASES[db]} could not be read`);
     });
+    if (!store.lasting(1)) exports.sumstars_storage_keeping(KEEPING.not);
     fitCanvas();
     const seed = crypto.getRandomValues(new Uint32Array(2));
     exports.sumstars_start(canvas.width, canvas.height, seed[0], seed[1], store.several ? 1 : 0);
@@ -330,13 +415,15 @@ async function main() {
     performance.mark("sumstars-scene");
     paint();
     requestAnimationFrame(frame);
+    if (store.lasting(1)) ready.then(() => keepStorage(!asksThePerson));
 }
 
 window.sumstars = {
     ready,
     // One line of the driver's language; its answer (several lines for `log`), or null.
     drive(line) {
-        if (!exports) throw new Error("the game has not started");
+        if (stopped) return "error the game plays in another tab";
+        if (!exports || tabState !== "playing") throw new Error("the game has not started");
         const n = exports.sumstars_drive(toInbox(toUtf8.encode(line)));
         save();
         if (n < 0) return null;
@@ -351,6 +438,9 @@ window.sumstars = {
     },
     get storage() {
         return store ? store.storage : null;
+    },
+    get tab() {
+        return tabState;
     },
     get stats() {
         return {

@@ -25,6 +25,12 @@ onmessage = async (event) => {
     } else if (m.type === "write" && opened) {
         // One write after the other, in the order they came, even when one waits for room.
         writing = writing.then(() => write(m));
+    } else if (m.type === "close") {
+        // After every write before it: another page of the game is to open the databases.
+        writing = writing.then(() => {
+            for (const db of opened?.dbs ?? []) db?.close();
+            postMessage({ type: "closed" });
+        });
     }
 };
 

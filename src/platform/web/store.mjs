@@ -2,7 +2,7 @@
 // the game every row; then writes each batch the game sends, in order. The databases
 // live in a worker on the origin-private file system; where the browser has none, in
 // the page on local storage; where even that fails, in memory (the game then says it
-// cannot save).
+// cannot save). `lasting(db)` says whether database db outlives the page.
 import { openDatabases } from "./database.mjs";
 
 // How often the page tries again for the private files another page holds, 150 ms apart.
@@ -21,17 +21,30 @@ function openInWorker(names, always) {
         worker.onmessage = (event) => {
             const m = event.data;
             if (m.type === "opened") {
+                let closed = () => {};
                 const store = {
                     storage: m.storage,
                     several: m.several,
+                    lasting: () => true,
                     rows: m.rows.map((r) => (r ? new Uint8Array(r) : null)),
                     write: (db, bytes) => worker.postMessage({ type: "write", db, bytes }, [bytes.buffer]),
+                    // Once every write sent is in the database, the worker ends, and the
+                    // private files are free for another page.
+                    close: () =>
+                        new Promise((done) => {
+                            closed = () => {
+                                worker.terminate();
+                                done();
+                            };
+                            worker.postMessage({ type: "close" });
+                        }),
                     onSaving: () => {},
                 };
                 worker.onmessage = (e) => {
                     if (e.data.type === "failed") console.warn("progress not saved: " + e.data.message);
                     if (e.data.type === "failed" || e.data.type === "saved")
                         store.onSaving(e.data.db, e.data.type === "saved");
+                    if (e.data.type === "closed") closed();
                 };
                 resolve(store);
             } else if (m.type === "unavailable") {
@@ -64,12 +77,31 @@ export async function openStore(names, always, where = "") {
             await new Promise((wake) => setTimeout(wake, 150));
         }
     }
+    const none = {
+        storage: "none",
+        several: false,
+        lasting: () => false,
+        rows: names.map(() => null),
+        write: () => {},
+        close: () => Promise.resolve(),
+        onSaving: () => {},
+    };
+    // Where the site's data is blocked, even reading local storage throws, and SQLite, which
+    // reads it as it starts, cannot start in the page.
+    try {
+        localStorage.length;
+    } catch (e) {
+        console.warn("no progress database: the browser keeps no data for this site: " + e.message);
+        return none;
+    }
     try {
         const { dbs, get, storage, several } = await openDatabases(names, { inWorker: false, always, single: always[1] });
         const failing = new Set();
         const store = {
             storage,
             several,
+            // On local storage one database lasts; the others live in memory.
+            lasting: (db) => storage === "local" && db === always[1],
             rows: Array.from(names, (_, i) => (dbs[i] ? dbs[i].readAll() : null)),
             write: (db, bytes) => {
                 try {
@@ -81,11 +113,13 @@ export async function openStore(names, always, where = "") {
                     store.onSaving(db, false);
                 }
             },
+            // Each write is in local storage by the time it returns.
+            close: () => Promise.resolve(),
             onSaving: () => {},
         };
         return store;
     } catch (e) {
         console.warn("no progress database: " + e.message);
-        return { storage: "none", several: false, rows: names.map(() => null), write: () => {}, onSaving: () => {} };
+        return none;
     }
 }
