@@ -79,7 +79,8 @@ void addCell(engine::World& w, engine::GameObject& row, int column) {
         return engine::Vec2{inCell.x - kNumberAt.x, inCell.y - kNumberAt.y};
     };
     shadowed(w, scores, "Grade", "", 40, from({48, 18}), {84, 48}, true);
-    shadowed(w, scores, "Score", "", 30, from({0, -22}), {186, 40}, false);
+    // Narrower than the cell, so that its ends stay clear of the cell's rounded corners.
+    shadowed(w, scores, "Score", "", 30, from({0, -20}), {164, 40}, false);
 }
 
 void addCalendarPage(engine::World& w, engine::GameObject& page) {
