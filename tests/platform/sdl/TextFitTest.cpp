@@ -115,18 +115,29 @@ protected:
                 fault(s.str());
             }
         }
-        // A label on a picture (a button, a counter) keeps to that picture.
-        const auto* image = parent->getComponent<engine::Image>();
-        const auto* frame = parent->getComponent<engine::RectTransform>();
-        if (!image || !frame || image->sprite.asset.empty() || parent->parent() == nullptr ||
+        // A label on a picture (a button, a counter, a calendar's cell) keeps
+        // to that picture, also through a label it is laid out from (a day's
+        // score from its day's number).
+        const engine::GameObject* on = parent;
+        engine::Vec2 from{0, 0};
+        while (on->getComponent<engine::Text>() && !on->getComponent<engine::Image>() &&
+               on->parent()) {
+            from.x += on->transform.localPosition.x;
+            from.y += on->transform.localPosition.y;
+            on = on->parent();
+        }
+        const auto* image = on->getComponent<engine::Image>();
+        const auto* frame = on->getComponent<engine::RectTransform>();
+        if (!image || !frame || image->sprite.asset.empty() || on->parent() == nullptr ||
             frame->size.x >= engine::Canvas::kDesignWidth)
             return;
         const engine::Vec2 half{frame->size.x / 2 - margin + kSlack, frame->size.y / 2 + kSlack};
-        if (onLeft < -half.x || onRight > half.x || bottom < -half.y || top > half.y) {
+        if (from.x + onLeft < -half.x || from.x + onRight > half.x || from.y + bottom < -half.y ||
+            from.y + top > half.y) {
             std::ostringstream s;
-            s << "drawn from x " << onLeft << " to " << onRight << ", y " << bottom << " to " << top
-              << " on " << parent->name << " of " << frame->size.x << " x " << frame->size.y
-              << " less " << margin << " at each end";
+            s << "drawn from x " << from.x + onLeft << " to " << from.x + onRight << ", y "
+              << from.y + bottom << " to " << from.y + top << " on " << on->name << " of "
+              << frame->size.x << " x " << frame->size.y << " less " << margin << " at each end";
             fault(s.str());
         }
     }
