@@ -38,12 +38,13 @@ int storedSpeedFactor(engine::World& world) {
 
 TimeText timeText(float t) {
     if (!std::isfinite(t) || t < 0) t = 0;
-    const double s = t;
-    const auto whole = static_cast<long long>(s);
-    // Halves go to the even neighbour, as the game's rounding does everywhere.
-    const auto hundredths = static_cast<long long>(std::nearbyint(s * 100.0));
-    return {engine::formatTwoDigits(static_cast<long long>(std::floor(s / 60))),
-            engine::formatTwoDigits(whole % 60), engine::formatTwoDigits(hundredths % 100)};
+    // Rounded once, then split: cutting the seconds while rounding the hundredths would
+    // show 4.996 s as 00:04:00, a second back, at every roll-over. Halves go to the even
+    // neighbour, as the game's rounding does everywhere.
+    const auto hundredths = static_cast<long long>(std::nearbyint(static_cast<double>(t) * 100.0));
+    return {engine::formatTwoDigits(hundredths / 6000),
+            engine::formatTwoDigits(hundredths / 100 % 60),
+            engine::formatTwoDigits(hundredths % 100)};
 }
 
 void showBestTime(engine::World& world, const RecordLabels& labels) {

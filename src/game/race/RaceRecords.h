@@ -25,8 +25,9 @@ float storedBestTime(engine::World& world);
 // "speedFactor" within 2 to 30; a value that is no number reads as 2.
 int storedSpeedFactor(engine::World& world);
 
-// The parts of a time t in seconds, each at least two digits: whole minutes,
-// whole seconds within the minute, and hundredths (rounded, halves to even).
+// The parts of a time t in seconds, each at least two digits, once t is rounded to
+// hundredths (halves to even): whole minutes, whole seconds within the minute, and
+// hundredths. 4.996 s is 00:05:00, 59.6 s is 00:59:60.
 struct TimeText {
     std::string minutes;
     std::string seconds;

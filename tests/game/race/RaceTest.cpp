@@ -69,6 +69,18 @@ std::string stored(GameWorld& game, const char* key) {
     return game.value(std::string("store get ") + key);
 }
 
+// A time in seconds and how the clock or a panel shows it.
+struct TimeCase {
+    float t;
+    const char* shown;
+};
+
+// The best time a panel shows, as "MM:SS:HH".
+std::string shownBest(GameWorld& game, const std::string& car) {
+    return game.value("text " + car + ".bestMin") + ":" + game.value("text " + car + ".bestSec") +
+           ":" + game.value("text " + car + ".bestMiliSec");
+}
+
 TEST(RaceQuestions, TenThousandSumsHaveFourDifferentAnswersOneRightNoneNegative) {
     GameWorld game(raceOptions());
     enterRace(game);
@@ -333,10 +345,7 @@ TEST(RaceFinish, AWinCountsRaisesTheOpponentAndKeepsTheFasterTime) {
                   game.value("text playerCarScript.sec") + ":" +
                   game.value("text playerCarScript.milisec"),
               clock);
-    EXPECT_EQ(game.value("text playerCarScript.bestMin") + ":" +
-                  game.value("text playerCarScript.bestSec") + ":" +
-                  game.value("text playerCarScript.bestMiliSec"),
-              clock);
+    EXPECT_EQ(shownBest(game, "playerCarScript"), clock);
     EXPECT_EQ(game.value("text playerCarScript.winCounterText"), "1");
     EXPECT_EQ(game.value("text playerCarScript.loseCounterText"), "0");
     // Nothing moves any more, and a tap on the answers behind the panel does nothing.
@@ -463,10 +472,7 @@ TEST(RaceRecords, ADamagedStoreStartsANormalRace) {
         placeCar(game, "EnemyCar", finishX(game) - 100);
         game.run("frames 3");
         ASSERT_EQ(game.value("shown enemyCarScript.loseScreen"), "true");
-        EXPECT_EQ(game.value("text enemyCarScript.bestMin") + ":" +
-                      game.value("text enemyCarScript.bestSec") + ":" +
-                      game.value("text enemyCarScript.bestMiliSec"),
-                  c.best);
+        EXPECT_EQ(shownBest(game, "enemyCarScript"), c.best);
         EXPECT_EQ(game.value("text enemyCarScript.loseCounterText"), "1");
         const std::string wins = game.value("text enemyCarScript.winCounterText");
         EXPECT_EQ(wins, "0");
@@ -499,18 +505,64 @@ TEST(RaceRecords, AFreshRaceCreatesItsKeys) {
 }
 
 TEST(RaceRecords, TheClockShowsMinutesSecondsAndHundredths) {
-    struct Case {
-        float t;
-        const char* shown;
-    };
-    for (const Case c : {Case{61.5f, "01:01:50"}, Case{59.6f, "00:59:60"}, Case{0.5f, "00:00:50"},
-                         Case{125.257f, "02:05:26"}, Case{600, "10:00:00"}}) {
+    using Case = TimeCase;
+    for (const Case c :
+         {Case{61.5f, "01:01:50"}, Case{59.6f, "00:59:60"}, Case{0.5f, "00:00:50"},
+          Case{125.257f, "02:05:26"}, Case{600, "10:00:00"}, Case{4.9967f, "00:05:00"},
+          Case{4.994f, "00:04:99"}, Case{59.999f, "01:00:00"}, Case{119.997f, "02:00:00"},
+          Case{3599.996f, "60:00:00"}}) {
         SCOPED_TRACE(c.t);
         GameWorld game(raceOptions());
         enterRace(game);
         game.run("set CompetitionManager.targetTime " + engine::formatFloat(c.t - 1.0f / 60));
         game.run("frames 2");
         EXPECT_EQ(game.value("text CompetitionManager.timerText"), c.shown);
+    }
+}
+
+// Hundredths by hundredths, the clock only goes on, over every roll-over of the seconds and
+// of the minutes: never back to the start of the second it is ending.
+TEST(RaceRecords, TheClockNeverStepsBackAtARollOver) {
+    GameWorld game(raceOptions());
+    enterRace(game);
+    auto* race = game.world().findComponent<CompetitionManager>();
+    ASSERT_NE(race, nullptr);
+    game.run("set CompetitionManager.targetTime 0");
+    game.run("frames 2");
+    auto shownHundredths = [&game] {
+        const std::string shown = game.value("text CompetitionManager.timerText");
+        EXPECT_EQ(shown.size(), 8u) << shown;
+        return std::stoll(shown.substr(0, 2)) * 6000 + std::stoll(shown.substr(3, 2)) * 100 +
+               std::stoll(shown.substr(6, 2));
+    };
+    long long before = shownHundredths();
+    while (race->targetTime < 125) {
+        game.run("frames 1");
+        const long long hundredths = shownHundredths();
+        const std::string at = std::to_string(race->targetTime);
+        ASSERT_GE(hundredths, before) << at;
+        ASSERT_LE(hundredths, before + 2) << at;
+        // The text shows the time of the frame before.
+        ASSERT_NEAR(hundredths, (race->targetTime - 1.0f / 60) * 100, 0.51) << at;
+        before = hundredths;
+    }
+    EXPECT_GT(before, 12400);
+}
+
+// The best time on the panels is rounded once to hundredths too (halves to the even one).
+TEST(RaceRecords, TheBestTimeShowsItsNearestHundredth) {
+    using Case = TimeCase;
+    for (const Case c :
+         {Case{49.996f, "00:50:00"}, Case{4.9967f, "00:05:00"}, Case{59.999f, "01:00:00"},
+          Case{119.995f, "02:00:00"}, Case{59.994f, "00:59:99"}, Case{0.125f, "00:00:12"},
+          Case{0.375f, "00:00:38"}, Case{10000, "166:40:00"}}) {
+        SCOPED_TRACE(c.t);
+        GameWorld game(raceOptions({{"bestTime", engine::StoredValue{c.t}}}));
+        enterRace(game);
+        placeCar(game, "EnemyCar", finishX(game) - 100);
+        game.run("frames 3");
+        ASSERT_EQ(game.value("shown enemyCarScript.loseScreen"), "true");
+        EXPECT_EQ(shownBest(game, "enemyCarScript"), c.shown);
     }
 }
 
