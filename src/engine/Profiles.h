@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ProgressStore.h"
@@ -41,10 +42,14 @@ public:
     // kNameLetters; false for a slot that holds no child.
     virtual bool setName(int slot, const std::string& name) = 0;
     // The child in `slot` starts afresh: their progress store and their rate
-    // prompt's state are replaced by fresh ones; the monster, the colour and
-    // the name stay. A store replaced while the child plays is the new
-    // `chosenStore()`. False for a slot that holds no child.
-    virtual bool forget(int slot) = 0;
+    // prompt's state are replaced by fresh ones, the progress store holding
+    // only the `kept` values (a grown-up's settings); the monster, the colour
+    // and the name stay. The fresh store takes the old one's place whole, kept
+    // values and all, or not at all. The store of a child who plays is a new
+    // `chosenStore()` afterwards, whether the forget worked or not. False for a slot that holds no
+    // child, and when the fresh store could not be made (a folder that cannot be written, a full
+    // disk): then the progress stays.
+    virtual bool forget(int slot, const std::vector<std::pair<std::string, StoredValue>>& kept) = 0;
     // The slot of the child whose progress the game uses now.
     virtual int current() const = 0;
     // Adds a child with a monster and a colour no other child has yet; its slot,
@@ -66,7 +71,9 @@ class OneChild final : public Profiles {
 public:
     std::vector<ChildProfile> children() const override { return {ChildProfile{}}; }
     bool setName(int, const std::string&) override { return false; }
-    bool forget(int) override { return false; }
+    bool forget(int, const std::vector<std::pair<std::string, StoredValue>>&) override {
+        return false;
+    }
     int current() const override { return 1; }
     std::optional<int> add() override { return std::nullopt; }
     bool choose(int slot) override { return slot == 1; }

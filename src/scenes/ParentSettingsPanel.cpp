@@ -109,6 +109,20 @@ void addForgetCard(engine::World& w, engine::GameObject& canvas, ParentSettings&
     panelClose(w, card, "ForgetClose", {440, 290}).bind(settings, "keep");
 }
 
+// Said when a forget could not be done (a folder the game cannot write, a full disk).
+void addForgetProblem(engine::World& w, engine::GameObject& canvas, ParentSettings& settings) {
+    engine::GameObject& card =
+        panel(w, canvas, "ForgetProblem", art::ui("panel"), {1000, 700}, "Not forgotten");
+    settings.forgetProblem = &card;
+    label(w, card, "ForgetProblemWhy", "The progress could not", engine::textSize::body, {0, 90},
+          {800, 70});
+    label(w, card, "ForgetProblemWhyMore", "be forgotten. It is all kept.", engine::textSize::body,
+          {0, 20}, {800, 70});
+    wordButton(w, card, "ForgetProblemOk", art::ui("button_green"), "OK", {0, -220}, kWide)
+        .bind(settings, "closeForgetProblem");
+    panelClose(w, card, "ForgetProblemClose", {440, 290}).bind(settings, "closeForgetProblem");
+}
+
 // The panel about our other game: its art, name and tagline, and "Get it",
 // which reaches its store page past the grown-ups' check.
 marketingManager& addOtherGame(engine::World& w, engine::GameObject& canvas) {
@@ -167,6 +181,7 @@ marketingManager& addParentSettings(engine::World& w, engine::GameObject& canvas
     panelClose(w, page, "ParentSettingsClose", {630, 340}).bind(settings, "close");
 
     addForgetCard(w, canvas, settings);
+    addForgetProblem(w, canvas, settings);
     addNamePad(w, canvas, settings);
     return addOtherGame(w, canvas);
 }

@@ -143,5 +143,5 @@ TEST(ParentSettingsDriver, OverTheCornerThePageIsTheChosenTabsChild) {
     game.run("load aa_Main Menu");
     game.choose(2);
     EXPECT_NE(game.value("store get StarAward"), "int 77") << "forgotten";
-    EXPECT_EQ(game.value("store get houseAds"), "absent") << "forgotten with the rest";
+    EXPECT_EQ(game.value("store get houseAds"), "int 0") << "a grown-up's setting stays";
 }

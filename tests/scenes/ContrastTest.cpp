@@ -308,6 +308,8 @@ const std::vector<SceneMoments> kScenes = {
         "press GrownUpCheck.confirm", "press GrownUpsCorner.exportProgress"}},
       {"name pad", grownUps({"press ParentSettings.openNamePad"}, true)},
       {"forget card", grownUps({"press ParentSettings.askForget"}, true)},
+      {"forget not done",
+       grownUps({"press ParentSettings.askForget", "press ParentSettings.forget"}, true)},
       {"another game", grownUps({"press ParentSettings.otherGame"}, true)}}},
     {"ab_TypeTable", {{"as built", {}}}},
     {"ac_diffuculty",
@@ -343,6 +345,8 @@ const std::vector<SceneMoments> kScenes = {
       {"for grown-ups", grownUps({}, false)},
       {"name pad", grownUps({"press ParentSettings.openNamePad"}, false)},
       {"forget card", grownUps({"press ParentSettings.askForget"}, false)},
+      {"forget not done",
+       grownUps({"press ParentSettings.askForget", "press ParentSettings.forget"}, false)},
       {"another game", grownUps({"press ParentSettings.otherGame"}, false)}}},
 };
 

@@ -122,6 +122,7 @@ void ParentSettings::open() {
 void ParentSettings::close() {
     show(namePad, false);
     show(forgetCard, false);
+    show(forgetProblem, false);
     show(settingsPanel, false);
 }
 
@@ -221,11 +222,28 @@ void ParentSettings::askForget() {
 
 void ParentSettings::keep() { show(forgetCard, false); }
 
+std::vector<std::pair<std::string, engine::StoredValue>> ParentSettings::keptSettings() {
+    std::vector<std::string> names;
+    for (const Switch& s : kSwitches) names.emplace_back(s.key);
+    names.emplace_back(keys::DailyLimitMinutes);
+    names.emplace_back(keys::LimitLiftedOn);
+    names.push_back(keys::secondsPlayedKey(world().clock().now()));
+    std::vector<std::pair<std::string, engine::StoredValue>> kept;
+    for (std::string& name : names)
+        if (std::optional<engine::StoredValue> value = store().read(name))
+            kept.emplace_back(std::move(name), std::move(*value));
+    return kept;
+}
+
 void ParentSettings::forget() {
     show(forgetCard, false);
     const bool wasPlaying = playing();
-    if (!world().profiles().forget(child)) {
+    if (!world().profiles().forget(child, keptSettings())) {
         world().log().write("ParentSettings: the progress could not be forgotten");
+        // The store opened again on the file as it was is the one the game plays on now.
+        if (engine::ProgressStore* again = world().profiles().chosenStore(); again && wasPlaying)
+            world().setStore(*again);
+        showOnTop(forgetProblem);
         return;
     }
     world().log().write("ParentSettings: forgot the progress of child " + std::to_string(child));
@@ -233,6 +251,8 @@ void ParentSettings::forget() {
     // The playing child starts afresh, as on a first start of the game.
     ChildPicker::playAsChosen(world());
 }
+
+void ParentSettings::closeForgetProblem() { show(forgetProblem, false); }
 
 void ParentSettings::rateGame() { world().ratePrompt().openNow(world()); }
 
@@ -261,6 +281,7 @@ void ParentSettings::describe(engine::Describer& d) {
     d.op("askForget", &ParentSettings::askForget);
     d.op("keep", &ParentSettings::keep);
     d.op("forget", &ParentSettings::forget);
+    d.op("closeForgetProblem", &ParentSettings::closeForgetProblem);
     d.op("rateGame", &ParentSettings::rateGame);
     d.op("otherGame", &ParentSettings::otherGame);
     d.field("settingsPanel", settingsPanel);
@@ -275,5 +296,6 @@ void ParentSettings::describe(engine::Describer& d) {
     d.field("forgetMonster", forgetMonster);
     d.field("forgetWords", forgetWords);
     d.field("monsterLooks", monsterLooks);
+    d.field("forgetProblem", forgetProblem);
     d.field("child", child, 1, 6);
 }

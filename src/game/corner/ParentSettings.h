@@ -2,10 +2,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Profiles.h"
+#include "engine/ProgressStore.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
 
@@ -42,6 +45,8 @@ public:
     engine::Ref<engine::Image> forgetMonster;
     engine::Ref<engine::Text> forgetWords;
     std::array<engine::Sprite, 6> monsterLooks;
+    // The card that tells the grown-up a forget did not happen and the progress stays.
+    engine::Ref<engine::GameObject> forgetProblem;
     // The child the page shows: the corner's chosen tab, or the child who plays.
     int child = 1;
 
@@ -72,7 +77,10 @@ public:
     void nameDone();
     void askForget();
     void keep();
+    // Forgets the child's stars, stickers, scores and mistakes; the grown-up's settings
+    // and today's time played stay.
     void forget();
+    void closeForgetProblem();
     void rateGame();
     void otherGame();
 
@@ -85,6 +93,9 @@ private:
     void showOnTop(const engine::Ref<engine::GameObject>& panel);
     void typeFromKeyboard();
     void refreshCorner();
+    // What a forget keeps of the shown child's store: the switches, the daily limit, the
+    // day it was lifted, and today's seconds played, which the limit counts.
+    std::vector<std::pair<std::string, engine::StoredValue>> keptSettings();
     void type(char c);
     void showMarks();
     bool pageShown_ = false;

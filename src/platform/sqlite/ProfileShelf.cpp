@@ -111,22 +111,27 @@ bool ProfileShelf::setName(int slot, const std::string& name) {
 
 namespace {
 
-// Puts a fresh, empty store at `path` in one step: it is made beside the file
-// under another name and then renamed over it, so a game stopped at any moment
-// leaves either the old store, whole, or the fresh one. The old store must be
-// closed, which folds its journal into the file.
-bool replaceWithFresh(const std::string& path, engine::Log& log) {
+// Puts a fresh store holding only `kept` at `path` in one step: it is made and
+// written beside the file under another name and then renamed over it, so a game
+// stopped at any moment leaves either the old store, whole, or the fresh one with
+// every kept value. The old store must be closed, which folds its journal into the file.
+bool replaceWithFresh(const std::string& path,
+                      const std::vector<std::pair<std::string, engine::StoredValue>>& kept,
+                      engine::Log& log) {
     const std::string fresh = path + ".fresh";
     std::error_code ec;
     for (const char* companion : {"", "-wal", "-shm", "-journal"})
         fs::remove(fresh + companion, ec);
     {
         std::unique_ptr<SqliteStore> made = SqliteStore::open(fresh, log);
-        if (!made->isOnDisk()) {
-            made->close();
+        const bool written = made->isOnDisk() && (kept.empty() || made->writeAll(kept));
+        made->close();
+        if (!written) {
+            log.write("could not make a fresh store beside " + path);
+            for (const char* companion : {"", "-wal", "-shm", "-journal"})
+                fs::remove(fresh + companion, ec);
             return false;
         }
-        made->close();
     }
     // A journal left beside the old file would be read into the fresh one.
     for (const char* companion : {"-wal", "-shm", "-journal"}) fs::remove(path + companion, ec);
@@ -141,7 +146,8 @@ bool replaceWithFresh(const std::string& path, engine::Log& log) {
 
 }  // namespace
 
-bool ProfileShelf::forget(int slot) {
+bool ProfileShelf::forget(int slot,
+                          const std::vector<std::pair<std::string, engine::StoredValue>>& kept) {
     if (!has(slot)) return false;
     const auto i = static_cast<std::size_t>(slot);
     openStores(slot);
@@ -149,12 +155,15 @@ bool ProfileShelf::forget(int slot) {
     stores_[i]->close();
     rateStores_[i]->close();
     bool fresh = true;
+    // The rate prompt's first: where it fails, the progress stays as it was.
     if (!inMemory())
-        fresh = replaceWithFresh(path, *log_) && replaceWithFresh(ratePromptPath(path), *log_);
+        fresh = replaceWithFresh(ratePromptPath(path), {}, *log_) &&
+                replaceWithFresh(path, kept, *log_);
     // The stores open again on whatever the files now hold.
     stores_[i].reset();
     rateStores_[i].reset();
     openStores(slot);
+    if (inMemory()) fresh = kept.empty() || stores_[i]->writeAll(kept);
     if (slot == current_) rate_.target = rateStores_[i].get();
     return fresh;
 }

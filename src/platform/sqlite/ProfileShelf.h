@@ -33,7 +33,8 @@ public:
     int current() const override { return current_; }
     std::optional<int> add() override;
     bool setName(int slot, const std::string& name) override;
-    bool forget(int slot) override;
+    bool forget(int slot,
+                const std::vector<std::pair<std::string, engine::StoredValue>>& kept) override;
     bool choose(int slot) override;
     engine::ProgressStore* chosenStore() override {
         return stores_[static_cast<std::size_t>(current_)].get();

@@ -58,11 +58,12 @@ bool WebProfiles::setName(int slot, const std::string& name) {
     return true;
 }
 
-bool WebProfiles::forget(int slot) {
+bool WebProfiles::forget(int slot,
+                         const std::vector<std::pair<std::string, engine::StoredValue>>& kept) {
     if (!has(slot)) return false;
-    // The same stores, emptied: whoever holds them (the world, the rate prompt) reads
-    // the fresh progress at once.
-    const bool progress = store(slot)->clear();
+    // The same stores, emptied but for what is kept: whoever holds them (the world, the
+    // rate prompt) reads the fresh progress at once.
+    const bool progress = store(slot)->clear() && (kept.empty() || store(slot)->writeAll(kept));
     const bool rate = databases_[static_cast<std::size_t>(ratePromptDb(slot))]->clear();
     return progress && rate;
 }

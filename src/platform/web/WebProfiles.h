@@ -35,7 +35,8 @@ public:
 
     std::vector<engine::ChildProfile> children() const override;
     bool setName(int slot, const std::string& name) override;
-    bool forget(int slot) override;
+    bool forget(int slot,
+                const std::vector<std::pair<std::string, engine::StoredValue>>& kept) override;
     int current() const override { return current_; }
     std::optional<int> add() override;
     bool choose(int slot) override;

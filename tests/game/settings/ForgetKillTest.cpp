@@ -25,6 +25,9 @@ using store_test::integrityOf;
 using store_test::TempDir;
 
 constexpr int kKeys = 40;
+// What every forget keeps, as a grown-up's settings.
+const std::vector<std::pair<std::string, engine::StoredValue>> kKept = {
+    {"gentleMode", engine::StoredValue{1}}, {"dailyLimitMinutes", engine::StoredValue{30}}};
 
 // Built by appending: GCC 12 gives a false -Wrestrict warning for "k" + std::to_string(k).
 std::string keyOf(int k) { return std::string("k").append(std::to_string(k)); }
@@ -40,7 +43,7 @@ std::string keyOf(int k) { return std::string("k").append(std::to_string(k)); }
         std::vector<std::pair<std::string, engine::StoredValue>> keys;
         for (int k = 0; k < kKeys; ++k) keys.emplace_back(keyOf(k), engine::StoredValue{round});
         if (!store->writeAll(keys)) _exit(12);
-        if (!shelf.forget(2)) _exit(11);
+        if (!shelf.forget(2, kKept)) _exit(11);
     }
 }
 
@@ -54,6 +57,7 @@ TEST(ForgetKill, AStopAtAnyMomentLeavesTheOldStoreOrAFreshOne) {
         ProfileShelf shelf(first, log);
         ASSERT_EQ(shelf.add(), 2);
         shelf.storeOf(1)->setInt("StarAward", 42);
+        shelf.storeOf(2)->writeAll(kKept);
         shelf.close();
     }
     const std::string second = ProfileShelf::storePath(first, 2);
@@ -72,11 +76,14 @@ TEST(ForgetKill, AStopAtAnyMomentLeavesTheOldStoreOrAFreshOne) {
         EXPECT_EQ(integrityOf(second), "ok") << "kill " << kill;
         for (const std::string& line : log.takeRecent())
             EXPECT_EQ(line.find("broken"), std::string::npos) << "kill " << kill << ": " << line;
-        // The old store holds one round in every key; the fresh one holds none.
+        // The old store holds one round in every key; the fresh one holds none. Both
+        // hold every kept value.
         engine::ProgressStore& store = *shelf.storeOf(2);
         const std::optional<engine::StoredValue> round = store.read(keyOf(0));
         for (int k = 1; k < kKeys; ++k)
             EXPECT_EQ(store.read(keyOf(k)), round) << "kill " << kill << ", key " << k;
+        for (const auto& [key, value] : kKept)
+            EXPECT_EQ(store.read(key), value) << "kill " << kill << ", kept " << key;
         EXPECT_TRUE(store.canSave()) << "kill " << kill;
         EXPECT_EQ(shelf.storeOf(1)->getInt("StarAward"), 42) << "the other child untouched";
         EXPECT_EQ(shelf.children().size(), 2u);

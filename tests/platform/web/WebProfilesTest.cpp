@@ -98,11 +98,12 @@ TEST(WebProfilesTest, AForgottenChildStartsAfreshAndKeepsTheirMonsterAndName) {
     store->writeWithRecords({}, {{"missed", "7+5", std::string("11;2026-12-24;0")}});
     children.ratePromptStore().setInt("asked", 1);
 
-    ASSERT_TRUE(children.forget(slot));
+    ASSERT_TRUE(children.forget(slot, {{"gentleMode", engine::StoredValue{1}}}));
     EXPECT_EQ(children.chosenStore(), store) << "the same store, emptied, for whoever holds it";
     EXPECT_FALSE(store->hasKey("StarAward"));
+    EXPECT_EQ(store->getInt("gentleMode"), 1) << "what is kept stays";
     EXPECT_TRUE(store->readRecords("missed").empty());
     EXPECT_EQ(children.ratePromptStore().getInt("asked"), 0);
     EXPECT_EQ(children.children().back().name, "Maximili") << "names are cut to eight letters";
-    EXPECT_FALSE(children.forget(6));
+    EXPECT_FALSE(children.forget(6, {}));
 }
