@@ -1,19 +1,20 @@
-// The real game killed with SIGKILL at random moments of a long play that buys stickers,
-// drags them, turns pages, races, answers sums and dresses monsters, fifty times over one
-// progress file. After every kill the file passes its integrity check and is never moved
-// aside, nothing the game had counted goes back (questions, right answers, wins, losses,
-// collected designs), and no page of the sticker book is half written.
+// The real game killed with SIGKILL at random moments of several seconds of play that buys
+// stickers, drags them, turns pages, races, answers sums and dresses monsters, again and
+// again over one progress file. After every kill the file holds what the game had confirmed
+// saved before it died: every value that the driver's `store set` answered `ok` for, and
+// every count (questions, right answers, wins, losses) at least as high as the driver last
+// read it from the game. The file also passes its integrity check, is never moved aside, no
+// collected design is lost and no page of the sticker book is half written.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fcntl.h>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -30,79 +31,106 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A long random play through the driver's commands; a command that finds nothing to press
-// is answered with an error, and the play goes on.
+// The key the play writes after every block, counting up: the driver's `ok` for it is the
+// game's word that the value is in the file.
+constexpr const char* kMark = "CrashMark";
+
+// The counts that only ever grow, read back from the game after every block.
+const std::vector<std::string> kCounts = {
+    std::string(keys::TotalQuestions), std::string(keys::TotalCorrect), std::string(keys::WinCount),
+    std::string(keys::LoseCount)};
+
+// A long random play through the driver's commands, one command an entry; a command that
+// finds nothing to press is answered with an error, and the play goes on. Every block ends
+// with the next mark, from `firstMark` up, and a read of each count.
 // With `everyKindOnce`, one block of each kind in turn, the race run to its end.
-std::string playScript(std::mt19937& random, bool everyKindOnce = false) {
+std::vector<std::string> playScript(std::mt19937& random, int firstMark,
+                                    bool everyKindOnce = false) {
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
-    std::string s = "frames 2\n";
-    const int blocks = everyKindOnce ? 5 : 400;
+    std::vector<std::string> s = {"frames 2"};
+    // Some fifteen seconds of play in the plain build, far past the latest kill.
+    const int blocks = everyKindOnce ? 5 : 5000;
     for (int block = 0; block < blocks; ++block) {
         switch (everyKindOnce ? block : pick(5)) {
-            case 0:  // a few sums of a quiz
-                s += "load ad_AddSub\nframes 2\n";
+            case 0:  // a few sums of a quiz, each answered once it has been seen
+                s.insert(s.end(), {"load ad_AddSub", "frames 2"});
                 for (int i = 0; i < 8; ++i)
-                    s += std::string("press GameManager.") + kAnswers[pick(4)] + "\nwait 0.2\n";
+                    s.insert(s.end(),
+                             {std::string("press GameManager.") + kAnswers[pick(4)], "wait 0.5"});
                 break;
             case 1:  // the sticker book: buy, drag, turn
-                s += "load aa_Main Menu\nframes 2\nstore set StarAward int 5000\n";
-                s += "press stickerManager.stickerBookButton\nframes 2\n";
+                s.insert(s.end(), {"load aa_Main Menu", "frames 2", "store set StarAward int 5000",
+                                   "press stickerManager.stickerBookButton", "frames 2"});
                 for (int i = 0; i < 6; ++i) {
                     switch (pick(3)) {
                         case 0:
-                            s += "press starAchievementManager.decreaseCoins\nframes 2\n";
+                            s.insert(s.end(),
+                                     {"press starAchievementManager.decreaseCoins", "frames 2"});
                             break;
                         case 1:
-                            s += "drag tag:stickers[" + std::to_string(pick(3)) + "] " +
-                                 std::to_string(pick(200) - 100) + " " +
-                                 std::to_string(pick(200) - 100) + " 3\nwait 0.3\n";
+                            s.insert(s.end(), {"drag tag:stickers[" + std::to_string(pick(3)) +
+                                                   "] " + std::to_string(pick(200) - 100) + " " +
+                                                   std::to_string(pick(200) - 100) + " 3",
+                                               "wait 0.3"});
                             break;
                         default:
-                            s += pick(2) ? "press stickerBookManager.nextPage\nframes 2\n"
-                                         : "press stickerBookManager.previousPage\nframes 2\n";
+                            s.insert(s.end(), {pick(2) ? "press stickerBookManager.nextPage"
+                                                       : "press stickerBookManager.previousPage",
+                                               "frames 2"});
                     }
                 }
-                s += "press stickerManager.stickerBookButton\nframes 2\n";
+                s.insert(s.end(), {"press stickerManager.stickerBookButton", "frames 2"});
                 break;
             case 2:  // a stretch of a race, sometimes to its end against a fast opponent
-                if (everyKindOnce || pick(2)) s += "store set speedFactor int 30\n";
-                s += "load af_competitionMode\nframes 2\n";
+                if (everyKindOnce || pick(2)) s.push_back("store set speedFactor int 30");
+                s.insert(s.end(), {"load af_competitionMode", "frames 2"});
                 for (int i = 0; i < 10; ++i)
-                    s += std::string("press CompetitionManager.") + kAnswers[pick(4)] +
-                         "\nwait 0.5\n";
-                s += everyKindOnce || pick(2) ? "wait 60\n" : "";
+                    s.insert(s.end(), {std::string("press CompetitionManager.") + kAnswers[pick(4)],
+                                       "wait 0.5"});
+                if (everyKindOnce || pick(2)) s.push_back("wait 60");
                 break;
             case 3:  // the wardrobe
-                s += "load aa_Main Menu\nframes 2\npress clothesManager.openClothesScreen\n";
-                s += "press clothesManager.MonsterSelected " + std::to_string(pick(6)) + "\n";
-                s += "press clothesManager.Hat_Holder " + std::to_string(pick(6)) + "\n";
-                s += "press clothesManager.Body_Holder " + std::to_string(pick(6)) + "\n";
-                s += "press clothesManager.closeClothesScreen\nframes 2\n";
+                s.insert(s.end(),
+                         {"load aa_Main Menu", "frames 2", "press clothesManager.openClothesScreen",
+                          "press clothesManager.MonsterSelected " + std::to_string(pick(6)),
+                          "press clothesManager.Hat_Holder " + std::to_string(pick(6)),
+                          "press clothesManager.Body_Holder " + std::to_string(pick(6)),
+                          "press clothesManager.closeClothesScreen", "frames 2"});
                 break;
             default:  // the end of a quiz and its results
-                s += "set GameManager.passedFirstTimeCounter 4\n";
-                s += "set GameManager.totalQuestionsAsked 5\nload ae_Results\nwait 2\n";
+                s.insert(s.end(),
+                         {"set GameManager.passedFirstTimeCounter 4",
+                          "set GameManager.totalQuestionsAsked 5", "load ae_Results", "wait 2"});
                 break;
         }
+        s.push_back(std::string("store set ") + kMark + " int " +
+                    std::to_string(firstMark + block));
+        for (const std::string& count : kCounts) s.push_back("store get " + count);
     }
-    return s + "quit\n";
+    s.push_back("quit");
+    return s;
 }
 
-// The counts and marks that only ever grow, as the file holds them now.
-struct Kept {
+// What the game had confirmed when it died, from the answers it had given.
+struct Confirmed {
+    std::int32_t mark = -1;
     std::map<std::string, std::int32_t> counts;
-    std::vector<std::string> collected;
 };
 
-Kept keptIn(platform::SqliteStore& store) {
-    Kept kept;
-    for (std::string_view key :
-         {keys::TotalQuestions, keys::TotalCorrect, keys::WinCount, keys::LoseCount})
-        kept.counts[std::string(key)] = store.getInt(key);
-    for (std::string_view design : stickerDesigns::names())
-        if (store.getString(design) == "1") kept.collected.emplace_back(design);
-    return kept;
+Confirmed confirmedBy(const std::vector<std::string>& commands,
+                      const std::vector<std::string>& answers) {
+    Confirmed c;
+    const std::string markSet = std::string("store set ") + kMark + " int ";
+    for (std::size_t i = 0; i < answers.size() && i < commands.size(); ++i) {
+        const std::string& command = commands[i];
+        if (command.rfind(markSet, 0) == 0 && answers[i] == "ok")
+            c.mark = std::stoi(command.substr(markSet.size()));
+        for (const std::string& count : kCounts)
+            if (command == "store get " + count && answers[i].rfind("ok int ", 0) == 0)
+                c.counts[count] = std::max(c.counts[count], std::stoi(answers[i].substr(7)));
+    }
+    return c;
 }
 
 // The pages whose records do not hold together: a count of n with a sticker record missing
@@ -126,79 +154,157 @@ std::vector<std::string> halfWrittenPages(platform::SqliteStore& store) {
     return broken;
 }
 
-// Starts the game on `script`, kills it after `delay` (or lets it finish when that is empty),
-// and tells whether it was still running when it was killed.
-bool playAndKill(const std::string& path, const std::string& script,
-                 std::optional<std::chrono::microseconds> delay) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(script.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0) _exit(120);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(out, 2);
-        execl(SUMSTARS_BINARY, SUMSTARS_BINARY, "--drive", "--store", path.c_str(), "--seed", "5",
-              static_cast<char*>(nullptr));
-        _exit(121);
+// One run of the game on `commands`: its answers, read as it gives them, until it ends or is
+// killed `after` its start (never, when that is zero).
+struct Run {
+    std::vector<std::string> answers;
+    bool killed = false;
+};
+
+Run playAndKill(const std::string& path, const std::string& scriptFile,
+                const std::vector<std::string>& commands, std::chrono::milliseconds after) {
+    std::string script;
+    for (const std::string& c : commands) script += c + "\n";
+    testing_support::writeFile(scriptFile, script);
+    testing_support::DriverSession game({"--store", path, "--seed", "5"}, scriptFile);
+    Run run;
+    if (!game.started()) return run;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool over = false;
+    // The game is reaped only after this thread is joined, so its id cannot name another.
+    std::thread killer([&] {
+        if (after.count() == 0) return;
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, after, [&] { return over; }))
+            run.killed = ::kill(game.pid(), SIGKILL) == 0;
+    });
+    for (std::string line; game.readLine(line);) run.answers.push_back(line);
+    {
+        std::lock_guard lock(mutex);
+        over = true;
     }
-    int status = 0;
-    if (!delay) {
-        waitpid(pid, &status, 0);
-        return false;
-    }
-    std::this_thread::sleep_for(*delay);
-    const bool running = kill(pid, SIGKILL) == 0;
-    waitpid(pid, &status, 0);
-    return running && WIFSIGNALED(status);
+    ended.notify_all();
+    killer.join();
+    game.finish();
+    return run;
 }
+
+// One progress file played on and killed `kills` times; every failure is a line.
+struct Chain {
+    std::vector<std::string> failures;
+    int killedMidPlay = 0;
+    int mostBlocksBeforeAKill = -1;  // the most blocks a game had confirmed when it was killed
+    std::int32_t questions = 0, races = 0, stickersPlaced = 0;
+    std::size_t collected = 0;
+};
+
+Chain playAndKillOver(const std::string& dir, std::uint32_t seed, int kills,
+                      std::chrono::milliseconds latestKill) {
+    Chain chain;
+    const std::string path = dir + "/progress.db";
+    const std::string scriptFile = dir + "/play.txt";
+    std::mt19937 random(seed);
+    // A whole first play of every kind, so that the file holds what each kill may break.
+    const auto firstPlay = playScript(random, 0, true);
+    if (playAndKill(path, scriptFile, firstPlay, std::chrono::milliseconds(0)).answers.size() !=
+        firstPlay.size())
+        chain.failures.push_back("the first play did not answer every command");
+    std::map<std::string, std::int32_t> before;
+    std::vector<std::string> collectedBefore;
+    for (int kill = 0; kill < kills; ++kill) {
+        auto fail = [&](const std::string& what) {
+            chain.failures.push_back("kill " + std::to_string(kill) + ": " + what);
+        };
+        const int firstMark = (kill + 1) * 1000;
+        const auto commands = playScript(random, firstMark);
+        const auto after = std::chrono::milliseconds(
+            50 + random() % static_cast<std::uint32_t>(latestKill.count() - 50));
+        const Run run = playAndKill(path, scriptFile, commands, after);
+        if (run.answers.empty()) fail("the game answered nothing: it did not start on the file");
+        if (run.killed && run.answers.size() < commands.size()) ++chain.killedMidPlay;
+        const Confirmed confirmed = confirmedBy(commands, run.answers);
+        if (run.killed && confirmed.mark >= firstMark)
+            chain.mostBlocksBeforeAKill =
+                std::max(chain.mostBlocksBeforeAKill, confirmed.mark - firstMark + 1);
+
+        const std::string integrity = store_test::integrityOf(path);
+        if (integrity != "ok") fail("integrity check: " + integrity);
+        engine::Log log;
+        auto store = platform::SqliteStore::open(path, log);
+        if (!store->isOnDisk()) fail("the file is not used");
+        for (const std::string& line : log.takeRecent()) fail(line);
+        if (confirmed.mark >= 0 && store->getInt(kMark) < confirmed.mark)
+            fail(std::string(kMark) + " is " + std::to_string(store->getInt(kMark)) +
+                 " but the game had confirmed " + std::to_string(confirmed.mark));
+        std::map<std::string, std::int32_t> now;
+        for (const std::string& key : kCounts) {
+            now[key] = store->getInt(key);
+            const auto read = confirmed.counts.find(key);
+            if (read != confirmed.counts.end() && now[key] < read->second)
+                fail(key + " is " + std::to_string(now[key]) + " but the game had shown " +
+                     std::to_string(read->second));
+            if (before.count(key) && now[key] < before[key])
+                fail(key + " went back from " + std::to_string(before[key]));
+        }
+        for (const std::string& design : collectedBefore)
+            if (store->getString(design) != "1") fail(design + " is no longer collected");
+        for (const std::string& page : halfWrittenPages(*store)) fail("half written: " + page);
+        before = now;
+        collectedBefore.clear();
+        for (std::string_view design : stickerDesigns::names())
+            if (store->getString(design) == "1") collectedBefore.emplace_back(design);
+        for (int page = 0; page < 15; ++page)
+            chain.stickersPlaced =
+                std::max(chain.stickersPlaced, store->getInt(keys::stickerCount(page)));
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find("broken") != std::string::npos)
+            chain.failures.push_back("moved aside: " + entry.path().filename().string());
+    chain.questions = before[std::string(keys::TotalQuestions)];
+    chain.races = before[std::string(keys::WinCount)] + before[std::string(keys::LoseCount)];
+    chain.collected = collectedBefore.size();
+    return chain;
+}
+
+// Four files side by side, each killed five times at a moment anywhere in the first four
+// seconds of a play that lasts far longer: some forty seconds of play in ten of waiting.
+constexpr int kFiles = 4;
+constexpr int kKills = 5;
+constexpr std::chrono::milliseconds kLatestKill(4000);
 
 }  // namespace
 
-TEST(CrashDurability, FiftyKillsMidPlayLoseNothingCountedAndLeaveNoPageHalfWritten) {
-    const std::string dir = testing_support::tempPath("crash-durability");
-    const std::string path = dir + "/progress.db";
-    const std::string script = dir + "/play.txt";
-    std::mt19937 random(20261224);
-    // Kills fall within the first 0.4 s of a play that lasts longer even in the plain build;
-    // the checked build, some ten times slower, is killed earlier in its play.
-    constexpr unsigned kLatestKillMicroseconds = 400'000;
-    // A whole first play of every kind, so that the file holds what each kill may break.
-    testing_support::writeFile(script, playScript(random, true));
-    playAndKill(path, script, std::nullopt);
-    Kept before;
-    int killedMidPlay = 0;
-    std::int32_t stickersPlaced = 0;
-    for (int kill = 0; kill < 50; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        testing_support::writeFile(script, playScript(random));
-        const auto delay = std::chrono::microseconds(1000 + random() % kLatestKillMicroseconds);
-        if (playAndKill(path, script, delay)) ++killedMidPlay;
-
-        ASSERT_EQ(store_test::integrityOf(path), "ok");
-        engine::Log log;
-        auto store = platform::SqliteStore::open(path, log);
-        ASSERT_TRUE(store->isOnDisk());
-        for (const std::string& line : log.takeRecent()) ADD_FAILURE() << line;
-        const Kept now = keptIn(*store);
-        for (const auto& [key, count] : before.counts)
-            EXPECT_GE(now.counts.at(key), count) << key << " went back";
-        for (const std::string& design : before.collected)
-            EXPECT_EQ(store->getString(design), "1") << design << " is no longer collected";
-        EXPECT_EQ(halfWrittenPages(*store), std::vector<std::string>{});
-        before = now;
-        for (int page = 0; page < 15; ++page)
-            stickersPlaced = std::max(stickersPlaced, store->getInt(keys::stickerCount(page)));
+TEST(CrashDurability, KillsAtRandomMomentsOfPlayLoseNothingTheGameHadConfirmed) {
+    std::vector<Chain> chains(kFiles);
+    std::vector<std::thread> players;
+    for (int f = 0; f < kFiles; ++f) {
+        const std::string dir = testing_support::tempPath("crash-durability-" + std::to_string(f));
+        players.emplace_back([&chains, f, dir] {
+            chains[static_cast<std::size_t>(f)] = playAndKillOver(
+                dir, 20261224u + static_cast<std::uint32_t>(f), kKills, kLatestKill);
+        });
     }
-    for (const auto& entry : fs::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos);
-    // Most kills land in the middle of the play, not after it ends.
-    EXPECT_GT(killedMidPlay, 40);
+    for (std::thread& t : players) t.join();
+
+    int killedMidPlay = 0;
+    int mostBlocksBeforeAKill = -1;
+    Chain reached;
+    for (const Chain& chain : chains) {
+        for (const std::string& failure : chain.failures) ADD_FAILURE() << failure;
+        killedMidPlay += chain.killedMidPlay;
+        mostBlocksBeforeAKill = std::max(mostBlocksBeforeAKill, chain.mostBlocksBeforeAKill);
+        reached.questions += chain.questions;
+        reached.races += chain.races;
+        reached.stickersPlaced += chain.stickersPlaced;
+        reached.collected += chain.collected;
+    }
+    // The kills land in the middle of a play, some only after many blocks of it.
+    EXPECT_GT(killedMidPlay, kFiles * kKills * 3 / 4);
+    EXPECT_GT(mostBlocksBeforeAKill, 3);
     // The play reached what it is meant to try.
-    EXPECT_GT(before.counts.at(std::string(keys::TotalQuestions)), 0);
-    EXPECT_GT(before.counts.at(std::string(keys::WinCount)) +
-                  before.counts.at(std::string(keys::LoseCount)),
-              0);
-    EXPECT_FALSE(before.collected.empty());
-    EXPECT_GT(stickersPlaced, 0);
+    EXPECT_GT(reached.questions, 0);
+    EXPECT_GT(reached.races, 0);
+    EXPECT_GT(reached.collected, 0u);
+    EXPECT_GT(reached.stickersPlaced, 0);
 }
