@@ -13,6 +13,13 @@ const PLAY_WAIT_MS = 1000;
 // never answers (frozen by the browser) loses it then.
 const STORE_WAIT_MS = 3000;
 
+// A signal that aborts after `ms` (as AbortSignal.timeout, which some browsers with locks lack).
+function within(ms) {
+  const stop = new AbortController();
+  setTimeout(() => stop.abort(), ms);
+  return stop.signal;
+}
+
 // Holds the lock `name` once granted: resolves to { release(), lost(callback) }, or null
 // when it was not granted in time. `lost` is called when another tab takes it.
 function hold(name, options) {
@@ -30,7 +37,7 @@ function hold(name, options) {
       })
       .catch((e) => {
         if (granted) onLost();
-        else if (e && (e.name === "TimeoutError" || e.name === "AbortError")) resolve(null);
+        else if (e && e.name === "AbortError") resolve(null);
         else reject(e);
       });
   });
@@ -46,13 +53,13 @@ export async function playHere(takeOver) {
   if (!navigator.locks) return none;
   let play;
   try {
-    play = await hold(PLAY, takeOver ? { steal: true } : { signal: AbortSignal.timeout(PLAY_WAIT_MS) });
+    play = await hold(PLAY, takeOver ? { steal: true } : { signal: within(PLAY_WAIT_MS) });
   } catch (e) {
     console.warn("one tab at a time is not kept: " + (e && e.message ? e.message : e));
     return none;
   }
   if (!play) return { playing: false };
   const store =
-    (await hold(STORE, { signal: AbortSignal.timeout(STORE_WAIT_MS) })) ?? (await hold(STORE, { steal: true }));
+    (await hold(STORE, { signal: within(STORE_WAIT_MS) })) ?? (await hold(STORE, { steal: true }));
   return { playing: true, lost: play.lost, closed: store.release };
 }
