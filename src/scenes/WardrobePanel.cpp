@@ -132,7 +132,7 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
         }
     }
     engine::Text& note =
-        label(w, root, "AdOfferNote", "", engine::textSize::small, {430, -330}, {740, 60});
+        label(w, root, "AdOfferNote", "", engine::textSize::small, {410, -330}, {700, 60});
     clothes.adOfferNote = &note;
     clothes.adLook.asset = art::monsters("offer_purple");
     clothes.freeLook.asset = art::ui("button_purple");
