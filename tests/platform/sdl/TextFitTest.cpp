@@ -361,6 +361,15 @@ TEST_F(TextFit, TheGrownUpsCornerHoldsTheLargestFigures) {
     game_.exporter().failSaves = true;
     game_.run("press GrownUpsCorner.exportProgress");
     expectAllFit("the grown-ups' corner with the files not saved");
+    // A browser's word on its storage, the longest last.
+    for (const auto keeping : {engine::StorageKeeping::Agreed, engine::StorageKeeping::Not,
+                               engine::StorageKeeping::MayClear}) {
+        game_.platform().setStorageKeeping(keeping);
+        game_.run("frames 1");
+        expectAllFit("the grown-ups' corner with a browser's line on its storage");
+    }
+    ASSERT_EQ(game_.value("text GrownUpsCorner.storageLine"),
+              "This browser may clear progress to free room.");
     game_.world().forEachObject(
         [&](engine::GameObject& o) {
             const auto* text = o.getComponent<engine::Text>();
