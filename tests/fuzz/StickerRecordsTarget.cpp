@@ -87,15 +87,18 @@ std::multiset<std::string> shownStickers(engine::World& w) {
     return names;
 }
 
+int openPage(testing_support::GameWorld& game) {
+    return engine::parseInt(game.value("get stickerBookManager.currentPageOnStickerAlbum"))
+        .value_or(-1);
+}
+
 // Turns through all fifteen pages, back to the one it started on.
 Pages visitPages(testing_support::GameWorld& game) {
     Pages pages;
     for (int turn = 0; turn < 15; ++turn) {
         // The turn asked for on the last frame takes place on this one.
         game.say("frames 2");
-        const std::optional<int> page =
-            engine::parseInt(game.value("get stickerBookManager.currentPageOnStickerAlbum"));
-        pages[page.value_or(-1)] = shownStickers(game.world());
+        pages[openPage(game)] = shownStickers(game.world());
         game.say("call stickerBookManager.nextPage");
     }
     game.say("frames 2");
@@ -201,9 +204,14 @@ Fault stickerRecords(const std::uint8_t* data, std::size_t size) {
         if (Fault f = nonsenseLabel(w)) return f;
         if (Fault f = stickerOffThePage(w)) return f;
     }
+    // What the open page shows when the child stops, the stickers bought there too.
+    Pages lastShown;
+    if (bookOpen(game)) lastShown[openPage(game)] = shownStickers(w);
     drawFrame(w);
     if (!openBook(game, true)) return "the sticker book does not open again";
-    return lostSticker(before, visitPages(game));
+    const Pages after = visitPages(game);
+    if (Fault f = lostSticker(before, after)) return f;
+    return lostSticker(lastShown, after);
 }
 
 }  // namespace fuzz
