@@ -121,8 +121,9 @@ bool parse(std::string_view text, DateTime& out) {
     if (!num(0, 4, t.year) || !num(5, 2, t.month) || !num(8, 2, t.day) || !num(11, 2, t.hour) ||
         !num(14, 2, t.minute) || !num(17, 2, t.second))
         return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > daysInMonth(t.year, t.month) ||
-        t.hour > 23 || t.minute > 59 || t.second > 59)
+    // The calendar has no year 0: the year before 1 is 1 BC.
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > daysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
         return false;
     t.weekday = weekdayOf(t.year, t.month, t.day);
     out = t;

@@ -40,7 +40,7 @@ DateTime addMonths(const DateTime& t, int months);
 DateTime addSeconds(const DateTime& t, long long seconds);
 // The month's name (1 to 12) in the given language; English when not known.
 std::string monthName(int month, std::string_view language);
-// Parses "YYYY-MM-DD HH:MM:SS"; false when it is not a valid date and time.
+// Parses "YYYY-MM-DD HH:MM:SS", years 0001 to 9999; false when it is not a valid date and time.
 bool parse(std::string_view text, DateTime& out);
 
 }  // namespace calendar
