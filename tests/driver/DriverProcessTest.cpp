@@ -111,6 +111,27 @@ TEST(DriverProcess, ClockAndSeedOptions) {
     EXPECT_NE(bad.status, 0);
 }
 
+// Only dates the calendar has: no 30 February, no 29 February outside a leap year, no year 0.
+TEST(DriverProcess, TheClockTakesOnlyRealDates) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"2024-02-29 12:00:00", true},  {"2023-02-29 12:00:00", false},
+        {"2024-02-30 00:00:00", false}, {"2024-04-31 08:00:00", false},
+        {"0000-01-01 00:00:00", false}, {"0000-02-29 10:00:00", false},
+        {"0001-01-01 00:00:00", true},  {"9999-12-31 23:59:59", true},
+    };
+    std::string script;
+    for (const auto& [date, real] : cases) script += "clock " + date + "\n";
+    const auto out = runDriver(script);
+    ASSERT_EQ(out.lines.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [date, real] = cases[i];
+        EXPECT_EQ(out.lines[i].rfind(real ? "ok" : "error ", 0), 0u)
+            << date << " -> " << out.lines[i];
+        EXPECT_EQ(runDriver("quit\n", {"--clock", date}).status, real ? 0 : 2)
+            << "--clock " << date;
+    }
+}
+
 TEST(DriverProcess, NumbersOutOfRangeAreErrorsNotCrashes) {
     // Each line: the command and whether it is accepted.
     const std::vector<std::pair<std::string, bool>> cases = {
