@@ -36,7 +36,8 @@ ChildProfile read(ProgressStore& list, int slot) {
     child.slot = slot;
     child.monster = storedChoice(list, key(slot, "monster"), Profiles::kMonsters, slot - 1);
     child.colour = storedChoice(list, key(slot, "colour"), Profiles::kColours, slot - 1);
-    child.name = list.getString(key(slot, "name"));
+    // As the letter pad cuts a name, whatever the list holds.
+    child.name = list.getString(key(slot, "name")).substr(0, Profiles::kNameLetters);
     return child;
 }
 

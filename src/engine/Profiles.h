@@ -88,7 +88,7 @@ namespace childList {
 // Whether the list holds a line for the child in `slot`.
 bool listed(ProgressStore& list, int slot);
 // The child in `slot` as the list holds it; a monster or colour it lacks (or holds out of
-// range) is the slot's own.
+// range) is the slot's own, and a name longer than a grown-up may give is cut to kNameLetters.
 ChildProfile read(ProgressStore& list, int slot);
 // Writes the child's line as one.
 void remember(ProgressStore& list, const ChildProfile& child);

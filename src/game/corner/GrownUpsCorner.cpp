@@ -148,12 +148,16 @@ void GrownUpsCorner::exportProgress() {
     const engine::DateTime today = world().clock().now();
     const std::string name = childName(shownProfile());
     std::optional<std::string> days, mistakes;
-    if (store) {
-        days = world().exporter().save(CornerExport::fileName(shownChild, today, "days"),
-                                       CornerExport::daysCsv(name, *store, today));
-        mistakes = world().exporter().save(CornerExport::fileName(shownChild, today, "mistakes"),
-                                           CornerExport::mistakesCsv(name, *store));
-    }
+    // Both files or neither, so the folder never holds one day's days beside other mistakes.
+    if (store)
+        if (const auto saved =
+                world().exporter().saveAll({{CornerExport::fileName(shownChild, today, "days"),
+                                             CornerExport::daysCsv(name, *store, today)},
+                                            {CornerExport::fileName(shownChild, today, "mistakes"),
+                                             CornerExport::mistakesCsv(name, *store)}})) {
+            days = (*saved)[0];
+            mistakes = (*saved)[1];
+        }
     if (!days || !mistakes) {
         world().log().write("the progress of child " + std::to_string(shownChild) +
                             " could not be exported");

@@ -1,5 +1,9 @@
 #include "platform/sdl/DocumentsExporter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,29 +48,64 @@ std::string DocumentsExporter::documentsFolder() {
 
 std::optional<std::string> DocumentsExporter::save(std::string_view fileName,
                                                    std::string_view contents) {
-    if (folder_.empty() || !engine::isPlainFileName(fileName)) return std::nullopt;
+    const std::optional<std::vector<std::string>> saved =
+        saveAll({{std::string(fileName), std::string(contents)}});
+    if (!saved) return std::nullopt;
+    return saved->front();
+}
+
+namespace {
+
+// Writes `contents` as a new file at `path`. Whatever stood there is taken away first, a
+// link only unlinked; the file is then made afresh (O_EXCL), never through a link (O_NOFOLLOW)
+// that someone planted in the meantime.
+bool writeNew(const fs::path& path, std::string_view contents) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> DocumentsExporter::saveAll(
+    const std::vector<std::pair<std::string, std::string>>& files) {
+    if (folder_.empty()) return std::nullopt;
+    for (const auto& file : files)
+        if (!engine::isPlainFileName(file.first)) return std::nullopt;
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const fs::path target = fs::path(folder_) / std::string(fileName);
-    const fs::path partial = fs::path(folder_) / ("." + std::string(fileName) + ".partial");
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.flush();
-        if (!out) {
-            log_->write("could not write " + partial.string());
-            out.close();
-            fs::remove(partial, ec);
+    std::vector<fs::path> partials;
+    auto removePartials = [&] {
+        for (const fs::path& p : partials) fs::remove(p, ec);
+    };
+    for (const auto& [name, contents] : files) {
+        partials.push_back(fs::path(folder_) / ("." + name + ".partial"));
+        if (!writeNew(partials.back(), contents)) {
+            log_->write("could not write " + partials.back().string());
+            removePartials();
             return std::nullopt;
         }
     }
-    fs::rename(partial, target, ec);
-    if (ec) {
-        log_->write("could not save " + target.string() + ": " + ec.message());
-        fs::remove(partial, ec);
-        return std::nullopt;
+    std::vector<std::string> saved;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const fs::path target = fs::path(folder_) / files[k].first;
+        fs::rename(partials[k], target, ec);
+        if (ec) {
+            log_->write("could not save " + target.string() + ": " + ec.message());
+            removePartials();
+            return std::nullopt;
+        }
+        saved.push_back(target.string());
     }
-    return target.string();
+    return saved;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Profiles.h"
 #include "game/corner/CornerExport.h"
 #include "game/corner/DayRecords.h"
 #include "game/shell/StoreKeys.h"
@@ -237,14 +238,53 @@ TEST(CornerExport, ATextThatWouldStartAFormulaStaysText) {
     }
 }
 
-TEST(CornerExport, AFileThatCannotBeSavedIsSaidKindly) {
-    GameWorld game(GameWorld::Options{.start = kToday});
-    game.exporter().failSaves = true;
-    openCorner(game);
-    game.run("press GrownUpsCorner.exportProgress");
-    EXPECT_EQ(game.value("text GrownUpsCorner.exportLines[0]"),
-              "Sorry, the files could not be saved.");
-    EXPECT_TRUE(game.exporter().files.empty());
+// Every file, the days only or the mistakes only, failing as a full disk would: the page
+// says so kindly, and neither file is saved, nor the pair saved before changed.
+TEST(CornerExport, AFileThatCannotBeSavedIsSaidKindlyAndNeitherIsSaved) {
+    for (const char* failing : {"", "-days.csv", "-mistakes.csv"}) {
+        SCOPED_TRACE(*failing ? failing : "every file");
+        GameWorld game(GameWorld::Options{.start = kToday});
+        openCorner(game);
+        game.run("press GrownUpsCorner.exportProgress");
+        const auto before = game.exporter().files;
+        ASSERT_EQ(before.size(), 2u);
+        game.run("store set D2024115 int 7");
+        if (*failing) game.exporter().failNamesEnding = failing;
+        else game.exporter().failSaves = true;
+        game.run("press GrownUpsCorner.exportProgress");
+        EXPECT_EQ(game.value("text GrownUpsCorner.exportLines[0]"),
+                  "Sorry, the files could not be saved.");
+        EXPECT_EQ(game.exporter().files, before);
+    }
+}
+
+// A name read from the children's list is cut as the letter pad cuts it, so a list
+// with a name of any length puts no more than that into every line of the files.
+TEST(CornerExport, ANameFromTheChildrensListIsCutAsThePadCutsIt) {
+    const struct {
+        std::string stored;
+        std::string read;
+    } cases[] = {
+        {"Anna", "Anna"},
+        {"Wwwwwwww", "Wwwwwwww"},
+        {"Maximilian", "Maximili"},
+        {std::string(200'000, 'W'), "WWWWWWWW"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        engine::MemoryStore list;
+        list.setInt("child2.monster", 1);
+        list.setString("child2.name", c.stored);
+        const engine::ChildProfile child = engine::childList::read(list, 2);
+        EXPECT_EQ(child.name, c.read);
+        engine::MemoryStore store;
+        store.setInt("D2024115", 4);
+        Rows rows;
+        ASSERT_TRUE(parseCsv(CornerExport::daysCsv(child.name, store, kToday), rows));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][0], c.read);
+    }
 }
 
 // 11 January and 1 November share the day keys "D2024111" and "N2024111": the page takes

@@ -69,6 +69,48 @@ TEST(DocumentsExporter, WritesIntoItsFolderOnlyAndMakesTheFolder) {
     EXPECT_FALSE(blocked.save("days.csv", "x"));
 }
 
+// Files saved together: a link planted where a file is first written is taken away, never
+// written through, and where one file cannot be written (something that is no file stands
+// where it would be written) neither file changes.
+TEST(DocumentsExporter, FilesSavedTogetherAreAllSavedOrNoneAndNoPlantedLinkIsFollowed) {
+    struct Case {
+        const char* name;
+        const char* linkAt;     // where a link to a file outside the folder is planted
+        const char* blockedAt;  // where a folder stands
+        bool saved;
+    };
+    const Case cases[] = {
+        {"both saved", nullptr, nullptr, true},
+        {"a link beside the days", ".days.csv.partial", nullptr, true},
+        {"a link beside the mistakes", ".mistakes.csv.partial", nullptr, true},
+        {"the days cannot be written", nullptr, ".days.csv.partial", false},
+        {"the mistakes cannot be written", nullptr, ".mistakes.csv.partial", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = testing_support::tempPath("documents-together");
+        const fs::path folder = dir / "Documents";
+        fs::create_directories(folder);
+        std::ofstream(dir / "outside.txt") << "keep me";
+        std::ofstream(folder / "days.csv") << "old days";
+        std::ofstream(folder / "mistakes.csv") << "old mistakes";
+        if (c.linkAt) fs::create_symlink(dir / "outside.txt", folder / c.linkAt);
+        if (c.blockedAt) fs::create_directories(folder / c.blockedAt / "inside");
+        engine::Log log;
+        platform::DocumentsExporter exporter(folder.string(), log);
+        const auto saved = exporter.saveAll({{"days.csv", "new days"}, {"mistakes.csv", "new"}});
+        EXPECT_EQ(saved.has_value(), c.saved);
+        EXPECT_EQ(read(folder / "days.csv"), c.saved ? "new days" : "old days");
+        EXPECT_EQ(read(folder / "mistakes.csv"), c.saved ? "new" : "old mistakes");
+        EXPECT_EQ(read(dir / "outside.txt"), "keep me");
+        EXPECT_TRUE(fs::is_regular_file(folder / "days.csv"));
+        for (const char* partial : {".days.csv.partial", ".mistakes.csv.partial"}) {
+            const bool blocked = c.blockedAt && std::string(partial) == c.blockedAt;
+            EXPECT_EQ(fs::exists(fs::symlink_status(folder / partial)), blocked) << partial;
+        }
+    }
+}
+
 TEST(DocumentsExporter, FindsTheDocumentsFolderAsTheDesktopNamesIt) {
     const fs::path home = testing_support::tempPath("documents-home");
     Env homeVar("HOME", home.c_str());
