@@ -109,13 +109,31 @@ DriverOutput runDriver(const std::string& script, const std::vector<std::string>
     return out;
 }
 
+namespace {
+
+// The folders a test process made, taken away when it ends. A process forked from it that
+// ends by exec or _exit never runs this; one that ends otherwise leaves them to their maker.
+struct MadeFolders {
+    std::vector<std::filesystem::path> paths;
+    pid_t maker = ::getpid();
+    ~MadeFolders() {
+        if (::getpid() != maker) return;
+        std::error_code ec;
+        for (const std::filesystem::path& p : paths) std::filesystem::remove_all(p, ec);
+    }
+};
+
+}  // namespace
+
 std::string tempPath(const std::string& name) {
     namespace fs = std::filesystem;
+    static MadeFolders made;
     fs::path p =
         fs::temp_directory_path() / ("sumstars-test-" + name + "-" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(p, ec);
     fs::create_directories(p, ec);
+    made.paths.push_back(p);
     return p.string();
 }
 

@@ -45,7 +45,8 @@ struct DriverOutput {
 // lines and its exit status.
 DriverOutput runDriver(const std::string& script, const std::vector<std::string>& args = {});
 
-// A fresh, empty directory for this test.
+// A fresh, empty directory for this test, taken away with what it holds when the test's
+// process ends.
 std::string tempPath(const std::string& name);
 void writeFile(const std::string& path, const std::string& content);
 bool anyFileStartingWith(const std::string& dir, const std::string& prefix);

@@ -178,9 +178,7 @@ TEST(dragAndDropStickers, AStackingRecordWithADecimalCommaStillOrdersThePage) {
 // Through the real program with its file store: a sticker dragged on page 14
 // is there after a page turn and back, and after the game starts again.
 TEST(dragAndDropStickers, ADraggedStickerIsThereAfterARestart) {
-    char dir[] = "/tmp/sumstars-stickers-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string file = std::string(dir) + "/progress.db";
+    const std::string file = testing_support::tempPath("stickers") + "/progress.db";
     const std::vector<std::string> args = {"--store", file, "--clock", "2024-01-02 09:00:00"};
     std::string where;
     {
@@ -212,9 +210,6 @@ TEST(dragAndDropStickers, ADraggedStickerIsThereAfterARestart) {
         EXPECT_EQ(game.say("quit"), "ok");
         game.finish();
     }
-    for (const char* f : {"/progress.db", "/progress.db-wal", "/progress.db-shm"})
-        std::remove((std::string(dir) + f).c_str());
-    rmdir(dir);
 }
 
 }  // namespace
