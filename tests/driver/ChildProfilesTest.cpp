@@ -10,6 +10,7 @@
 #include "support/DriverGame.h"
 #include "support/DriverProcess.h"
 #include "support/GrownUpCheck.h"
+#include "support/SumTaps.h"
 
 // Children who share one device, each on their own progress file, played through the
 // real program: the picker, the grown-ups' check before a child is added, a quiz for
@@ -60,6 +61,7 @@ struct Game : testing_support::DriverGame {
         run("frames 1");
         const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
         for (int q = 0; q < 5; ++q) {
+            testing_support::waitForSumToAnswer(*this);
             run(std::string("press GameManager.") +
                 ops[std::stoi(value("get GameManager.placeCorrectAnswer"))]);
             run("frames 10");

@@ -4,6 +4,7 @@
 
 #include "support/DriverGame.h"
 #include "support/GrownUpCheck.h"
+#include "support/SumTaps.h"
 
 // The grown-ups' corner of the real program with two children on their own progress files:
 // each child's tab shows that child's days and missed sums only.
@@ -25,6 +26,7 @@ struct Game : testing_support::DriverGame {
         run("frames 1");
         std::string missed;
         for (int q = 0; q < 5; ++q) {
+            testing_support::waitForSumToAnswer(*this);
             if (q < wrongFirst) {
                 const int a = std::stoi(value("get GameManager.question1"));
                 const int b = std::stoi(value("get GameManager.question2"));

@@ -6,6 +6,7 @@
 #include "engine/Describe.h"
 #include "engine/Ui.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
 
@@ -75,6 +76,7 @@ TEST(Bindings, EveryOperationCalledByNameExists) {
     const std::vector<std::string> answers = {"answer_one", "answer_two", "answer_three",
                                               "answer_four"};
     const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+    testing_support::waitUntilSumSeen(game);
     game.run("press GameManager." + answers.at(static_cast<std::size_t>(right)));
     game.run("wait 2");  // the dot jumps for a right answer, then stops
     game.finishQuiz(10, 10);

@@ -14,7 +14,9 @@
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Ui.h"
+#include "game/quiz/AnswerTiles.h"
 #include "game/quiz/GameManager.h"
+#include "game/race/CompetitionManager.h"
 #include "support/GameWorld.h"
 #include "support/Taps.h"
 
@@ -43,6 +45,30 @@ bool answers(const engine::Button& b) {
     return false;
 }
 
+// What the quiz or the race showed after the last frame: the sum, and whether it was judged.
+struct SumState {
+    double shownAt = -1;
+    bool revealing = false;
+    bool passedFirstTime = true;
+};
+
+// No sum is answered, rightly or wrongly, before it has been on screen for a quarter second:
+// a tap that soon is a second tap meant for the sum before. False when one was.
+template <class Manager>
+bool seenBeforeJudged(engine::World& w, SumState& last) {
+    const Manager* m = w.findComponent<Manager>();
+    if (!m) {
+        last = {};
+        return true;
+    }
+    const bool judged =
+        m->sumShownAt == last.shownAt &&
+        ((m->revealing && !last.revealing) || (!m->passedFirstTime && last.passedFirstTime));
+    const bool seen = w.time() - m->sumShownAt >= answerTiles::kUnseenSeconds - 0.002;
+    last = {m->sumShownAt, m->revealing, m->passedFirstTime};
+    return !judged || seen;
+}
+
 class WanderingChild : public testing::TestWithParam<Wander> {};
 
 }  // namespace
@@ -54,6 +80,7 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
     engine::Random dice(p.seed);
     game.run("seed " + std::to_string(p.seed));
     std::vector<std::string> visited;
+    SumState quiz, race;
 
     for (int frame = 0; frame < p.frames; ++frame) {
         const int roll = dice.Range(0, 99);
@@ -86,6 +113,8 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
         ASSERT_LE(GameManager::passedFirstTimeCounter, GameManager::totalQuestionsAsked)
             << "first-try answers never outnumber the questions of the quiz";
         ASSERT_GE(w.store().getInt("TotalQuestions"), w.store().getInt("TotalCorrect"));
+        ASSERT_TRUE(seenBeforeJudged<GameManager>(w, quiz)) << "a sum answered unseen";
+        ASSERT_TRUE(seenBeforeJudged<CompetitionManager>(w, race)) << "a race sum answered unseen";
     }
     // The walk must have gone somewhere, or it tested only the main menu.
     std::string path;

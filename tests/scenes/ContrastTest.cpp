@@ -9,6 +9,7 @@
 
 #include "engine/Ui.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 // Every label of every scene against what is drawn behind it, by the
 // relative luminance of their colours: at least 3 to 1 for words of 24 units
@@ -370,6 +371,7 @@ TEST_F(Contrast, TheQuizsMarkedAnswersStayReadable) {
     game_.run("load ad_AddSub");
     game_.run("frames 2");
     const int right = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+    testing_support::waitUntilSumSeen(game_);
     game_.run(std::string("press GameManager.") + kOps[(right + 1) % 4]);
     expectReadable("a wrong answer");
     game_.run(std::string("press GameManager.") + kOps[right]);

@@ -21,4 +21,6 @@ int shownNumber(const engine::Text* label) {
     return value;
 }
 
+bool tooNew(double shownAt, double now, double seconds) { return now - shownAt < seconds - 0.001; }
+
 }  // namespace answerTiles

@@ -107,7 +107,7 @@ void GameManager::onFrame() {
     QuestionLine();
     PossibleAnswers();
     newQuestion = false;
-    questionShownAt_ = world().time();
+    sumShownAt = world().time();
     wrongTaps = 0;
     for (const auto& glow : glowMarks) show(glow, false);
     if (Speech* speech = Speech::find(world()); speech && role == Role::Quiz)
@@ -235,7 +235,8 @@ void GameManager::paint(int button, engine::Color color) {
 
 void GameManager::judge(int button) {
     // A tap before the next question is on screen would be judged against
-    // the question already answered, and counted twice.
+    // the question already answered, and counted twice; one in the new sum's
+    // first moments is a second tap meant for the sum before.
     if (revealing || newQuestion || settling()) return;
     sayTile(button);
     if (placeCorrectAnswer == button) {
@@ -274,9 +275,12 @@ void GameManager::sayTile(int button) {
         speech->sayNumber(answerTiles::shownNumber(option(button).get()));
 }
 
-// A little slack for the clock's rounding over the frames.
+// Gentle mode keeps its longer pause before a tap counts.
 bool GameManager::settling() const {
-    return gentle && world().time() - questionShownAt_ < GentleMode::kSettleSeconds - 0.001;
+    const double seconds =
+        gentle ? std::max<double>(GentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
+               : answerTiles::kUnseenSeconds;
+    return answerTiles::tooNew(sumShownAt, world().time(), seconds);
 }
 
 engine::Routine GameManager::flyStar(int button) {
@@ -393,6 +397,7 @@ void GameManager::describe(engine::Describer& d) {
     d.field("flyingStar", flyingStar);
     d.field("starCounter", starCounter);
     d.field("speakerButton", speakerButton);
+    d.field("sumShownAt", sumShownAt);
     d.field("role", role);
     describeStatics(d);
 }

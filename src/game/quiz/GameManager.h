@@ -87,6 +87,9 @@ public:
     engine::Ref<engine::GameObject> starCounter;
     // The speaker button, which reads the sum again, shown in gentle mode only.
     engine::Ref<engine::GameObject> speakerButton;
+    // When the sum on screen was shown, on the game clock: taps in its first moments are
+    // ignored (answerTiles::tooNew), and in gentle mode a little longer.
+    double sumShownAt = 0;
 
     static inline int passedFirstTimeCounter = 0;
     static inline int totalQuestionsAsked = 0;
@@ -130,7 +133,6 @@ private:
     void littleOptions();
     engine::Routine flyStar(int button);
     bool settling() const;
-    double questionShownAt_ = 0;
     // The little sums' operands stay small in a child's first such quizzes.
     int littleOperandTop_ = 5;
 };

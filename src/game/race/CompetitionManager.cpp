@@ -100,6 +100,7 @@ void CompetitionManager::questionAsked() {
     } while (theAnswer < 0);
     sumLine::showSign(mathSignText, signImage, plusSign, minusSign, theMathSign);
     sumLine::showOperands(theSums, numbers, firstNumber, secondNumber);
+    sumShownAt = world().time();
 
     ansInRandomBox = random.Range(0, 3);
     GenerateRandomList();
@@ -139,8 +140,9 @@ void CompetitionManager::paint(int box, engine::Color color) {
 
 void CompetitionManager::judge(int box) {
     // The answered sum stays on screen for the reveal; a tap then would be
-    // judged against it again and counted twice.
-    if (revealing || newQuestion) return;
+    // judged against it again and counted twice. A tap in the next sum's first
+    // moments is a second tap meant for the sum before: it must not push the car back.
+    if (revealing || newQuestion || answerTiles::tooNew(sumShownAt, world().time())) return;
     if (Speech* speech = Speech::find(world()))
         speech->sayNumber(answerTiles::shownNumber(option(box).get()));
     if (box != ansInRandomBox) {
@@ -290,5 +292,6 @@ void CompetitionManager::describe(engine::Describer& d) {
     d.field("rightMarks", rightMarks);
     d.field("wrongMarks", wrongMarks);
     d.field("revealing", revealing);
+    d.field("sumShownAt", sumShownAt);
     describeStatics(d);
 }

@@ -70,6 +70,9 @@ public:
     answerTiles::Marks wrongMarks;
     // A right answer is being shown; taps wait for the next question.
     bool revealing = false;
+    // When the sum on screen was shown, on the game clock: taps in its first moments are
+    // ignored (answerTiles::tooNew).
+    double sumShownAt = 0;
 
     static inline bool answerCorrect = false;
     static inline std::string minutes;

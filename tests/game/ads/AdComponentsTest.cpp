@@ -9,6 +9,7 @@
 #include "game/ads/AdsInitializer.h"
 #include "support/GameWorld.h"
 #include "support/RecordingAdService.h"
+#include "support/SumTaps.h"
 
 using engine::AdCompletion;
 using engine::AdError;
@@ -262,6 +263,7 @@ TEST(AdPlacement, NoAdDuringAQuizOnlyOnTheWayHome) {
     for (int q = 0; q < 40 && game.say("scene") == "ok 3 ad_AddSub"; ++q) {
         const std::string place = game.say("get GameManager.placeCorrectAnswer");
         ASSERT_EQ(place.size(), 4u) << place;
+        testing_support::waitForSumToAnswer(game);
         game.run(std::string("press GameManager.") + kAnswers[place[3] - '0']);
         game.run("wait 0.2");
     }

@@ -4,6 +4,7 @@
 
 #include "game/corner/DayRecords.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 // What a day's sums were (kind and range) is kept from the quiz and the race in the table
 // "days", beside the day keys; the missed sums count how often each was missed.
@@ -11,6 +12,7 @@
 namespace {
 
 using testing_support::GameWorld;
+using testing_support::waitUntilSumSeen;
 
 constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
 
@@ -47,9 +49,11 @@ std::string playQuiz(GameWorld& game, int range, int signs) {
             missed = game.value("get GameManager.question1") +
                      (game.value("get GameManager.Addition_or_Subtraction") == "1" ? "+" : "-") +
                      game.value("get GameManager.question2");
+            waitUntilSumSeen(game);
             game.run(std::string("press GameManager.") + kOps[(right + 1) % 4]);
             game.run("frames 2");
         }
+        waitUntilSumSeen(game);
         game.run(std::string("press GameManager.") + kOps[right]);
         game.run("frames 10");
     }
@@ -98,6 +102,7 @@ TEST(DayRecords, EachRaceSumCountsAsARaceSumOfItsKind) {
     for (int s = 0; s < 3; ++s) {
         const int right = rightBox(game, "CompetitionManager", "ansInRandomBox");
         if (game.value("get CompetitionManager.theMathSign") == "1") ++added;
+        waitUntilSumSeen(game);
         if (s == 1) game.run(std::string("press CompetitionManager.") + kOps[(right + 1) % 4]);
         game.run(std::string("press CompetitionManager.") + kOps[right]);
         game.run("wait 0.3");

@@ -95,9 +95,11 @@ TEST(GentleQuiz, TwoWrongTapsMakeTheRightTileGlowUntilTheNextSum) {
         EXPECT_EQ(quiz.get("shown GameManager.glowMarks[" + std::to_string(b) + "]"), "false");
 }
 
-// With gentle mode off the quiz keeps its quick timings and shows no glow or star.
+// With gentle mode off the quiz keeps its quick timings and shows no glow or star: the next
+// sum 0.15 s after a right answer, and a tap that counts once the sum is 0.25 s old.
 TEST(GentleQuiz, OffTheQuizKeepsItsTimings) {
     DrivenQuiz quiz(false);
+    value(quiz.game, "wait 0.25");
     const int right = quiz.right();
     quiz.tap((right + 1) % 4);
     quiz.tap((right + 2) % 4);
@@ -106,6 +108,11 @@ TEST(GentleQuiz, OffTheQuizKeepsItsTimings) {
     EXPECT_EQ(quiz.get("shown GameManager.flyingStar"), "false");
     value(quiz.game, "wait 0.2");
     EXPECT_EQ(quiz.asked(), "2 / 10");
+    // The sum has been shown for 3 frames: too soon for any tap.
     quiz.tap(quiz.right());
-    EXPECT_EQ(quiz.get("get GameManager.revealing"), "true") << "taps count at once";
+    EXPECT_EQ(quiz.get("get GameManager.revealing"), "false") << "too soon after the sum showed";
+    // At 15 frames, 0.25 s, the tap counts: sooner than gentle mode's 0.3 s.
+    value(quiz.game, "frames 11");
+    quiz.tap(quiz.right());
+    EXPECT_EQ(quiz.get("get GameManager.revealing"), "true");
 }

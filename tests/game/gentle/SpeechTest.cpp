@@ -184,8 +184,9 @@ TEST(Speech, TheRealGameStopsAReadingAtALoadAndSaysNothingWithGentleModeOff) {
     std::string quiz =
         "store set SelectedNumberOfQuestions int 0\nframes 1\nload ab_TypeTable\n"
         "frames 2\nload ac_diffuculty\nframes 2\nload ad_AddSub\nframes 1\n";
+    // Each tap once its sum has been seen for a quarter second, after the 0.15 s reveal.
     for (int k = 0; k < 8; ++k)
-        quiz += "wait 0.4\ncall GameManager.answer_" +
+        quiz += "wait 0.45\ncall GameManager.answer_" +
                 std::vector<std::string>{"one", "two", "three", "four"}[k % 4] + "\n";
     const auto off = testing_support::runDriver(quiz + "wait 3\nsounds\nquit\n", {"--seed", "7"});
     ASSERT_EQ(off.status, 0);

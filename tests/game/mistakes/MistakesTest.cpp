@@ -9,6 +9,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "support/DriverProcess.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using engine::RecordRows;
 using testing_support::GameWorld;
@@ -44,6 +45,7 @@ std::vector<Asked> play(GameWorld& game, WrongFirst wrongFirst) {
                   std::to_string(a) + " " + op + " " + std::to_string(b) + " = " +
                       std::to_string(a + sign * b),
                   ""};
+        testing_support::waitUntilSumSeen(game);
         if (wrongFirst(k)) {
             const int wrong = (right + 1) % 4;
             sum.wrong = game.value("text GameManager.Option" + std::to_string(wrong + 1));
@@ -243,6 +245,7 @@ TEST(Mistakes, TheRealGameKeepsAMissedSumInItsProgressFile) {
         const std::string id = std::to_string(a) + "+" + std::to_string(b);
         const int wrong = (right + 1) % 4;
         const std::string given = value("text GameManager.Option" + std::to_string(wrong + 1));
+        testing_support::waitForSumToAnswer(game);
         value(std::string("press GameManager.") + kOps[static_cast<std::size_t>(wrong)]);
         value(std::string("press GameManager.") + kOps[static_cast<std::size_t>(right)]);
         value("wait 1");

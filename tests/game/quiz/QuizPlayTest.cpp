@@ -5,8 +5,10 @@
 #include <string>
 
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
+using testing_support::waitUntilSumSeen;
 
 namespace {
 
@@ -31,7 +33,9 @@ struct Quiz {
         game.sounds();
     }
     int right() { return std::stoi(game.value("get GameManager.placeCorrectAnswer")); }
+    // A tap once the sum on screen has been seen (at once during a reveal).
     void tap(int button) {
+        waitUntilSumSeen(game);
         game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(button)]);
     }
     std::string colour(int button) {
@@ -196,6 +200,7 @@ TEST(QuizPlay, MixedModeDrawsASignForEveryQuestion) {
         EXPECT_EQ(std::stoi(game.value("get GameManager.answer")), sign == "+" ? a + b : a - b);
         seen.insert(sign);
         const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+        waitUntilSumSeen(game);
         game.run(std::string("press GameManager.") +
                  ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
         game.run("frames 10");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/DriverProcess.h"
+#include "support/SumTaps.h"
 
 using testing_support::DriverSession;
 
@@ -46,6 +47,7 @@ TEST(QuizRoad, TenRightAnswersFromAFreshGameReachTheResults) {
         EXPECT_EQ(game.say("text GameManager.questionPassedCounter"),
                   "ok " + std::to_string(q - 1) + " / 10");
         EXPECT_EQ(game.say("text GameManager.mathSignText"), "ok +");
+        testing_support::waitForSumToAnswer(game);
         EXPECT_EQ(game.say("press GameManager." + rightAnswerOp(game)), "ok");
         EXPECT_EQ(game.say("get GameManager.passedFirstTimeCounter"), "ok " + std::to_string(q));
         EXPECT_EQ(game.say("wait 0.2"), "ok");

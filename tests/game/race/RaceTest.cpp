@@ -10,6 +10,7 @@
 #include "game/race/CompetitionManager.h"
 #include "support/DriverProcess.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 // The race played through its real scene: the sums and their four answers,
 // what a right and a wrong tap do, the gauge, the two cars, the finish, the
@@ -45,11 +46,14 @@ int rightBox(GameWorld& game) {
     return std::stoi(game.value("get CompetitionManager.ansInRandomBox"));
 }
 
+// Each once the sum on screen has been seen (at once during a reveal).
 void answerRight(GameWorld& game) {
+    testing_support::waitUntilSumSeen(game);
     game.run(std::string("press CompetitionManager.") + kOps[rightBox(game)]);
 }
 
 void answerWrong(GameWorld& game) {
+    testing_support::waitUntilSumSeen(game);
     game.run(std::string("press CompetitionManager.") + kOps[(rightBox(game) + 1) % 4]);
 }
 
@@ -366,6 +370,7 @@ TEST(RaceFinish, AWinCountsRaisesTheOpponentAndKeepsTheFasterTime) {
 TEST(RaceFinish, AWinAtThirtyLeavesTheOpponentAtThirty) {
     GameWorld game(raceOptions({{"speedFactor", engine::StoredValue{30}}}));
     enterRace(game);
+    testing_support::waitUntilSumSeen(game);
     placeCar(game, "PlayerCar", finishX(game) - 140);
     answerRight(game);
     game.run("wait 3");

@@ -8,6 +8,7 @@
 #include "game/quiz/GameManager.h"
 #include "support/DriverProcess.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::DriverSession;
 using testing_support::GameWorld;
@@ -68,6 +69,7 @@ TEST(ResultsScreen, AQuizOfTenWithSevenFirstTryAnswers) {
     for (int q = 1; q <= 10; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         const int right = placeOfRightAnswer(game);
+        testing_support::waitForSumToAnswer(game);
         if (q <= 3) {
             EXPECT_EQ(game.say(std::string("press GameManager.") + kAnswerOps[(right + 1) % 4]),
                       "ok");

@@ -6,6 +6,7 @@
 
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
 
@@ -52,6 +53,7 @@ TEST(SceneOrder, EachSceneDoesItsWorkWhereverTheListPutsIt) {
         SCOPED_TRACE("question " + std::to_string(q));
         ASSERT_EQ(game.value("text GameManager.questionCounter"), std::to_string(q) + " / 10");
         const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+        testing_support::waitUntilSumSeen(game);
         game.run(std::string("press GameManager.") +
                  ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
         game.run("frames 10");

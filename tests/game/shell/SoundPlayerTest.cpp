@@ -12,6 +12,7 @@
 #include "game/shell/SceneManagerSystem.h"
 #include "game/shell/musicPlaying.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
 
@@ -140,6 +141,7 @@ TEST(SoundPlayer, WithTheEffectsOffTheQuizRoadIsSilentButForTheMusic) {
     const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
     for (int q = 0; q < 5; ++q) {
         const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+        testing_support::waitUntilSumSeen(game);
         game.run(std::string("press GameManager.") + ops[(right + 1) % 4]);
         game.run(std::string("press GameManager.") + ops[right]);
         EXPECT_TRUE(game.sounds().empty()) << "question " << q + 1;

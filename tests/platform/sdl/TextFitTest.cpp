@@ -10,6 +10,7 @@
 #include "game/stickers/stickerDesigns.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 // Every label of the real scenes, laid out in the Andika font as the window
 // draws it at 1600 x 1000, against its box and the picture it sits on, with
@@ -153,6 +154,7 @@ protected:
                                                "answer_four"};
         for (int i = 0; i < count; ++i) {
             const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+            testing_support::waitUntilSumSeen(game_);
             game_.run(std::string("press GameManager.") + kOps[place]);
             game_.run("wait 0.5");
         }
@@ -223,6 +225,7 @@ TEST_F(TextFit, TheResultsCardHoldsTheWidestMissedSums) {
                                            "answer_four"};
     while (game_.value("scene") == "3 ad_AddSub") {
         const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+        testing_support::waitUntilSumSeen(game_);
         game_.run(std::string("press GameManager.") + kOps[(place + 1) % 4]);
         game_.run(std::string("press GameManager.") + kOps[place]);
         game_.run("wait 0.5");
