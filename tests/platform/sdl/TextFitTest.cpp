@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -24,6 +26,9 @@ constexpr float kSlack = 0.5f;  // half a pixel of rounding
 // What a label keeps clear at the ends of its box, of the picture it is drawn
 // on and of a picture beside it, in parts of its box's height.
 constexpr float kMargin = 0.1f;
+// Between the top of a line's letters as laid out and the top of its
+// capitals, in parts of the text's size: Andika's room for accents.
+constexpr float kAccentRoom = 0.27f;
 
 struct Fault {
     std::string where;
@@ -141,6 +146,23 @@ protected:
               << frame->size.x << " x " << frame->size.y << " less " << margin << " at each end";
             fault(s.str());
         }
+        // The game's tiles, buttons and cells have rounded corners, about a
+        // fifth of their smaller side: the letters' ends keep the margin inside
+        // those too. The letters' top is taken at the top of their capitals,
+        // below the room the line keeps for accents.
+        const engine::Vec2 edge{frame->size.x / 2, frame->size.y / 2};
+        const float radius = 0.2f * std::min(frame->size.x, frame->size.y);
+        const float capitals = top - kAccentRoom * t.size;
+        for (const float x : {from.x + onLeft, from.x + onRight})
+            for (const float y : {from.y + bottom, from.y + capitals}) {
+                const float dx = std::fabs(x) - (edge.x - radius);
+                const float dy = std::fabs(y) - (edge.y - radius);
+                if (dx <= 0 || dy <= 0 || std::hypot(dx, dy) <= radius - margin + kSlack) continue;
+                std::ostringstream s;
+                s << "reaches x " << x << ", y " << y << " in a rounded corner of " << on->name
+                  << " of " << frame->size.x << " x " << frame->size.y << ", less " << margin;
+                fault(s.str());
+            }
     }
 
     void expectAllFit(const std::string& moment) {
@@ -303,6 +325,26 @@ TEST_F(TextFit, TheProgressPanelAndTheReportCardHoldTheLargestCounts) {
     game_.run("frames 2");
     ASSERT_EQ(game_.value("text ResultsMananger.FinalAnswer").find("No Score"), std::string::npos);
     expectAllFit("the report card at the largest totals it shows");
+}
+
+// The scores a day of many quizzes shows, at the size they are drawn, clear of
+// their cells' borders and rounded corners.
+TEST_F(TextFit, TheCalendarsScoresKeepClearOfTheirCells) {
+    for (const auto& [right, asked] : {std::pair{35, 43}, std::pair{100, 100}}) {
+        for (int day = 1; day <= 30; ++day) {
+            game_.run("store set N202411" + std::to_string(day) + " int " + std::to_string(right));
+            game_.run("store set D202411" + std::to_string(day) + " int " + std::to_string(asked));
+        }
+        game_.run("load aa_Main Menu");
+        game_.run("frames 2");
+        game_.run("press LevelManager.calendarScreen");
+        game_.run("frames 1");
+        ASSERT_EQ(game_.value("text Calendar.MonthAndYear"), "November 2024");
+        const std::string score = std::to_string(right) + " / " + std::to_string(asked) + " = " +
+                                  std::to_string(right * 100 / asked) + "%";
+        ASSERT_EQ(game_.value("text Calendar.weeks[2]/1/0/3"), score);
+        expectAllFit("the calendar with " + score + " every day");
+    }
 }
 
 TEST_F(TextFit, ALongQuizKeepsItsCountersOnOneLine) {
