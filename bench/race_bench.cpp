@@ -38,8 +38,10 @@ void BM_RaceFrame(benchmark::State& state) {
 
         // A race of at most ten minutes of game time, to its panel.
         constexpr int kAnswerEvery = 210;  // frames: 3.5 s
+        // The race takes no answer in a sum's first quarter second: the first comes at 0.5 s.
+        constexpr int kFirstAnswer = 30;
         for (int f = 0; f < 36000 && world.timeScale() > 0; ++f) {
-            if (f % kAnswerEvery == 0)
+            if (f >= kFirstAnswer && (f - kFirstAnswer) % kAnswerEvery == 0)
                 if (auto* race = world.findComponent<CompetitionManager>()) {
                     using Answer = void (CompetitionManager::*)();
                     constexpr Answer kAnswers[] = {

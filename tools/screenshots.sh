@@ -67,6 +67,7 @@ press LevelManager.questionButtonSelection 1
 press LevelManager.DifficultySetting 0
 frames 2"
 OPS="answer_one answer_two answer_three answer_four"
+# The quiz takes no answer in a sum's first 0.25 s: each tap waits that long after its sum.
 # The right answer's place, 0 to 3, and the place after it.
 place="$(value "$QUIZ
 get GameManager.placeCorrectAnswer")"
@@ -82,8 +83,10 @@ frames 2"
 shoot "ac_diffuculty" "ac_diffuculty" "$SIGN"
 shoot "ad_AddSub" "ad_AddSub" "$QUIZ"
 SETTLE="frames 4" shoot "ad_AddSub-right" "ad_AddSub" "$QUIZ
+wait 0.25
 press GameManager.$(echo $OPS | cut -d' ' -f"$right")"
 SETTLE="frames 4" shoot "ad_AddSub-wrong" "ad_AddSub" "$QUIZ
+wait 0.25
 press GameManager.$(echo $OPS | cut -d' ' -f"$wrong")"
 shoot "ae_Results" "ae_Results" "$(results 7)"
 # A quiz of seven sums, each first answered wrongly (the first option made the right one),

@@ -69,7 +69,8 @@ public:
         say("press LevelManager.questionButtonSelection 1");
         say("press LevelManager.DifficultySetting 1");
         for (int guard = 0; guard < 40 && world_.sceneName() == "ad_AddSub"; ++guard) {
-            say("frames 2");
+            // The quiz takes no answer in a sum's first quarter second.
+            say("wait 0.25");
             static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three",
                                              "answer_four"};
             const int right = std::atoi(value("get GameManager.placeCorrectAnswer").c_str());
@@ -84,6 +85,8 @@ public:
         say("store set speedFactor int 30");
         say("load af_competitionMode");
         say("frames 2");
+        // The race takes no answer in a sum's first quarter second.
+        say("wait 0.25");
         static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
         for (int guard = 0; guard < 30 && world_.timeScale() > 0; ++guard) {
             const int right = std::atoi(value("get CompetitionManager.ansInRandomBox").c_str());
