@@ -28,8 +28,9 @@ constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer
 struct Mode {
     const char* what;
     bool race = false;
-    int table = 1;        // the quiz's signs: 1 addition, 2 subtraction, 3 both
-    bool gentle = false;  // gentle mode with little sums
+    int table = 1;          // the quiz's signs: 1 addition, 2 subtraction, 3 both
+    bool gentle = false;    // gentle mode with little sums
+    bool practise = false;  // the results' practise quiz of missed sums
 };
 
 const std::vector<Mode> kModes = {
@@ -37,6 +38,7 @@ const std::vector<Mode> kModes = {
     {"quiz, subtraction", false, 2},
     {"quiz, both signs", false, 3},
     {"quiz, gentle mode with little sums", false, 3, true},
+    {"practise quiz of missed sums", false, 1, false, true},
     {"race", true},
 };
 
@@ -52,6 +54,15 @@ void start(GameWorld& game, const Mode& m) {
         game.run("press LevelManager.CompetitionLevel");
         game.run("frames 1");
         ASSERT_EQ(game.value("scene"), "5 af_competitionMode");
+    } else if (m.practise) {
+        // Three missed sums, asked among two new ones.
+        game.store().writeWithRecords({}, {{"missed", "3+4", "5;2024-10-30;0"},
+                                           {"missed", "6+2", "9;2024-10-30;0"},
+                                           {"missed", "5+5", "7;2024-10-31;0"}});
+        game.finishQuiz(5, 5);
+        game.run("press MistakeBook.practise");
+        game.run("frames 1");
+        ASSERT_EQ(game.value("get GameManager.totalQuestionsAsked"), "5");
     } else if (m.gentle) {
         game.run("load ac_diffuculty");
         game.run("frames 2");
