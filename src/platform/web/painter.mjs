@@ -184,18 +184,21 @@ export class Painter {
         const key = `${text}|${size}|${boxW}|${boxH}|${sx}|${sy}|${bold}|${align}`;
         const known = this.layouts.get(key);
         if (known) return known;
+        // The letters keep a tenth of the box's height clear at each end of the box,
+        // so a label shrunk to its box never meets its border or the picture beside it.
+        const fitW = boxW > 0 ? Math.max(1, boxW - 0.2 * boxH) : 0;
         const shrink = (t) => {
             let f = 1;
-            if (boxW > 0 && t.width > boxW) f = Math.min(f, boxW / t.width);
+            if (fitW > 0 && t.width > fitW) f = Math.min(f, fitW / t.width);
             if (boxH > 0 && t.letterHeight > boxH) f = Math.min(f, boxH / t.letterHeight);
             return f;
         };
         let wrapped = true;
-        let t = this.#render(text, size, boxW, true, sx, sy, bold);
+        let t = this.#render(text, size, fitW, true, sx, sy, bold);
         if (!t) return null;
         let f = shrink(t);
         if (f < 1 && text.includes(" ")) {
-            const line = this.#render(text, size, boxW, false, sx, sy, bold);
+            const line = this.#render(text, size, fitW, false, sx, sy, bold);
             if (line && shrink(line) > f) {
                 t = line;
                 f = shrink(line);
@@ -203,7 +206,7 @@ export class Painter {
             }
         }
         if (f < 1) {
-            const smaller = this.#render(text, size * f, boxW, wrapped, sx, sy, bold);
+            const smaller = this.#render(text, size * f, fitW, wrapped, sx, sy, bold);
             if (smaller) t = smaller;
             const rest = shrink(t);
             t.width *= rest;
