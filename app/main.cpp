@@ -254,7 +254,7 @@ int drive(const Options& o) {
     exporter.setLog(world.log());
     game::registerStatics(world);
     adsAndRating.registerSettings(world);
-    world.random().Seed(o.seed ? *o.seed : freshSeed());
+    world.random().seed(o.seed ? *o.seed : freshSeed());
 
     // Only a driver with a window starts SDL's video.
     const platform::AssetLocator assets = platform::AssetLocator::fromEnvironment();
@@ -358,7 +358,7 @@ int play(const Options& o) {
         exporter.setLog(world.log());
         game::registerStatics(world);
         adsAndRating.registerSettings(world);
-        world.random().Seed(o.seed ? *o.seed : freshSeed());
+        world.random().seed(o.seed ? *o.seed : freshSeed());
         platform::SceneRenderer renderer(window->renderer(), assets, world.log(), true);
         platform::EventPump pump(*window);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);

@@ -42,7 +42,7 @@ void BM_RandomDraws(benchmark::State& state) {
     engine::Random r(42);
     for (auto _ : state) {
         int sum = 0;
-        for (int i = 0; i < 10000; ++i) sum += r.Range(0, 100);
+        for (int i = 0; i < 10000; ++i) sum += r.range(0, 100);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * 10000);

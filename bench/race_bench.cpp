@@ -31,7 +31,7 @@ void BM_RaceFrame(benchmark::State& state) {
         game::resetStatics();
         engine::World world(scenes::buildList(), services);
         game::registerStatics(world);
-        world.random().Seed(11);
+        world.random().seed(11);
         world.start(5);
         world.step();
         state.ResumeTiming();

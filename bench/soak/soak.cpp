@@ -39,7 +39,7 @@ public:
           world_(scenes::buildList(), services()),
           driver_(world_, clock_, device_, {}) {
         game::registerStatics(world_);
-        world_.random().Seed(7);
+        world_.random().seed(7);
         world_.start(0);
         store_->setLog(world_.log());
     }

@@ -11,14 +11,14 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 }
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::setBool(const std::string& name, bool value) { bools_[name] = value; }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::setTrigger(const std::string& name) {
     ++triggers_[name];
     for (const AnimationRule& r : rules)
         if (r.parameter == name) oneShots_[name] = r.period;
@@ -49,7 +49,7 @@ void Animator::advance(float dt) {
         if (r.tween == Tween::Drawer) {
             float& in = drawers_[r.parameter];
             const float step = r.period > 0 ? dt / r.period : 1;
-            in = GetBool(r.parameter) ? std::min(1.0f, in + step) : std::max(0.0f, in - step);
+            in = getBool(r.parameter) ? std::min(1.0f, in + step) : std::max(0.0f, in - step);
             const float eased = in * in * (3 - 2 * in);
             if (calm) {
                 // Out of sight while all the way out; otherwise in place, fading.
@@ -61,7 +61,7 @@ void Animator::advance(float dt) {
             continue;
         }
         float phase = -1;  // 0..1 through one cycle, or -1 when the rule is idle
-        if (GetBool(r.parameter)) {
+        if (getBool(r.parameter)) {
             phase = std::fmod(clock_, r.period) / r.period;
         } else if (auto it = oneShots_.find(r.parameter); it != oneShots_.end() && it->second > 0) {
             phase = 1 - it->second / r.period;

@@ -34,10 +34,10 @@ public:
     // fades in where it rests instead.
     bool calm = false;
 
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
+    void setBool(const std::string& name, bool value);
+    bool getBool(const std::string& name) const;
     bool hasBool(const std::string& name) const { return bools_.count(name) > 0; }
-    void SetTrigger(const std::string& name);
+    void setTrigger(const std::string& name);
     // How many times a trigger has fired since the object was created.
     int triggerCount(const std::string& name) const;
     // How far the drawers of a parameter are in: 0 out (where they start), 1 in.

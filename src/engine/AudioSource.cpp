@@ -8,14 +8,14 @@ AudioSource::~AudioSource() {
     if (voice_ >= 0) world().audio().stop(voice_);
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
     AudioDevice& device = world().audio();
     if (voice_ >= 0) device.stop(voice_);
     voice_ = device.play(clip, volume, pitch, loop, mute);
     world().notePlayed(label.empty() ? clip : label);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
     if (voice_ >= 0) world().audio().stop(voice_);
     voice_ = -1;
 }
@@ -28,7 +28,7 @@ void AudioSource::setMute(bool muted) {
 }
 
 void AudioSource::onShown() {
-    if (playOnAwake) Play();
+    if (playOnAwake) play();
 }
 
 }  // namespace engine

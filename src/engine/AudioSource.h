@@ -31,8 +31,8 @@ public:
     bool mute = false;
 
     // Starts the clip from its beginning, restarting it if it already plays.
-    void Play();
-    void Stop();
+    void play();
+    void stop();
     bool isPlaying() const;
     void setMute(bool muted);
 

@@ -45,8 +45,8 @@ LastQuestion& lastQuestion(World& world) {
 int drawQuestion(World& world) {
     const int previous = lastQuestion(world).question;
     const int turn = static_cast<int>(world.frameCount() % static_cast<std::uint64_t>(kQuestions));
-    int q = (world.random().Range(0, kQuestions - 1) + turn) % kQuestions;
-    if (q == previous) q = (q + world.random().Range(1, kQuestions - 1)) % kQuestions;
+    int q = (world.random().range(0, kQuestions - 1) + turn) % kQuestions;
+    if (q == previous) q = (q + world.random().range(1, kQuestions - 1)) % kQuestions;
     lastQuestion(world).question = q;
     return q;
 }

@@ -17,7 +17,7 @@ std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); 
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) {
+void Random::seed(std::uint64_t seed) {
     std::uint64_t x = seed;
     std::uint64_t a = splitmix64(x);
     std::uint64_t b = splitmix64(x);
@@ -40,7 +40,7 @@ std::uint32_t Random::nextBits() {
     return result;
 }
 
-int Random::Range(int a, int b) {
+int Random::range(int a, int b) {
     if (a > b) {
         const int t = a;
         a = b;
@@ -57,13 +57,13 @@ int Random::Range(int a, int b) {
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(r % n));
 }
 
-float Random::Value() {
+float Random::value() {
     // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches both ends.
     const std::uint32_t bits = nextBits() >> 8;
     return static_cast<float>(bits) / 16777215.0f;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::range(float a, float b) { return a + (b - a) * value(); }
 
 std::optional<std::uint64_t> parseSeed(std::string_view text) {
     if (auto u = parseUint64(text)) return u;

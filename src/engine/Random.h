@@ -11,18 +11,18 @@ namespace engine {
 // sequence on every platform and standard library.
 class Random final {
 public:
-    explicit Random(std::uint64_t seed = 0x5eed5eedULL) { Seed(seed); }
+    explicit Random(std::uint64_t seed = 0x5eed5eedULL) { this->seed(seed); }
 
-    void Seed(std::uint64_t seed);
+    void seed(std::uint64_t seed);
 
     // A uniform integer from a to b, both included (a > b is read as b..a).
-    int Range(int a, int b);
+    int range(int a, int b);
 
     // A uniform float from a to b, both ends included.
-    float Range(float a, float b);
+    float range(float a, float b);
 
     // A uniform float from 0 to 1, both ends included.
-    float Value();
+    float value();
 
     std::uint32_t nextBits();
 

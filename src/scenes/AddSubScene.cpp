@@ -119,7 +119,7 @@ void buildAddSub(engine::World& w) {
         glow.getComponent<engine::Image>()->color = kGlow;
         engine::Animator& breathe = glow.addComponent<engine::Animator>();
         breathe.rules.push_back({"glowing", engine::Tween::Pulse, 0.04f, 1.6f, {0, 1}});
-        breathe.SetBool("glowing", true);
+        breathe.setBool("glowing", true);
         glow.setActive(false);
         game.glowMarks[i] = &glow;
     });

@@ -91,7 +91,7 @@ CollectorBookButtonManager& addCollectorBookButton(engine::World& w, engine::Gam
                                        {at.x + 100, at.y + 60}, {90, 90});
     glow.addComponent<engine::Animator>().rules.push_back(
         {"hint", engine::Tween::Bounce, 14, 0.9f, {0, 1}});
-    glow.getComponent<engine::Animator>()->SetBool("hint", true);
+    glow.getComponent<engine::Animator>()->setBool("hint", true);
     books.tutorialSection3Icon = &glow;
     engine::Button& bubble =
         wordButton(w, canvas, "CollectorBookHint", art::ui("button_white"), "Your stickers!",

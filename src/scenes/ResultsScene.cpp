@@ -57,7 +57,7 @@ engine::GameObject& addGradePanel(engine::World& w, engine::GameObject& canvas,
                                          art::ui("mascot"), {150, 0}, {230, 230});
     auto& anim = mascot.addComponent<engine::Animator>();
     anim.rules.push_back({"cheer", engine::Tween::Bounce, 14, 1.2f, {0, 1}});
-    anim.SetBool("cheer", true);
+    anim.setBool("cheer", true);
 
     panel.setActive(false);
     return panel;

@@ -33,9 +33,9 @@ TEST(Animator, BoolParametersDriveTheDrawingOnly) {
     world.start(0);
     world.step();
     auto* anim = world.findComponent<engine::Animator>();
-    EXPECT_FALSE(anim->GetBool("jumping"));
+    EXPECT_FALSE(anim->getBool("jumping"));
     EXPECT_FALSE(anim->hasBool("jumping"));
-    anim->SetBool("jumping", true);
+    anim->setBool("jumping", true);
     float highest = 0;
     for (int i = 0; i < 30; ++i) {
         world.step();
@@ -43,11 +43,11 @@ TEST(Animator, BoolParametersDriveTheDrawingOnly) {
     }
     EXPECT_NEAR(highest, 40, 1);
     EXPECT_EQ(world.find("Figure")->transform.localPosition, (engine::Vec3{0, 0, 0}));
-    anim->SetBool("jumping", false);
+    anim->setBool("jumping", false);
     world.step();
     EXPECT_EQ(anim->offset().y, 0);
-    anim->SetTrigger("PlayStarTrigger");
-    anim->SetTrigger("PlayStarTrigger");
+    anim->setTrigger("PlayStarTrigger");
+    anim->setTrigger("PlayStarTrigger");
     EXPECT_EQ(anim->triggerCount("PlayStarTrigger"), 2);
 }
 
@@ -65,7 +65,7 @@ TEST(Animator, ADrawerSlidesInWhileItsBoolHoldsAndRestsAtEitherEnd) {
     EXPECT_EQ(anim->offset().x, 600) << "it starts out of place";
     EXPECT_EQ(anim->drawerIn("OpenWindow"), 0);
 
-    anim->SetBool("OpenWindow", true);
+    anim->setBool("OpenWindow", true);
     float last = anim->offset().x;
     for (int i = 0; i < 30; ++i) {
         world.step();
@@ -78,14 +78,14 @@ TEST(Animator, ADrawerSlidesInWhileItsBoolHoldsAndRestsAtEitherEnd) {
     EXPECT_EQ(anim->offset().x, 0) << "once in, it stays in; it does not loop";
 
     // Turned back half-way, it goes back from where it is.
-    anim->SetBool("OpenWindow", false);
+    anim->setBool("OpenWindow", false);
     for (int i = 0; i < 15; ++i) world.step();
     EXPECT_GT(anim->offset().x, 0);
     EXPECT_LT(anim->offset().x, 600);
-    anim->SetBool("OpenWindow", true);
+    anim->setBool("OpenWindow", true);
     world.step();
     EXPECT_GT(anim->drawerIn("OpenWindow"), 0.5f);
-    anim->SetBool("OpenWindow", false);
+    anim->setBool("OpenWindow", false);
     for (int i = 0; i < 60; ++i) world.step();
     EXPECT_EQ(anim->offset().x, 600);
     EXPECT_EQ(anim->drawerIn("OpenWindow"), 0);
@@ -112,8 +112,8 @@ TEST(AudioSource, PlayRestartsAndPlayOnAwakeStartsWhenShown) {
     engine::World world(std::move(list), services);
     world.start(0);
     EXPECT_TRUE(device.played.empty());
-    world.find("Fx")->getComponent<engine::AudioSource>()->Play();
-    world.find("Fx")->getComponent<engine::AudioSource>()->Play();
+    world.find("Fx")->getComponent<engine::AudioSource>()->play();
+    world.find("Fx")->getComponent<engine::AudioSource>()->play();
     EXPECT_EQ(device.played.size(), 2u);
     EXPECT_EQ(device.stops, 1) << "the second play restarts the first";
     engine::GameObject* music = nullptr;
@@ -140,7 +140,7 @@ TEST(AudioSource, AGameThatNobodyAsksKeepsOnlyTheNewestSoundNames) {
     const std::size_t played = engine::World::kSoundsKept * 20 + 7;
     for (std::size_t i = 0; i < played; ++i) {
         fx->label = "pop" + std::to_string(i);
-        fx->Play();
+        fx->play();
     }
     const auto kept = world.takeSoundsPlayed();
     EXPECT_LE(kept.size(), engine::World::kSoundsKept);

@@ -78,7 +78,7 @@ TEST(GrownUpCheck, ASecondCheckOnTheSameDrawAsksAnotherQuestion) {
     game.run("frames 1");
     std::string shown[2];
     for (std::string& s : shown) {
-        game.world().random().Seed(2042);
+        game.world().random().seed(2042);
         engine::GrownUpCheck& check =
             engine::openGrownUpCheck(game.world(), {}, [](engine::GrownUpAnswer) {});
         s = check.sumText.get()->text;

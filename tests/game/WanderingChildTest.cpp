@@ -83,19 +83,19 @@ TEST_P(WanderingChild, TapsEverythingAndTheGameHoldsTogether) {
     SumState quiz, race;
 
     for (int frame = 0; frame < p.frames; ++frame) {
-        const int roll = dice.Range(0, 99);
+        const int roll = dice.range(0, 99);
         if (roll < p.controlTaps) {
             const bool answersOnly = p.keepsAnswering && w.sceneName() == "ad_AddSub";
             const std::vector<engine::Button*> shown = testing_support::tappableControls(
                 w, [&](const engine::Button& b) { return !answersOnly || answers(b); });
             if (!shown.empty()) {
                 engine::Button* b = shown[static_cast<std::size_t>(
-                    dice.Range(0, static_cast<int>(shown.size()) - 1))];
+                    dice.range(0, static_cast<int>(shown.size()) - 1))];
                 testing_support::tapAt(w, testing_support::centreOf(w, *b));
             }
         } else if (roll < p.controlTaps + p.anywhereTaps) {
-            testing_support::tapAt(w, {static_cast<float>(dice.Range(0, w.screenWidth() - 1)),
-                                       static_cast<float>(dice.Range(0, w.screenHeight() - 1))});
+            testing_support::tapAt(w, {static_cast<float>(dice.range(0, w.screenWidth() - 1)),
+                                       static_cast<float>(dice.range(0, w.screenHeight() - 1))});
         } else if (roll < p.controlTaps + p.anywhereTaps + p.escapes) {
             engine::InputEvent key;
             key.kind = engine::InputEvent::Kind::KeyDown;

@@ -40,7 +40,7 @@ GameWorld::GameWorld(Options options)
     clock_.set(options.start);
     platform_.setKind(options.kind);
     game::registerStatics(world_);
-    if (options.seed) world_.random().Seed(*options.seed);
+    if (options.seed) world_.random().seed(*options.seed);
     world_.start(options.firstScene);
 }
 

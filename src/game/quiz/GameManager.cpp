@@ -71,7 +71,7 @@ void GameManager::drawSign() {
             sign = -1;
             break;
         case 3:
-            sign = world().random().Range(0, 1) == 1 ? 1 : -1;
+            sign = world().random().range(0, 1) == 1 ? 1 : -1;
             break;
         default:
             break;
@@ -123,18 +123,18 @@ void GameManager::QuestionLine() {
         return;
     }
     engine::Random& random = world().random();
-    question1 = random.Range(0, UpperLimit - 1);
-    question2 = random.Range(0, UpperLimit - 1);
+    question1 = random.range(0, UpperLimit - 1);
+    question2 = random.range(0, UpperLimit - 1);
     if (world().store().getInt(keys::Table) == 3) drawSign();
     if (Addition_or_Subtraction == -1 && question1 < question2) {
         do {
-            question1 = random.Range(0, UpperLimit - 1);
-            question2 = random.Range(0, UpperLimit - 1);
+            question1 = random.range(0, UpperLimit - 1);
+            question2 = random.range(0, UpperLimit - 1);
         } while (question1 <= question2);
     }
-    signAddSub_1 = random.Range(0, 1);
-    signAddSub_2 = random.Range(0, 1);
-    signAddSub_3 = random.Range(0, 1);
+    signAddSub_1 = random.range(0, 1);
+    signAddSub_2 = random.range(0, 1);
+    signAddSub_3 = random.range(0, 1);
     answer = question1 + Addition_or_Subtraction * question2;
     askMissedSum();
     sumLine::showOperands(theSums, numbers, question1, question2);
@@ -153,12 +153,12 @@ void GameManager::askMissedSum() {
 void GameManager::littleQuestion() {
     engine::Random& random = world().random();
     if (world().store().getInt(keys::Table) == 3) drawSign();
-    question1 = random.Range(0, littleOperandTop_);
+    question1 = random.range(0, littleOperandTop_);
     // The second operand keeps the answer from 0 to the top.
     const int room = Addition_or_Subtraction > 0
                          ? std::min(littleOperandTop_, GentleMode::kLittleTop - question1)
                          : question1;
-    question2 = random.Range(0, room);
+    question2 = random.range(0, room);
     answer = question1 + Addition_or_Subtraction * question2;
 }
 
@@ -177,19 +177,19 @@ void GameManager::PossibleAnswers() {
         return;
     }
     engine::Random& random = world().random();
-    placeCorrectAnswer = random.Range(0, 3);
+    placeCorrectAnswer = random.range(0, 3);
 
     usedNumbersPlacement += std::to_string(answer) + "-";
     for (std::size_t k = 1; k <= 3; ++k) {
-        int m = random.Range(1, 8);
+        int m = random.range(1, 8);
         while (usedNumbersPlacement.find("-" + std::to_string(m) + "-") != std::string::npos)
-            m = random.Range(1, 8);
+            m = random.range(1, 8);
         usedNumbersPlacement += std::to_string(m) + "-";
         placementMatrix[k] = m;
     }
     setText(option(placeCorrectAnswer), std::to_string(answer));
 
-    auto downward = [&](int m) { return answer >= m ? answer - m : answer + random.Range(1, 3); };
+    auto downward = [&](int m) { return answer >= m ? answer - m : answer + random.range(1, 3); };
     place_1 = downward(placementMatrix[1]);
     place_2 = downward(placementMatrix[2]);
     place_3 = downward(placementMatrix[3]);
@@ -212,14 +212,14 @@ void GameManager::PossibleAnswers() {
 // Three different wrong answers near the right one, all within the little sums' range.
 void GameManager::littleOptions() {
     engine::Random& random = world().random();
-    placeCorrectAnswer = random.Range(0, 3);
+    placeCorrectAnswer = random.range(0, 3);
     const int low = std::max(0, answer - 4);
     const int high = std::min(GentleMode::kLittleTop, answer + 4);
     usedNumbersPlacement = "-" + std::to_string(answer) + "-";
     std::array<int*, 3> wrong = {&place_1, &place_2, &place_3};
     for (int* w : wrong) {
         do {
-            *w = random.Range(low, high);
+            *w = random.range(low, high);
         } while (usedNumbersPlacement.find("-" + std::to_string(*w) + "-") != std::string::npos);
         usedNumbersPlacement += std::to_string(*w) + "-";
     }

@@ -91,7 +91,7 @@ void MistakeBook::startQuiz(engine::World& world) {
     engine::Random& random = world.random();
     for (int i = count - 1; i > 0; --i)
         std::swap(plan[static_cast<std::size_t>(i)],
-                  plan[static_cast<std::size_t>(random.Range(0, i))]);
+                  plan[static_cast<std::size_t>(random.range(0, i))]);
     GameManager::totalQuestionsAsked = count;
 }
 

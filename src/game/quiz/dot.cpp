@@ -6,12 +6,12 @@
 void dot::onFirstFrame() {
     questionCorrectAnimation = false;
     anim = gameObject().getComponent<engine::Animator>();
-    if (engine::Animator* a = anim.get()) a->SetBool("jumping", false);
+    if (engine::Animator* a = anim.get()) a->setBool("jumping", false);
 }
 
 void dot::onFrame() {
     if (!questionCorrectAnimation) return;
-    if (engine::Animator* a = anim.get()) a->SetBool("jumping", true);
+    if (engine::Animator* a = anim.get()) a->setBool("jumping", true);
     lastRequestAt_ = world().time();
     invoke("stopAnimation", kJumpSeconds);
 }
@@ -19,7 +19,7 @@ void dot::onFrame() {
 void dot::stopAnimation() {
     // A little slack for the clock's rounding over sixty frames.
     if (world().time() - lastRequestAt_ < kJumpSeconds - 0.001) return;
-    if (engine::Animator* a = anim.get()) a->SetBool("jumping", false);
+    if (engine::Animator* a = anim.get()) a->setBool("jumping", false);
 }
 
 void dot::describeStatics(engine::Describer& d) {

@@ -90,19 +90,19 @@ void CompetitionManager::runClock() {
 
 void CompetitionManager::questionAsked() {
     engine::Random& random = world().random();
-    diffSelected = rangeFor(random.Value());
+    diffSelected = rangeFor(random.value());
     const int bound = diffMode[static_cast<std::size_t>(diffSelected)];
     do {
-        firstNumber = random.Range(0, bound - 1);
-        secondNumber = random.Range(0, bound - 1);
-        theMathSign = random.Range(0, 1) == 1 ? 1 : -1;
+        firstNumber = random.range(0, bound - 1);
+        secondNumber = random.range(0, bound - 1);
+        theMathSign = random.range(0, 1) == 1 ? 1 : -1;
         theAnswer = firstNumber + theMathSign * secondNumber;
     } while (theAnswer < 0);
     sumLine::showSign(mathSignText, signImage, plusSign, minusSign, theMathSign);
     sumLine::showOperands(theSums, numbers, firstNumber, secondNumber);
     sumShownAt = world().time();
 
-    ansInRandomBox = random.Range(0, 3);
+    ansInRandomBox = random.range(0, 3);
     GenerateRandomList();
     for (int box = 0; box < 4; ++box)
         setText(option(box), std::to_string(numbersTest[static_cast<std::size_t>(box) + 1]));
@@ -116,8 +116,8 @@ void CompetitionManager::GenerateRandomList() {
     numbersTest.push_back(theAnswer);
     engine::Random& random = world().random();
     while (numbersTest.size() < 5) {
-        randomNumbers = random.Range(0, 14);
-        sign = random.Range(0, 1);
+        randomNumbers = random.range(0, 14);
+        sign = random.range(0, 1);
         const int candidate = sign == 1 ? theAnswer + randomNumbers : theAnswer - randomNumbers;
         if (candidate < 0) continue;
         bool held = false;

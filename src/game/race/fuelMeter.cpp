@@ -26,7 +26,7 @@ void fuelMeter::HandlePlayerInput() {
     if (CompetitionManager::answerCorrect) {
         startRoutine(accelarationMeter());
     } else {
-        const float r = world().random().Range(kLeastDrain, kMostDrain);
+        const float r = world().random().range(kLeastDrain, kMostDrain);
         speed -= r * world().deltaTime();
     }
     speed = std::clamp(speed, 0.0f, std::max(speedMax, 0.0f));

@@ -39,7 +39,7 @@ void playerCarScript::onFrame() {
     const float gauge = fuelMeter::speed;
     if (!(gauge > 0)) return;
     const float dt = world().deltaTime();
-    const float v = world().random().Range(kLeastSpeed, kMostSpeed);
+    const float v = world().random().range(kLeastSpeed, kMostSpeed);
     gameObject().transform.localPosition.x += v * dt;
     turn(leftWheel, -std::fabs(gauge) * dt);
     turn(rightWheel, -std::fabs(gauge) * dt);

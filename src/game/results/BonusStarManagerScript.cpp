@@ -35,7 +35,7 @@ void BonusStarManagerScript::getCoinsforWinStreak() {
     const int shown = std::clamp(totalBonusCoins, 0, static_cast<int>(_coins.size()));
     _CoinsToActivate.clear();
     while (static_cast<int>(_CoinsToActivate.size()) < shown) {
-        const int pick = world().random().Range(0, static_cast<int>(_coins.size()) - 1);
+        const int pick = world().random().range(0, static_cast<int>(_coins.size()) - 1);
         if (std::find(_CoinsToActivate.begin(), _CoinsToActivate.end(), pick) ==
             _CoinsToActivate.end())
             _CoinsToActivate.push_back(pick);

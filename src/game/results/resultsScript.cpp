@@ -91,7 +91,7 @@ engine::Routine resultsScript::scoreCounter() {
                 img->sprite = s < lit ? star_bright : star_dull;
         if (AudioManager* a = audioPlay.get())
             for (int s = 0; s < lit; ++s) a->PlayEffect("Stars");
-        addToStoredCount(world(), keys::StarAward, world().random().Range(1, 3));
+        addToStoredCount(world(), keys::StarAward, world().random().range(1, 3));
         increaseStars();
         ++i;
     }

@@ -74,9 +74,9 @@ void starAchievementManager::increaseStarCount() {
 engine::Routine starAchievementManager::playTheStarGrow() {
     if (world().sceneName() == sceneNames::MainMenu) co_return;
     if (AudioManager* a = AudioManager::find(world())) a->PlayEffect("gotCoin");
-    if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("PlayStarTrigger");
+    if (engine::Animator* anim = theAnim.get()) anim->setTrigger("PlayStarTrigger");
     co_await wait(kGrowSeconds);
-    if (engine::Animator* anim = theAnim.get()) anim->SetTrigger("PlayStarTrigger");
+    if (engine::Animator* anim = theAnim.get()) anim->setTrigger("PlayStarTrigger");
 }
 
 void starAchievementManager::describe(engine::Describer& d) {

@@ -30,7 +30,7 @@ void AudioManager::onCreate() {
         source.playOnAwake = s.playOnAwake;
         s.source = &source;
         // The object is already active, so the source would not start by itself.
-        if (s.playOnAwake) source.Play();
+        if (s.playOnAwake) source.play();
     }
 }
 
@@ -51,7 +51,7 @@ Sound* AudioManager::entry(const std::string& name) {
 
 void AudioManager::Play(std::string name) {
     if (Sound* s = entry(name))
-        if (engine::AudioSource* source = s->source.get()) source->Play();
+        if (engine::AudioSource* source = s->source.get()) source->play();
 }
 
 void AudioManager::PlayEffect(std::string name) {
@@ -60,7 +60,7 @@ void AudioManager::PlayEffect(std::string name) {
 
 void AudioManager::Stop(std::string name) {
     if (Sound* s = entry(name))
-        if (engine::AudioSource* source = s->source.get()) source->Stop();
+        if (engine::AudioSource* source = s->source.get()) source->stop();
 }
 
 void AudioManager::describe(engine::Describer& d) {

@@ -116,7 +116,7 @@ void Speech::pump() {
     if (seconds <= 0) world().log().write("Speech: no clip named " + clip);
     source->clip = clip + ".ogg";
     source->label = clip;
-    source->Play();
+    source->play();
     playingUntil_ = now + seconds;
     nextAt_ = playingUntil_ + (nextClip_ == current_.clips.size() ? kPauseSeconds : 0);
 }
@@ -136,7 +136,7 @@ void Speech::stop() {
     current_ = {};
     nextClip_ = 0;
     nextAt_ = playingUntil_ = 0;
-    if (engine::AudioSource* source = voice_.get()) source->Stop();
+    if (engine::AudioSource* source = voice_.get()) source->stop();
 }
 
 bool Speech::speaking() const { return !waiting_.empty() || readingCurrent(); }

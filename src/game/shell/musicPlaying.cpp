@@ -26,11 +26,11 @@ void musicPlaying::onFrame() {
     // Starting a tune that already plays would restart it every frame.
     if (shown(MusicIsOn)) {
         s->setMute(true);
-        if (!s->isPlaying()) s->Play();
+        if (!s->isPlaying()) s->play();
     }
     if (shown(MusicIsOff)) {
         s->setMute(false);
-        if (!s->isPlaying()) s->Play();
+        if (!s->isPlaying()) s->play();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/stickers/additionalFeaturesManager.h"
 
 void additionalFeaturesManager::onFirstFrame() {
-    if (engine::Animator* anim = OpenUp.get()) anim->SetBool(kOpenWindow, open());
+    if (engine::Animator* anim = OpenUp.get()) anim->setBool(kOpenWindow, open());
 }
 
 void additionalFeaturesManager::onFrame() {
@@ -14,11 +14,11 @@ void additionalFeaturesManager::onFrame() {
 
 bool additionalFeaturesManager::open() const {
     const engine::Animator* anim = OpenUp.get();
-    return anim && anim->GetBool(kOpenWindow);
+    return anim && anim->getBool(kOpenWindow);
 }
 
 void additionalFeaturesManager::setOpen(bool open) {
-    if (engine::Animator* anim = OpenUp.get()) anim->SetBool(kOpenWindow, open);
+    if (engine::Animator* anim = OpenUp.get()) anim->setBool(kOpenWindow, open);
 }
 
 void additionalFeaturesManager::showBackdrop(bool shown) {

@@ -49,7 +49,7 @@ void stickerManager::selectStickersToBuy() {
     std::fill(theImagesCounter.begin(), theImagesCounter.end(), 0);
     const int designs = static_cast<int>(theImagesCounter.size());
     for (int draw = 0; draw < kDraws; ++draw) {
-        const float v = offer.Value();
+        const float v = offer.value();
         int j = 0;
         while (j < designs - 1 && v > static_cast<float>(j + 1) * kStep) ++j;
         if (designs > 0) ++theImagesCounter[static_cast<std::size_t>(j)];

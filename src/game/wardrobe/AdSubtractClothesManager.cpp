@@ -16,8 +16,8 @@ void showOne(const std::array<engine::Ref<engine::GameObject>, 3>& pack, int cho
 void AdSubtractClothesManager::onCreate() { figures.dressAll(world()); }
 
 void AdSubtractClothesManager::onFirstFrame() {
-    const int a = world().random().Range(0, 2);
-    const int b = world().random().Range(0, 2);
+    const int a = world().random().range(0, 2);
+    const int b = world().random().range(0, 2);
     showOne(MonstersPackOne, a);
     showOne(MonstersPackTwo, b);
 }

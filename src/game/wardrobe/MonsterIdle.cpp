@@ -27,7 +27,7 @@ void MonsterIdle::onFrame() {
         if (!motion || !motion->gameObject().activeInHierarchy() || !eyes) continue;
         // Every eighth move a hop, shifting each round so that all take turns.
         if ((turn + turn / count) % 8 == 7) {
-            motion->SetTrigger("idle");
+            motion->setTrigger("idle");
         } else {
             eyes->setActive(true);
             shut_ = eyes;

@@ -23,7 +23,7 @@ void hop(const engine::Ref<engine::GameObject>& part) {
     engine::GameObject* o = part.get();
     engine::GameObject* figure = o ? o->parent() : nullptr;
     if (engine::Animator* a = figure ? figure->getComponent<engine::Animator>() : nullptr)
-        a->SetTrigger("dressed");
+        a->setTrigger("dressed");
 }
 
 }  // namespace

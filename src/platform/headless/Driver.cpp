@@ -299,7 +299,7 @@ std::string Driver::dispatch(std::string_view line, std::vector<std::string>& ex
         auto* anim = t.object->getComponent<engine::Animator>();
         if (!anim) return err(t.object->name + " has no animation controller");
         const std::string p(param);
-        if (anim->hasBool(p)) return ok(anim->GetBool(p) ? "true" : "false");
+        if (anim->hasBool(p)) return ok(anim->getBool(p) ? "true" : "false");
         return ok(std::to_string(anim->triggerCount(p)));
     }
     if (cmd == "get") return getField(rest);
@@ -317,7 +317,7 @@ std::string Driver::dispatch(std::string_view line, std::vector<std::string>& ex
     if (cmd == "seed") {
         auto seed = engine::parseSeed(rest);
         if (!seed) return err("seed needs a whole number of 64 bits");
-        world_.random().Seed(*seed);
+        world_.random().seed(*seed);
         return ok();
     }
     if (cmd == "platform") {

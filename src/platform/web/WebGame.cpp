@@ -138,7 +138,7 @@ void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHi
         d.field("closeAfterSeconds", g.ads.settings.closeAfterSeconds);
         d.field("rewardedSeconds", g.ads.settings.rewardedSeconds);
     });
-    g.world->random().Seed((static_cast<std::uint64_t>(seedHigh) << 32) | seedLow);
+    g.world->random().seed((static_cast<std::uint64_t>(seedHigh) << 32) | seedLow);
     g.world->setScreenSize(width, height);
     // With two children or more, each starts by finding their own monster.
     g.world->start(g.children.children().size() > 1 ? scenes::childPickerIndex() : 0);

@@ -242,8 +242,8 @@ TEST_P(DrawingAnimation, TweensMoveThePictureButNotTheObject) {
         engine::GameObject& box = addBox(w, canvas, "Box", {0, 0}, {100, 100}, kRed);
         engine::Animator& anim = box.addComponent<engine::Animator>();
         anim.rules.push_back(c.rule);
-        if (c.trigger) anim.SetTrigger(c.rule.parameter);
-        else anim.SetBool(c.rule.parameter, true);
+        if (c.trigger) anim.setTrigger(c.rule.parameter);
+        else anim.setBool(c.rule.parameter, true);
     });
     ASSERT_TRUE(screen.ok());
     for (int i = 0; i < c.frames; ++i) screen.frame();

@@ -100,12 +100,12 @@ TEST_F(Mixer, SourcesRestartStopAndMuteThroughTheDevice) {
     auto sources = world.findComponents<engine::AudioSource>();
     ASSERT_EQ(sources.size(), 2u);
     EXPECT_TRUE(sources[0]->isPlaying()) << "started on activation";
-    sources[1]->Play();
-    sources[1]->Play();
+    sources[1]->play();
+    sources[1]->play();
     EXPECT_TRUE(sources[1]->isPlaying()) << "playing again restarts it";
     sources[0]->setMute(true);
     EXPECT_TRUE(sources[0]->isPlaying());
-    sources[0]->Stop();
+    sources[0]->stop();
     EXPECT_FALSE(sources[0]->isPlaying());
     EXPECT_EQ(world.takeSoundsPlayed(),
               (std::vector<std::string>{"BackGroundMusic", "Win", "Win"}));

@@ -70,8 +70,8 @@ private:
 };
 
 engine::Vec2 anywhere(engine::Random& dice, const engine::World& w) {
-    return {static_cast<float>(dice.Range(0, std::max(0, w.screenWidth() - 1))),
-            static_cast<float>(dice.Range(0, std::max(0, w.screenHeight() - 1)))};
+    return {static_cast<float>(dice.range(0, std::max(0, w.screenWidth() - 1))),
+            static_cast<float>(dice.range(0, std::max(0, w.screenHeight() - 1)))};
 }
 
 TEST(WindowedChild, EverythingAtOnceAndTheNextFingerStillPresses) {
@@ -87,38 +87,38 @@ TEST(WindowedChild, EverythingAtOnceAndTheNextFingerStillPresses) {
     SDL_FingerID nextFinger = 1;
     int probes = 0;
     for (int frame = 0; frame < 3000; ++frame) {
-        const int roll = dice.Range(0, 99);
+        const int roll = dice.range(0, 99);
         if (roll < 25) {
             const auto shown = testing_support::tappableControls(w);
             if (!shown.empty()) {
                 const engine::Vec2 at =
-                    testing_support::centreOf(w, *shown[static_cast<std::size_t>(dice.Range(
+                    testing_support::centreOf(w, *shown[static_cast<std::size_t>(dice.range(
                                                      0, static_cast<int>(shown.size()) - 1))]);
                 child.finger(SDL_FINGERDOWN, nextFinger, at);
                 child.finger(SDL_FINGERUP, nextFinger++, at);
             }
         } else if (roll < 35) {
-            for (int i = dice.Range(1, 20); i > 0; --i) {
+            for (int i = dice.range(1, 20); i > 0; --i) {
                 const engine::Vec2 at = anywhere(dice, w);
                 child.mouse(SDL_MOUSEBUTTONDOWN, at);
                 child.mouse(SDL_MOUSEBUTTONUP, at);
             }
         } else if (roll < 45) {
             // A press held for a while, by a finger or the mouse.
-            Held h{dice.Range(0, 1) == 0, nextFinger++, anywhere(dice, w),
-                   frame + dice.Range(1, 60)};
+            Held h{dice.range(0, 1) == 0, nextFinger++, anywhere(dice, w),
+                   frame + dice.range(1, 60)};
             if (h.finger) child.finger(SDL_FINGERDOWN, h.id, h.at);
             else child.mouse(SDL_MOUSEBUTTONDOWN, h.at);
             held.push_back(h);
         } else if (roll < 49) {
             // Put away: whatever is held is let go while the game cannot hear it.
-            child.windowEvent(away[dice.Range(0, 2)]);
+            child.windowEvent(away[dice.range(0, 2)]);
             held.clear();
             child.frame(false);
             child.windowEvent(SDL_WINDOWEVENT_RESTORED);
             child.windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
         } else if (roll < 53) {
-            const SDL_Point s = shapes[dice.Range(0, 7)];
+            const SDL_Point s = shapes[dice.range(0, 7)];
             SDL_SetWindowSize(child.window().window(), s.x, s.y);
         } else if (roll < 56) {
             child.key(SDLK_ESCAPE);
