@@ -93,6 +93,9 @@ TEST(ReportCard, ResetWritesZeroToEveryKeyAndBlanksEveryRow) {
     }
     game.run("store set totalQuestions float 120");
     game.run("store set totalCorrect float 108");
+    // The statistics' running totals, under keys that differ only in the first letter's case.
+    game.run("store set TotalQuestions int 40");
+    game.run("store set TotalCorrect int 30");
     openCard(game);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(row(game, k), "9 / 10 = 90%");
     EXPECT_EQ(row(game, 12), "108 / 120 = 90%");
@@ -107,7 +110,8 @@ TEST(ReportCard, ResetWritesZeroToEveryKeyAndBlanksEveryRow) {
     EXPECT_EQ(game.value("store get totalQuestions"), "float 0");
     EXPECT_EQ(game.value("store get totalCorrect"), "float 0");
     EXPECT_EQ(game.value("get ResultsMananger.results[7]"), "90") << "left as it was";
-    EXPECT_EQ(game.value("store get TotalQuestions"), "absent") << "the running totals stay";
+    EXPECT_EQ(game.value("store get TotalQuestions"), "int 40") << "the running totals stay";
+    EXPECT_EQ(game.value("store get TotalCorrect"), "int 30") << "the running totals stay";
     openCard(game);
     for (int k = 0; k < 13; ++k) EXPECT_EQ(row(game, k), "No Score") << kRows[k];
 }

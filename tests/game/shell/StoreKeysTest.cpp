@@ -43,11 +43,15 @@ TEST(StoreKeys, MonsterAndOfferKeys) {
     EXPECT_EQ(all.size(), 36u);
 }
 
-TEST(StoreKeys, ReportCardKeysAreDistinctFromTheTotals) {
+// Saved progress holds both pairs of totals under these names: the statistics' whole
+// numbers and the report card's floats, told apart by the first letter's case.
+TEST(StoreKeys, ReportCardKeysAndTheTotals) {
     EXPECT_EQ(keys::reportTableQuestions(1), "one");
     EXPECT_EQ(keys::reportTableQuestions(12), "twelve");
     EXPECT_EQ(keys::reportTableCorrect(7), "sevenCorr");
     EXPECT_EQ(keys::reportTableCorrect(0), "");
-    EXPECT_NE(keys::TotalQuestions, keys::ReportTotalQuestions);
-    EXPECT_NE(keys::TotalCorrect, keys::ReportTotalCorrect);
+    EXPECT_EQ(keys::TotalQuestions, "TotalQuestions");
+    EXPECT_EQ(keys::TotalCorrect, "TotalCorrect");
+    EXPECT_EQ(keys::ReportTotalQuestions, "totalQuestions");
+    EXPECT_EQ(keys::ReportTotalCorrect, "totalCorrect");
 }
