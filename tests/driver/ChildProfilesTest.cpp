@@ -59,11 +59,9 @@ struct Game : testing_support::DriverGame {
         run("store set SelectedNumberOfQuestions int 0");
         run("load ad_AddSub");
         run("frames 1");
-        const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
         for (int q = 0; q < 5; ++q) {
             testing_support::waitForSumToAnswer(*this);
-            run(std::string("press GameManager.") +
-                ops[std::stoi(value("get GameManager.placeCorrectAnswer"))]);
+            run("press GameManager." + testing_support::rightAnswerOp(*this));
             run("frames 10");
         }
         run("frames 1");

@@ -26,6 +26,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/sqlite/StoreFiles.h"
 #include "support/DriverProcess.h"
+#include "support/SumTaps.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ const std::vector<std::string> kCounts = {
 std::vector<std::string> playScript(std::mt19937& random, int firstMark,
                                     bool everyKindOnce = false) {
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    static const char* kAnswers[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
     std::vector<std::string> s = {"frames 2"};
     // Some fifteen seconds of play in the plain build, far past the latest kill.
     const int blocks = everyKindOnce ? 5 : 5000;
@@ -56,8 +56,9 @@ std::vector<std::string> playScript(std::mt19937& random, int firstMark,
             case 0:  // a few sums of a quiz, each answered once it has been seen
                 s.insert(s.end(), {"load ad_AddSub", "frames 2"});
                 for (int i = 0; i < 8; ++i)
-                    s.insert(s.end(),
-                             {std::string("press GameManager.") + kAnswers[pick(4)], "wait 0.5"});
+                    s.insert(s.end(), {std::string("press GameManager.") +
+                                           testing_support::kAnswerOps[pick(4)],
+                                       "wait 0.5"});
                 break;
             case 1:  // the sticker book: buy, drag, turn
                 s.insert(s.end(), {"load aa_Main Menu", "frames 2", "store set StarAward int 5000",
@@ -86,7 +87,8 @@ std::vector<std::string> playScript(std::mt19937& random, int firstMark,
                 if (everyKindOnce || pick(2)) s.push_back("store set speedFactor int 30");
                 s.insert(s.end(), {"load af_competitionMode", "frames 2"});
                 for (int i = 0; i < 10; ++i)
-                    s.insert(s.end(), {std::string("press CompetitionManager.") + kAnswers[pick(4)],
+                    s.insert(s.end(), {std::string("press CompetitionManager.") +
+                                           testing_support::kAnswerOps[pick(4)],
                                        "wait 0.5"});
                 if (everyKindOnce || pick(2)) s.push_back("wait 60");
                 break;

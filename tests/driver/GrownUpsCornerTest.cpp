@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
-
 struct Game : testing_support::DriverGame {
     explicit Game(const std::string& store)
         : DriverGame({"--store", store, "--clock", "2024-11-05 10:00:00", "--seed", "3"}) {}
 
-    int rightBox() { return std::stoi(value("get GameManager.placeCorrectAnswer")); }
+    int rightBox() { return testing_support::rightTile(*this); }
     // A quiz of five sums; the first `wrongFirst` are first answered wrongly. The sum missed
     // first, as the corner writes it ("7 + 5 = 12"), or "" when none was.
     std::string playQuiz(int wrongFirst) {
@@ -34,10 +32,11 @@ struct Game : testing_support::DriverGame {
                 if (missed.empty())
                     missed = std::to_string(a) + (add ? " + " : " - ") + std::to_string(b) + " = " +
                              std::to_string(add ? a + b : a - b);
-                run(std::string("press GameManager.") + kOps[(rightBox() + 1) % 4]);
+                run(std::string("press GameManager.") +
+                    testing_support::kAnswerOps[(rightBox() + 1) % 4]);
                 run("frames 2");
             }
-            run(std::string("press GameManager.") + kOps[rightBox()]);
+            run(std::string("press GameManager.") + testing_support::kAnswerOps[rightBox()]);
             run("frames 10");
         }
         run("frames 1");

@@ -73,11 +73,9 @@ TEST(Bindings, EveryOperationCalledByNameExists) {
     game.run("wait 1");  // the ads start a moment after the menu opens
     game.run("load ad_AddSub");
     game.run("frames 1");
-    const std::vector<std::string> answers = {"answer_one", "answer_two", "answer_three",
-                                              "answer_four"};
-    const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+    const std::string right = testing_support::rightAnswerOp(game);
     testing_support::waitUntilSumSeen(game);
-    game.run("press GameManager." + answers.at(static_cast<std::size_t>(right)));
+    game.run("press GameManager." + right);
     game.run("wait 2");  // the dot jumps for a right answer, then stops
     game.finishQuiz(10, 10);
     game.run("wait 2");  // the results ask for the rate prompt after a pause

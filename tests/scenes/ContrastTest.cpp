@@ -366,15 +366,13 @@ TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {
 }
 
 TEST_F(Contrast, TheQuizsMarkedAnswersStayReadable) {
-    static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
-                                           "answer_four"};
     game_.run("load ad_AddSub");
     game_.run("frames 2");
-    const int right = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+    const int right = testing_support::rightTile(game_);
     testing_support::waitUntilSumSeen(game_);
-    game_.run(std::string("press GameManager.") + kOps[(right + 1) % 4]);
+    game_.run(std::string("press GameManager.") + testing_support::kAnswerOps[(right + 1) % 4]);
     expectReadable("a wrong answer");
-    game_.run(std::string("press GameManager.") + kOps[right]);
+    game_.run(std::string("press GameManager.") + testing_support::kAnswerOps[right]);
     expectReadable("a right answer");
 }
 

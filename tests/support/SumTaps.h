@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,74 @@ void waitForSumToAnswer(Driven& game) {
         gentle ? std::max<double>(GentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
                : answerTiles::kUnseenSeconds;
     EXPECT_EQ(game.say("wait " + std::to_string(seconds)), "ok");
+}
+
+// The operations the four answer tiles call, in the tiles' order, in the quiz and the race alike.
+inline constexpr std::array<const char*, 4> kAnswerOps = {"answer_one", "answer_two",
+                                                          "answer_three", "answer_four"};
+
+// The value of an `ok VALUE` answer; any other answer fails the test and gives "".
+template <class Driven>
+std::string okValue(Driven& game, const std::string& command) {
+    const std::string answer = game.say(command);
+    if (answer.rfind("ok ", 0) != 0) {
+        ADD_FAILURE() << command << " answered: " << answer;
+        return "";
+    }
+    return answer.substr(3);
+}
+
+// The tile (0 to 3) that shows the result of the sum on screen, in the quiz or the race, read
+// as a child reads them: the two numbers from the digits shown, the sign from its label, the
+// tiles from theirs. A test fails unless exactly one tile shows the result; it then gives 0.
+template <class Driven>
+int rightTile(Driven& game) {
+    const bool race = game.say("scene").find("af_competitionMode") != std::string::npos;
+    const std::string manager = race ? "CompetitionManager." : "GameManager.";
+    std::array<std::string, 10> digits;
+    for (std::size_t d = 0; d < digits.size(); ++d)
+        digits[d] = okValue(game, "get " + manager + "numbers[" + std::to_string(d) + "]");
+    // Slots 0 to 2 hold the first number, 3 to 5 the second.
+    std::array<std::string, 2> numbers;
+    for (int slot = 0; slot < 6; ++slot) {
+        const std::string at = manager + "theSums[" + std::to_string(slot) + "]";
+        if (okValue(game, "shown " + at) != "true") continue;
+        const std::string sprite = okValue(game, "sprite " + at);
+        const auto d = std::find(digits.begin(), digits.end(), sprite);
+        if (d == digits.end()) {
+            ADD_FAILURE() << at << " shows " << sprite << ", no digit";
+            return 0;
+        }
+        numbers[slot < 3 ? 0 : 1] += static_cast<char>('0' + (d - digits.begin()));
+    }
+    const std::string sign = okValue(game, "text " + manager + "mathSignText");
+    if (numbers[0].empty() || numbers[1].empty() || (sign != "+" && sign != "-")) {
+        ADD_FAILURE() << "no sum on screen: " << numbers[0] << " " << sign << " " << numbers[1];
+        return 0;
+    }
+    const int result = std::stoi(numbers[0]) + (sign == "+" ? 1 : -1) * std::stoi(numbers[1]);
+    int found = -1;
+    for (int tile = 0; tile < 4; ++tile) {
+        if (okValue(game, "text " + manager + "Option" + std::to_string(tile + 1)) !=
+            std::to_string(result))
+            continue;
+        if (found >= 0) {
+            ADD_FAILURE() << "tiles " << found + 1 << " and " << tile + 1 << " both show "
+                          << result;
+            return 0;
+        }
+        found = tile;
+    }
+    if (found < 0)
+        ADD_FAILURE() << "no tile shows " << numbers[0] << " " << sign << " " << numbers[1] << " = "
+                      << result;
+    return std::max(found, 0);
+}
+
+// The operation of the tile that shows the right answer now.
+template <class Driven>
+std::string rightAnswerOp(Driven& game) {
+    return kAnswerOps[static_cast<std::size_t>(rightTile(game))];
 }
 
 }  // namespace testing_support

@@ -258,13 +258,10 @@ TEST(AdPlacement, NoAdDuringAQuizOnlyOnTheWayHome) {
     game.run("press LevelManager.DifficultySetting 0");
     game.run("frames 1");
     ASSERT_EQ(game.say("scene"), "ok 3 ad_AddSub");
-    static constexpr const char* kAnswers[] = {"answer_one", "answer_two", "answer_three",
-                                               "answer_four"};
     for (int q = 0; q < 40 && game.say("scene") == "ok 3 ad_AddSub"; ++q) {
-        const std::string place = game.say("get GameManager.placeCorrectAnswer");
-        ASSERT_EQ(place.size(), 4u) << place;
+        const std::string op = testing_support::rightAnswerOp(game);
         testing_support::waitForSumToAnswer(game);
-        game.run(std::string("press GameManager.") + kAnswers[place[3] - '0']);
+        game.run("press GameManager." + op);
         game.run("wait 0.2");
     }
     game.run("frames 1");

@@ -14,17 +14,14 @@ namespace {
 using testing_support::GameWorld;
 using testing_support::waitUntilSumSeen;
 
-constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+using testing_support::kAnswerOps;
+using testing_support::rightTile;
 
 GameWorld::Options soundsOn() {
     GameWorld::Options options;
     options.seed = 11;
     options.stored = {{"soundFX", engine::StoredValue{1}}, {"Musicing", engine::StoredValue{1}}};
     return options;
-}
-
-int rightBox(GameWorld& game, const char* manager, const char* field) {
-    return std::stoi(game.value(std::string("get ") + manager + "." + field));
 }
 
 std::optional<DayRecords::Day> todaysRow(GameWorld& game) {
@@ -44,17 +41,17 @@ std::string playQuiz(GameWorld& game, int range, int signs) {
     game.run("frames 1");
     std::string missed;
     for (int q = 0; q < 5; ++q) {
-        const int right = rightBox(game, "GameManager", "placeCorrectAnswer");
+        const int right = rightTile(game);
         if (q == 0) {
             missed = game.value("get GameManager.question1") +
                      (game.value("get GameManager.Addition_or_Subtraction") == "1" ? "+" : "-") +
                      game.value("get GameManager.question2");
             waitUntilSumSeen(game);
-            game.run(std::string("press GameManager.") + kOps[(right + 1) % 4]);
+            game.run(std::string("press GameManager.") + kAnswerOps[(right + 1) % 4]);
             game.run("frames 2");
         }
         waitUntilSumSeen(game);
-        game.run(std::string("press GameManager.") + kOps[right]);
+        game.run(std::string("press GameManager.") + kAnswerOps[right]);
         game.run("frames 10");
     }
     game.run("frames 1");
@@ -100,11 +97,12 @@ TEST(DayRecords, EachRaceSumCountsAsARaceSumOfItsKind) {
     ASSERT_EQ(game.value("scene"), "5 af_competitionMode");
     int added = 0;
     for (int s = 0; s < 3; ++s) {
-        const int right = rightBox(game, "CompetitionManager", "ansInRandomBox");
+        const int right = rightTile(game);
         if (game.value("get CompetitionManager.theMathSign") == "1") ++added;
         waitUntilSumSeen(game);
-        if (s == 1) game.run(std::string("press CompetitionManager.") + kOps[(right + 1) % 4]);
-        game.run(std::string("press CompetitionManager.") + kOps[right]);
+        if (s == 1)
+            game.run(std::string("press CompetitionManager.") + kAnswerOps[(right + 1) % 4]);
+        game.run(std::string("press CompetitionManager.") + kAnswerOps[right]);
         game.run("wait 0.3");
     }
     const auto row = todaysRow(game);

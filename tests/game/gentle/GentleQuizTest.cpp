@@ -4,13 +4,13 @@
 #include <string>
 
 #include "support/DriverProcess.h"
+#include "support/SumTaps.h"
 
 using testing_support::DriverSession;
 
 namespace {
 
-constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                             "answer_four"};
+using testing_support::kAnswerOps;
 
 std::string value(DriverSession& game, const std::string& command) {
     const std::string a = game.say(command);
@@ -32,9 +32,9 @@ struct DrivenQuiz {
         EXPECT_EQ(value(game, "scene"), "3 ad_AddSub");
     }
     std::string get(const std::string& c) { return value(game, c); }
-    int right() { return std::stoi(get("get GameManager.placeCorrectAnswer")); }
+    int right() { return testing_support::rightTile(game); }
     void tap(int button) {
-        get(std::string("press GameManager.") + kOps[static_cast<std::size_t>(button)]);
+        get(std::string("press GameManager.") + kAnswerOps[static_cast<std::size_t>(button)]);
     }
     std::string firstTries() { return get("text GameManager.questionPassedCounter"); }
     std::string asked() { return get("text GameManager.questionCounter"); }

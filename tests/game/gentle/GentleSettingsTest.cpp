@@ -8,6 +8,7 @@
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 #include "support/SettingsPage.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
 
@@ -96,15 +97,14 @@ TEST(GentleSettings, CalmMotionStopsTheJumpAndFadesInsteadOfSliding) {
         game.run("load ad_AddSub");
         game.run("frames 2");
         game.run("wait 0.4");
-        static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
-                                               "answer_four"};
-        const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+        const int right = testing_support::rightTile(game);
         for (int wrong : {1, 2})
-            game.run(std::string("press GameManager.") + kOps[(right + wrong) % 4]);
+            game.run(std::string("press GameManager.") +
+                     testing_support::kAnswerOps[(right + wrong) % 4]);
         game.run("frames 24");
         const std::string glow = "Glow" + std::to_string(right + 1);
         EXPECT_EQ(animatorOf(game, glow.c_str()).scale() > 1.001f, !calm) << "the glow breathes";
-        game.run(std::string("press GameManager.") + kOps[right]);
+        game.run(std::string("press GameManager.") + testing_support::kAnswerOps[right]);
         game.run("frames 12");
         EXPECT_EQ(animatorOf(game, "Mascot").offset().y > 1, !calm);
 

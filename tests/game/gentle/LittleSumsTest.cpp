@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::GameWorld;
 
@@ -120,10 +121,7 @@ TEST(LittleSums, AQuizIsCountedByTheResultsAndTheCalendar) {
     startQuiz(game, 3);
     for (int q = 0; q < 5; ++q) {
         game.run("wait 0.4");
-        static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
-                                               "answer_four"};
-        game.run(std::string("press GameManager.") +
-                 kOps[number(game, "get GameManager.placeCorrectAnswer")]);
+        game.run("press GameManager." + testing_support::rightAnswerOp(game));
         game.run("wait 1.3");
     }
     game.run("frames 2");

@@ -9,6 +9,7 @@
 #include "game/shell/Speech.h"
 #include "support/DriverProcess.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 using testing_support::DriverSession;
 using testing_support::GameWorld;
@@ -107,9 +108,8 @@ struct World {
         }
     }
     void tap(int button) {
-        static const std::vector<std::string> kOps = {"answer_one", "answer_two", "answer_three",
-                                                      "answer_four"};
-        game.run("press GameManager." + kOps[static_cast<std::size_t>(button % 4)]);
+        game.run(std::string("press GameManager.") +
+                 testing_support::kAnswerOps[static_cast<std::size_t>(button % 4)]);
     }
 };
 
@@ -212,7 +212,7 @@ TEST(Speech, TheNextSumWaitsForTheReadingBeforeItToEnd) {
     const std::vector<std::string> firstClips = sumClips(first[0], first[1], first[2]);
     auto heard = w.listen(0.4);
     // A right answer at once: its number, then after the answer's 1.2 s the next sum.
-    const int right = w.get("placeCorrectAnswer");
+    const int right = testing_support::rightTile(w.game);
     const std::string answer = w.game.value("text GameManager.Option" + std::to_string(right + 1));
     w.tap(right);
     while (w.get("sumCounter") == 1)
@@ -262,7 +262,7 @@ TEST(Speech, ATouchedTileSaysItsNumberAndTheSpeakerReadsTheSumAgain) {
 
     // A wrong tile touched says its number; the speaker, pressed three times
     // while the number is said, reads the sum once after it.
-    const int wrong = w.get("placeCorrectAnswer") + 1;
+    const int wrong = testing_support::rightTile(w.game) + 1;
     const std::string shown =
         w.game.value("text GameManager.Option" + std::to_string(wrong % 4 + 1));
     w.tap(wrong);
@@ -339,11 +339,10 @@ TEST(Speech, TheRaceReadsItsSumsAndTheTouchedTilesNumber) {
     EXPECT_EQ(clipsOf(w.listen(6)),
               sumClips(race("firstNumber"), race("theMathSign"), race("secondNumber")));
 
-    static const std::vector<std::string> kOps = {"answer_one", "answer_two", "answer_three",
-                                                  "answer_four"};
-    const int wrong = (race("ansInRandomBox") + 1) % 4;
+    const int wrong = (testing_support::rightTile(w.game) + 1) % 4;
     const std::string shown =
         w.game.value("text CompetitionManager.Option" + std::to_string(wrong + 1));
-    w.game.run("press CompetitionManager." + kOps[static_cast<std::size_t>(wrong)]);
+    w.game.run(std::string("press CompetitionManager.") +
+               testing_support::kAnswerOps[static_cast<std::size_t>(wrong)]);
     EXPECT_EQ(clipsOf(w.listen(3)), Speech::numberClips(std::stoi(shown)));
 }

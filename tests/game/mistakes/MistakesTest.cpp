@@ -16,8 +16,7 @@ using testing_support::GameWorld;
 
 namespace {
 
-constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                             "answer_four"};
+using testing_support::kAnswerOps;
 
 // One sum as the quiz showed it, and what a first try answered.
 struct Asked {
@@ -39,7 +38,7 @@ std::vector<Asked> play(GameWorld& game, WrongFirst wrongFirst) {
         const int a = field(game, "question1");
         const int b = field(game, "question2");
         const int sign = field(game, "Addition_or_Subtraction");
-        const int right = field(game, "placeCorrectAnswer");
+        const int right = testing_support::rightTile(game);
         const std::string op = sign > 0 ? "+" : "-";
         Asked sum{std::to_string(a) + op + std::to_string(b),
                   std::to_string(a) + " " + op + " " + std::to_string(b) + " = " +
@@ -49,9 +48,10 @@ std::vector<Asked> play(GameWorld& game, WrongFirst wrongFirst) {
         if (wrongFirst(k)) {
             const int wrong = (right + 1) % 4;
             sum.wrong = game.value("text GameManager.Option" + std::to_string(wrong + 1));
-            game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(wrong)]);
+            game.run(std::string("press GameManager.") +
+                     kAnswerOps[static_cast<std::size_t>(wrong)]);
         }
-        game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(right)]);
+        game.run(std::string("press GameManager.") + kAnswerOps[static_cast<std::size_t>(right)]);
         // Past the longest reveal and the next sum's settling, in gentle mode too.
         game.run("wait 1.6");
         asked.push_back(sum);
@@ -239,15 +239,15 @@ TEST(Mistakes, TheRealGameKeepsAMissedSumInItsProgressFile) {
         value("frames 1");
         value("set GameManager.totalQuestionsAsked 1");
         value("frames 1");
-        const int right = std::stoi(value("get GameManager.placeCorrectAnswer"));
+        const int right = testing_support::rightTile(game);
         const int a = std::stoi(value("get GameManager.question1"));
         const int b = std::stoi(value("get GameManager.question2"));
         const std::string id = std::to_string(a) + "+" + std::to_string(b);
         const int wrong = (right + 1) % 4;
         const std::string given = value("text GameManager.Option" + std::to_string(wrong + 1));
         testing_support::waitForSumToAnswer(game);
-        value(std::string("press GameManager.") + kOps[static_cast<std::size_t>(wrong)]);
-        value(std::string("press GameManager.") + kOps[static_cast<std::size_t>(right)]);
+        value(std::string("press GameManager.") + kAnswerOps[static_cast<std::size_t>(wrong)]);
+        value(std::string("press GameManager.") + kAnswerOps[static_cast<std::size_t>(right)]);
         value("wait 1");
         EXPECT_EQ(value("scene"), "4 ae_Results");
         value("frames 2");

@@ -12,8 +12,7 @@ using testing_support::waitUntilSumSeen;
 
 namespace {
 
-constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                             "answer_four"};
+using testing_support::kAnswerOps;
 constexpr const char* kGreen = "0 1 0 1";
 constexpr const char* kRed = "1 0 0 1";
 constexpr const char* kWhite = "1 1 1 1";
@@ -32,11 +31,11 @@ struct Quiz {
         EXPECT_EQ(game.value("scene"), "3 ad_AddSub");
         game.sounds();
     }
-    int right() { return std::stoi(game.value("get GameManager.placeCorrectAnswer")); }
+    int right() { return testing_support::rightTile(game); }
     // A tap once the sum on screen has been seen (at once during a reveal).
     void tap(int button) {
         waitUntilSumSeen(game);
-        game.run(std::string("press GameManager.") + kOps[static_cast<std::size_t>(button)]);
+        game.run(std::string("press GameManager.") + kAnswerOps[static_cast<std::size_t>(button)]);
     }
     std::string colour(int button) {
         return game.value("color GameManager.button" + std::to_string(button + 1));
@@ -199,10 +198,8 @@ TEST(QuizPlay, MixedModeDrawsASignForEveryQuestion) {
         const int b = std::stoi(game.value("get GameManager.question2"));
         EXPECT_EQ(std::stoi(game.value("get GameManager.answer")), sign == "+" ? a + b : a - b);
         seen.insert(sign);
-        const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
         waitUntilSumSeen(game);
-        game.run(std::string("press GameManager.") +
-                 ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
+        game.run("press GameManager." + testing_support::rightAnswerOp(game));
         game.run("frames 10");
     }
     EXPECT_EQ(seen, (std::set<std::string>{"+", "-"}));

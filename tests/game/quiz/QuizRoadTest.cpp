@@ -9,18 +9,7 @@ using testing_support::DriverSession;
 
 namespace {
 
-constexpr const char* kAnswerOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
-
-// The right option, read the way a test without a screen can: from the field
-// that the quiz judges taps by.
-std::string rightAnswerOp(DriverSession& game) {
-    const std::string place = game.say("get GameManager.placeCorrectAnswer");
-    if (place.size() != 4 || place.rfind("ok ", 0) != 0 || place[3] < '0' || place[3] > '3') {
-        ADD_FAILURE() << "placeCorrectAnswer answered: " << place;
-        return kAnswerOps[0];
-    }
-    return kAnswerOps[place[3] - '0'];
-}
+using testing_support::rightAnswerOp;
 
 }  // namespace
 

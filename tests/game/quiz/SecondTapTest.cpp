@@ -22,8 +22,7 @@ using testing_support::waitUntilSumSeen;
 
 namespace {
 
-constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                             "answer_four"};
+using testing_support::kAnswerOps;
 
 struct Mode {
     const char* what;
@@ -77,13 +76,8 @@ void start(GameWorld& game, const Mode& m) {
               std::string::npos);
 }
 
-int rightTile(GameWorld& game, const Mode& m) {
-    return std::stoi(
-        game.value("get " + manager(m) + (m.race ? "ansInRandomBox" : "placeCorrectAnswer")));
-}
-
 void tap(GameWorld& game, const Mode& m, int tile) {
-    game.run("press " + manager(m) + kOps[static_cast<std::size_t>(tile & 3)]);
+    game.run("press " + manager(m) + kAnswerOps[static_cast<std::size_t>(tile & 3)]);
 }
 
 // When the sum on screen was shown; -1 off the quiz or the race.
@@ -126,7 +120,7 @@ TEST(SecondTap, ATapInANewSumsFirstQuarterSecondIsNoAnswer) {
             GameWorld game(options);
             start(game, m);
             waitUntilSumSeen(game);
-            tap(game, m, rightTile(game, m));
+            tap(game, m, testing_support::rightTile(game));
             untilNextSum(game, m);
             if (age.frames > 1) game.run("frames " + std::to_string(age.frames - 1));
             if (m.race) {
@@ -136,7 +130,7 @@ TEST(SecondTap, ATapInANewSumsFirstQuarterSecondIsNoAnswer) {
             }
             game.sounds();
 
-            const int wrong = (rightTile(game, m) + 1) % 4;
+            const int wrong = (testing_support::rightTile(game) + 1) % 4;
             tap(game, m, wrong);
             const bool answers = m.gentle ? age.answersInGentleMode : age.answers;
             const std::string tile = std::to_string(wrong);
@@ -173,7 +167,7 @@ TEST(SecondTap, ADoubleTapOnEveryRightAnswerLeavesAPerfectQuiz) {
         for (int q = 1; q <= 5; ++q) {
             SCOPED_TRACE("sum " + std::to_string(q));
             waitUntilSumSeen(game);
-            const int right = rightTile(game, m);
+            const int right = testing_support::rightTile(game);
             tap(game, m, right);
             // The finger comes down again where it was, 5 frames into the next sum (0.25 s
             // after the right answer but for gentle mode's longer reveal): on a wrong tile or
@@ -207,7 +201,7 @@ TEST(SecondTap, InTheRaceADoubleTapNeitherPushesTheCarBackNorCostsTheFirstTry) {
     GameWorld game(options);
     start(game, race);
     waitUntilSumSeen(game);
-    const int right = rightTile(game, race);
+    const int right = testing_support::rightTile(game);
     tap(game, race, right);
     game.run("frames 14");
     ASSERT_EQ(game.value("get CompetitionManager.revealing"), "false") << "the next sum is shown";
@@ -215,7 +209,7 @@ TEST(SecondTap, InTheRaceADoubleTapNeitherPushesTheCarBackNorCostsTheFirstTry) {
     tap(game, race, right);
     EXPECT_TRUE(game.sounds().empty());
     waitUntilSumSeen(game);
-    tap(game, race, rightTile(game, race));
+    tap(game, race, testing_support::rightTile(game));
     EXPECT_EQ(game.sounds(), std::vector<std::string>{"Win"});
     game.run("wait 0.3");
     EXPECT_EQ(game.value("store get N2024111"), "int 2");

@@ -20,7 +20,7 @@ namespace {
 
 using testing_support::GameWorld;
 
-constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+using testing_support::kAnswerOps;
 
 GameWorld::Options raceOptions(
     std::vector<std::pair<std::string, engine::StoredValue>> stored = {}) {
@@ -42,19 +42,17 @@ void enterRace(GameWorld& game) {
     game.log();
 }
 
-int rightBox(GameWorld& game) {
-    return std::stoi(game.value("get CompetitionManager.ansInRandomBox"));
-}
+int rightBox(GameWorld& game) { return testing_support::rightTile(game); }
 
 // Each once the sum on screen has been seen (at once during a reveal).
 void answerRight(GameWorld& game) {
     testing_support::waitUntilSumSeen(game);
-    game.run(std::string("press CompetitionManager.") + kOps[rightBox(game)]);
+    game.run(std::string("press CompetitionManager.") + kAnswerOps[rightBox(game)]);
 }
 
 void answerWrong(GameWorld& game) {
     testing_support::waitUntilSumSeen(game);
-    game.run(std::string("press CompetitionManager.") + kOps[(rightBox(game) + 1) % 4]);
+    game.run(std::string("press CompetitionManager.") + kAnswerOps[(rightBox(game) + 1) % 4]);
 }
 
 float carX(GameWorld& game, const char* car) {
@@ -185,7 +183,7 @@ TEST(RaceAnswers, TapsDuringTheRevealAreIgnored) {
     const int right = rightBox(game);
     answerRight(game);
     game.sounds();
-    for (const char* op : kOps) game.run(std::string("press CompetitionManager.") + op);
+    for (const char* op : kAnswerOps) game.run(std::string("press CompetitionManager.") + op);
     EXPECT_TRUE(game.sounds().empty());
     EXPECT_EQ(game.value("color CompetitionManager.button" + std::to_string(right + 1)), "0 1 0 1");
     game.run("wait 0.3");

@@ -15,17 +15,10 @@ using testing_support::GameWorld;
 
 namespace {
 
-constexpr const char* kAnswerOps[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
+using testing_support::kAnswerOps;
 constexpr const char* kPanels[] = {"A_Plus", "A", "B_Plus", "B"};
 
-int placeOfRightAnswer(DriverSession& game) {
-    const std::string place = game.say("get GameManager.placeCorrectAnswer");
-    if (place.size() != 4 || place.rfind("ok ", 0) != 0 || place[3] < '0' || place[3] > '3') {
-        ADD_FAILURE() << "placeCorrectAnswer answered: " << place;
-        return 0;
-    }
-    return place[3] - '0';
-}
+int placeOfRightAnswer(DriverSession& game) { return testing_support::rightTile(game); }
 
 int number(const std::string& okAnswer) {
     const auto space = okAnswer.rfind(' ');

@@ -52,10 +52,8 @@ TEST(SceneOrder, EachSceneDoesItsWorkWhereverTheListPutsIt) {
     for (int q = 1; q <= 10; ++q) {
         SCOPED_TRACE("question " + std::to_string(q));
         ASSERT_EQ(game.value("text GameManager.questionCounter"), std::to_string(q) + " / 10");
-        const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
         testing_support::waitUntilSumSeen(game);
-        game.run(std::string("press GameManager.") +
-                 ops[std::stoi(game.value("get GameManager.placeCorrectAnswer"))]);
+        game.run("press GameManager." + testing_support::rightAnswerOp(game));
         game.run("frames 10");
     }
     game.run("frames 1");

@@ -138,12 +138,11 @@ TEST(SoundPlayer, WithTheEffectsOffTheQuizRoadIsSilentButForTheMusic) {
     game.run("press LevelManager.DifficultySetting 1");
     game.run("frames 1");
     ASSERT_EQ(game.value("scene"), "3 ad_AddSub");
-    const char* ops[] = {"answer_one", "answer_two", "answer_three", "answer_four"};
     for (int q = 0; q < 5; ++q) {
-        const int right = std::stoi(game.value("get GameManager.placeCorrectAnswer"));
+        const int right = testing_support::rightTile(game);
         testing_support::waitUntilSumSeen(game);
-        game.run(std::string("press GameManager.") + ops[(right + 1) % 4]);
-        game.run(std::string("press GameManager.") + ops[right]);
+        game.run(std::string("press GameManager.") + testing_support::kAnswerOps[(right + 1) % 4]);
+        game.run(std::string("press GameManager.") + testing_support::kAnswerOps[right]);
         EXPECT_TRUE(game.sounds().empty()) << "question " << q + 1;
         game.run("wait 0.2");
     }

@@ -172,12 +172,10 @@ protected:
 
     // Answers right `count` times in the quiz on screen.
     void answerRight(int count) {
-        static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
-                                               "answer_four"};
         for (int i = 0; i < count; ++i) {
-            const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+            const int place = testing_support::rightTile(game_);
             testing_support::waitUntilSumSeen(game_);
-            game_.run(std::string("press GameManager.") + kOps[place]);
+            game_.run(std::string("press GameManager.") + testing_support::kAnswerOps[place]);
             game_.run("wait 0.5");
         }
     }
@@ -243,13 +241,11 @@ TEST_F(TextFit, TheResultsCardHoldsTheWidestMissedSums) {
     game_.store().writeWithRecords({}, rows);
     game_.finishQuiz(5, 5);
     game_.run("press MistakeBook.practise");
-    static constexpr const char* kOps[] = {"answer_one", "answer_two", "answer_three",
-                                           "answer_four"};
     while (game_.value("scene") == "3 ad_AddSub") {
-        const int place = std::stoi(game_.value("get GameManager.placeCorrectAnswer"));
+        const int place = testing_support::rightTile(game_);
         testing_support::waitUntilSumSeen(game_);
-        game_.run(std::string("press GameManager.") + kOps[(place + 1) % 4]);
-        game_.run(std::string("press GameManager.") + kOps[place]);
+        game_.run(std::string("press GameManager.") + testing_support::kAnswerOps[(place + 1) % 4]);
+        game_.run(std::string("press GameManager.") + testing_support::kAnswerOps[place]);
         game_.run("wait 0.5");
     }
     game_.run("frames 2");
