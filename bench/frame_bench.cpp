@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "engine/Random.h"
+#include "engine/Ui.h"
 #include "engine/World.h"
+#include "game/Registry.h"
+#include "scenes/BuildList.h"
 
 namespace {
 
@@ -35,6 +40,91 @@ void frameOf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A component that describes as many operations and fields as the game's managers do.
+class Wide final : public engine::Behaviour<Wide> {
+public:
+    static constexpr const char* kClassName = "Wide";
+    static constexpr std::array<const char*, 8> kNames{"a", "b", "c", "d", "e", "f", "g", "h"};
+    std::array<int, 8> counts{};
+    std::array<float, 8> amounts{};
+    int taps = 0;
+    void other() {}
+    void tapped() { ++taps; }
+    void describe(engine::Describer& d) override {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            d.op(kNames[i], &Wide::other);
+            d.field(kNames[i], counts[i]);
+            d.field(kNames[i], amounts[i]);
+        }
+        d.op("tapped", &Wide::tapped);
+    }
+};
+
+void tap(engine::World& world, engine::Vec2 canvasPoint) {
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::PointerDown;
+    e.position = world.canvasToScreen(canvasPoint);
+    world.queueInput(e);
+    e.kind = engine::InputEvent::Kind::PointerUp;
+    world.queueInput(e);
+}
+
+// A frame with a tap on a control bound to the last operation of a wide component.
+void BM_FrameWithTap(benchmark::State& state) {
+    engine::SceneList list;
+    list.add("bench", [](engine::World& w) {
+        auto& canvas = w.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        auto& b = w.createObject("Button", &canvas);
+        b.addComponent<engine::RectTransform>().size = {200, 120};
+        b.addComponent<engine::Image>();
+        b.addComponent<engine::Button>().bind(b.addComponent<Wide>(), "tapped");
+    });
+    engine::World world(std::move(list));
+    world.start(0);
+    world.step();
+    const Wide& wide = *world.findComponent<Wide>();
+    for (auto _ : state) {
+        tap(world, {0, 0});
+        world.step();
+    }
+    if (wide.taps != static_cast<int>(state.iterations())) state.SkipWithError("a tap was lost");
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A frame with a tap on the settings screen's music switch: the game's own
+// screen, headless, its control bound to a manager that describes 60 names.
+void BM_FrameWithTapOnMusicSwitch(benchmark::State& state) {
+    engine::MemoryStore store;
+    engine::Services services;
+    services.store = &store;
+    game::resetStatics();
+    engine::World world(scenes::buildList(), services);
+    game::registerStatics(world);
+    world.start(0);
+    world.loadScene("Settings");
+    world.step();
+    world.step();
+    engine::GameObject* music = world.find("MusicSwitch");
+    if (!music) {
+        state.SkipWithError("no music switch");
+        return;
+    }
+    const engine::Vec3 at = music->worldPosition();
+    const std::string look = music->getComponent<engine::Image>()->sprite.asset;
+    tap(world, {at.x, at.y});
+    world.step();
+    if (music->getComponent<engine::Image>()->sprite.asset == look) {
+        state.SkipWithError("a tap does not reach the switch");
+        return;
+    }
+    for (auto _ : state) {
+        tap(world, {at.x, at.y});
+        world.step();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_FrameIdleComponents(benchmark::State& state) { frameOf<Idle>(state); }
 void BM_FrameMovingComponents(benchmark::State& state) { frameOf<Mover>(state); }
 
@@ -53,3 +143,5 @@ void BM_RandomDraws(benchmark::State& state) {
 BENCHMARK(BM_FrameIdleComponents)->Arg(1000);
 BENCHMARK(BM_FrameMovingComponents)->Arg(1000);
 BENCHMARK(BM_RandomDraws);
+BENCHMARK(BM_FrameWithTap);
+BENCHMARK(BM_FrameWithTapOnMusicSwitch);
