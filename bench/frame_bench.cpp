@@ -78,7 +78,7 @@ void BM_FrameWithTap(benchmark::State& state) {
         auto& b = w.createObject("Button", &canvas);
         b.addComponent<engine::RectTransform>().size = {200, 120};
         b.addComponent<engine::Image>();
-        b.addComponent<engine::Button>().bind(b.addComponent<Wide>(), "tapped");
+        b.addComponent<engine::Button>().bind(b.addComponent<Wide>(), &Wide::tapped);
     });
     engine::World world(std::move(list));
     world.start(0);

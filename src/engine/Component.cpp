@@ -54,16 +54,6 @@ void Component::callAfter(float seconds, std::function<void()> fn) {
     world().scheduleCall(serial_, seconds, std::move(fn));
 }
 
-void Component::invoke(std::string_view operation, float seconds) {
-    // Looked up now, so that a misspelt name shows in the log when it is asked for.
-    std::optional<Operation> op = findOperation(*this, operation);
-    if (!op) {
-        world().log().write("no operation " + std::string(operation) + " on " + className());
-        return;
-    }
-    callAfter(seconds, [call = std::move(op->call)] { call(CallArg{}); });
-}
-
 Component::Wait Component::wait(float seconds) const {
     return Wait{object_ ? object_->world() : nullptr, serial_, seconds};
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Describe.h"
@@ -63,8 +65,6 @@ public:
     void stopAllRoutines();
     // Runs fn once after the given seconds of game time, unless the component is gone.
     void callAfter(float seconds, std::function<void()> fn);
-    // Calls one of this component's own operations by name after a delay.
-    void invoke(std::string_view operation, float seconds);
 
     struct Wait {
         World* world;
@@ -108,6 +108,24 @@ public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }
+
+    // Calls one of this component's own member functions after the given seconds
+    // of game time, unless the component is gone.
+    template <class C>
+    void invoke(void (C::*operation)(), float seconds) {
+        static_assert(std::is_base_of_v<C, Self>, "invoke calls the component's own functions");
+        Self& self = static_cast<Self&>(*this);
+        this->callAfter(seconds, [&self, operation] { (self.*operation)(); });
+    }
 };
+
+// The name under which a component describes one of its member functions (the
+// name the driver presses a control bound to it by), or "" when it has none.
+template <class M>
+std::string operationName(Component& component, M member) {
+    Describer d(component, member);
+    component.describe(d);
+    return d.foundName();
+}
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 
 namespace engine {
 
@@ -44,17 +43,6 @@ std::optional<FieldAccess> findField(const std::function<void(Describer&)>& desc
     describeStatics(d);
     const FieldAccess* f = d.findField(name);
     return f ? std::optional<FieldAccess>(*f) : std::nullopt;
-}
-
-bool callOperation(Component& component, std::string_view name, const CallArg& arg) {
-    std::optional<Operation> op = findOperation(component, name);
-    if (!op) {
-        component.world().log().write("no operation " + std::string(name) + " on " +
-                                      component.className());
-        return false;
-    }
-    op->call(arg);
-    return true;
 }
 
 bool argumentFits(ArgKind kind, const CallArg& arg) {

@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/TypeId.h"
 
 namespace engine {
 
@@ -149,27 +150,31 @@ FieldAccess accessTo(T& value) {
 
 // What a component tells about itself: its operations (bound to controls, called
 // by name) and its fields (read and written by the driver and the inspector).
-// A describer either collects everything or looks for one name, so that a
-// button press does not build the whole table.
+// A describer either collects everything, looks for one name, or looks for the
+// name of one member function (the name a control bound to it is pressed by).
 class Describer final {
 public:
-    enum class Mode { All, FindOperation, FindField };
+    enum class Mode { All, FindOperation, FindField, FindName };
 
     Describer(Component& self, Mode mode = Mode::All, std::string_view wanted = {})
         : self_(&self), mode_(mode), wanted_(wanted) {}
     // For a class's static fields, with no instance: operations are ignored.
     explicit Describer(Mode mode = Mode::All, std::string_view wanted = {})
         : mode_(mode), wanted_(wanted) {}
+    // Looks for the name `member` is described by; `member` must outlive the describer.
+    template <class M>
+    Describer(Component& self, const M& member)
+        : self_(&self), mode_(Mode::FindName), memberType_(typeIdOf<M>()), member_(&member) {}
 
     template <class C>
     void op(std::string_view name, void (C::*m)()) {
-        if (!self_ || !wants(Mode::FindOperation, name)) return;
+        if (named(name, m) || !self_ || !wants(Mode::FindOperation, name)) return;
         C& c = static_cast<C&>(*self_);
         ops_.push_back({std::string(name), ArgKind::None, [&c, m](const CallArg&) { (c.*m)(); }});
     }
     template <class C>
     void op(std::string_view name, void (C::*m)(int)) {
-        if (!self_ || !wants(Mode::FindOperation, name)) return;
+        if (named(name, m) || !self_ || !wants(Mode::FindOperation, name)) return;
         C& c = static_cast<C&>(*self_);
         ops_.push_back({std::string(name), ArgKind::Int, [&c, m](const CallArg& a) {
                             const int* i = std::get_if<int>(&a);
@@ -178,7 +183,7 @@ public:
     }
     template <class C>
     void op(std::string_view name, void (C::*m)(std::string)) {
-        if (!self_ || !wants(Mode::FindOperation, name)) return;
+        if (named(name, m) || !self_ || !wants(Mode::FindOperation, name)) return;
         C& c = static_cast<C&>(*self_);
         ops_.push_back({std::string(name), ArgKind::String, [&c, m](const CallArg& a) {
                             const std::string* s = std::get_if<std::string>(&a);
@@ -223,15 +228,29 @@ public:
     const std::vector<std::pair<std::string, FieldAccess>>& fields() const { return fields_; }
     const Operation* findOperation(std::string_view name) const;
     const FieldAccess* findField(std::string_view name) const;
+    // In FindName mode: the first name the member was described by, or "".
+    const std::string& foundName() const { return found_; }
 
 private:
     bool wants(Mode kind, std::string_view name) const {
         return mode_ == Mode::All || (mode_ == kind && name == wanted_);
     }
+    // In FindName mode, notes the name when `m` is the member looked for; true
+    // there whatever it finds, so that nothing else is collected.
+    template <class M>
+    bool named(std::string_view name, M m) {
+        if (mode_ != Mode::FindName) return false;
+        if (found_.empty() && memberType_ == typeIdOf<M>() && *static_cast<const M*>(member_) == m)
+            found_ = std::string(name);
+        return true;
+    }
 
     Component* self_ = nullptr;
     Mode mode_;
     std::string_view wanted_;
+    TypeId memberType_ = nullptr;
+    const void* member_ = nullptr;
+    std::string found_;
     std::vector<Operation> ops_;
     std::vector<std::pair<std::string, FieldAccess>> fields_;
 };
@@ -243,9 +262,6 @@ std::optional<FieldAccess> findField(Component& component, std::string_view name
 // A class-wide field, from a class's description of its statics.
 std::optional<FieldAccess> findField(const std::function<void(Describer&)>& describeStatics,
                                      std::string_view name);
-// Runs the named operation with this argument; when the component has no such
-// operation, writes a log line and answers false.
-bool callOperation(Component& component, std::string_view name, const CallArg& arg);
 // Whether an argument is of the kind an operation takes.
 bool argumentFits(ArgKind kind, const CallArg& arg);
 

@@ -144,7 +144,7 @@ GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
     GameObject& panel = createElement(world, root, "Panel", {0, 0}, {1100, 644});
     picture(panel, look.panel);
     Button& close = button(world, panel, "Close", look.closeIcon, {500, 270}, {128, 128});
-    close.bind(check, "close");
+    close.bind(check, &GrownUpCheck::close);
     root.addComponent<Closable>().closeControl = &close;
 
     label(world, panel, "Title", "For grown-ups", {0, 230}, textSize::large, 800);
@@ -158,15 +158,15 @@ GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
         const int d = (k + 1) % 10;  // 1 to 9, then 0
         const Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5), k < 5 ? -60.0f : -190.0f};
         Button& key = button(world, panel, "Key " + std::to_string(d), look.key, at, {120, 120});
-        key.bind(check, "digit", d);
+        key.bind(check, &GrownUpCheck::digit, d);
         label(world, key.gameObject(), "Digit", std::to_string(d), {0, 0}, textSize::large, 100);
     }
     Button& erase = button(world, panel, "Erase", look.key, {300, -60}, {120, 120});
-    erase.bind(check, "erase");
+    erase.bind(check, &GrownUpCheck::erase);
     picture(createElement(world, erase.gameObject(), "Icon", {0, 0}, {90, 90}), look.eraseIcon)
         .catchesPointer = false;
     Button& ok = button(world, panel, "OK", look.okButton, {350, -190}, {260, 120});
-    ok.bind(check, "confirm");
+    ok.bind(check, &GrownUpCheck::confirm);
     label(world, ok.gameObject(), "Label", "OK", {0, 0}, textSize::body, 200);
     return check;
 }

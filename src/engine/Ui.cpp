@@ -12,15 +12,17 @@ GameObject& createElement(World& world, GameObject& parent, std::string name, Ve
     return o;
 }
 
-void Button::bind(Component& target, std::string operation, CallArg arg) {
-    onClick.push_back({Ref<Component>(target), std::move(operation), std::move(arg)});
+void Button::add(Component& target, std::string operation, CallArg arg,
+                 std::function<void(Component&, const CallArg&)> run) {
+    onClick.push_back(
+        {Ref<Component>(target), std::move(operation), std::move(arg), std::move(run)});
 }
 
 void Button::click() {
     // A bound call may change this list (a scene rebinding a control).
     const std::vector<BoundCall> calls = onClick;
     for (const BoundCall& call : calls) {
-        if (Component* target = call.target.get()) callOperation(*target, call.operation, call.arg);
+        if (Component* target = call.target.get()) call.run(*target, call.arg);
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/Component.h"
@@ -70,11 +73,13 @@ public:
     bool bold = false;
 };
 
-// One call bound to a control: an operation of a component, with its argument.
+// One call bound to a control: a member function of a component, with its argument.
 struct BoundCall {
     Ref<Component> target;
+    // The name the target describes the function by: the driver presses a control by it.
     std::string operation;
     CallArg arg;
+    std::function<void(Component&, const CallArg&)> run;
 };
 
 class Button final : public Behaviour<Button> {
@@ -85,9 +90,32 @@ public:
     // Held down by the pointer right now; drawn with a pressed look.
     bool pressed = false;
 
-    void bind(Component& target, std::string operation, CallArg arg = {});
+    // A tap calls `operation` on `target`, after the calls bound before it.
+    template <class C>
+    void bind(std::type_identity_t<C>& target, void (C::*operation)()) {
+        add(target, operationName(target, operation), {},
+            [operation](Component& c, const CallArg&) { (static_cast<C&>(c).*operation)(); });
+    }
+    template <class C>
+    void bind(std::type_identity_t<C>& target, void (C::*operation)(int), int arg) {
+        add(target, operationName(target, operation), arg,
+            [operation](Component& c, const CallArg& a) {
+                (static_cast<C&>(c).*operation)(std::get<int>(a));
+            });
+    }
+    template <class C>
+    void bind(std::type_identity_t<C>& target, void (C::*operation)(std::string), std::string arg) {
+        add(target, operationName(target, operation), std::move(arg),
+            [operation](Component& c, const CallArg& a) {
+                (static_cast<C&>(c).*operation)(std::get<std::string>(a));
+            });
+    }
     // Runs the bound calls in order, as a tap does.
     void click();
+
+private:
+    void add(Component& target, std::string operation, CallArg arg,
+             std::function<void(Component&, const CallArg&)> run);
 };
 
 // Opacity and pointer catching for a whole subtree.

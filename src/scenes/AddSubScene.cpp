@@ -64,9 +64,9 @@ void buildAddSub(engine::World& w) {
     for (int d = 0; d < 10; ++d) game.numbers[static_cast<std::size_t>(d)].asset = art::digit(d);
 
     button(w, canvas, "BackButton", art::ui("back"), {-720, 420}, kIconButton)
-        .bind(game, "BackButton");
+        .bind(game, &GameManager::BackButton);
     button(w, canvas, "HomeButton", art::ui("home"), {-570, 420}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
 
     // The counters along the top, each in a box that holds "20 / 20" on one
     // line; the star total shrinks to its box when it grows long.
@@ -126,7 +126,7 @@ void buildAddSub(engine::World& w) {
     // Below the flying star, which passes over it.
     engine::Button& speaker =
         button(w, canvas, "SpeakerButton", art::ui("speak"), kSpeakerAt, kSpeaker);
-    speaker.bind(*levels.gameObject().getComponent<Speech>(), "repeatSum");
+    speaker.bind(*levels.gameObject().getComponent<Speech>(), &Speech::repeatSum);
     speaker.gameObject().setActive(false);
     game.speakerButton = &speaker.gameObject();
     // The star that flies from a right tile to the first-try counter in gentle mode.

@@ -27,8 +27,8 @@ struct AnswerTileLook {
 template <class Manager, class Behind>
 void addAnswerTiles(engine::World& w, engine::GameObject& canvas, Manager& manager,
                     const AnswerTileLook& look, Behind behind) {
-    constexpr std::array<const char*, 4> kOps = {"answer_one", "answer_two", "answer_three",
-                                                 "answer_four"};
+    constexpr std::array<void (Manager::*)(), 4> kOps = {
+        &Manager::answer_one, &Manager::answer_two, &Manager::answer_three, &Manager::answer_four};
     const std::array<engine::Ref<engine::Button>*, 4> buttons = {
         &manager.button1, &manager.button2, &manager.button3, &manager.button4};
     const std::array<engine::Ref<engine::Text>*, 4> options = {&manager.Option1, &manager.Option2,

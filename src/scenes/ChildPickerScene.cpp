@@ -68,7 +68,7 @@ void buildChildPicker(engine::World& w) {
         const engine::Vec2 at{360.0f * column, (rows == 1 ? -40.0f : 130.0f) - 380.0f * row};
         engine::Button& tile = childTile(w, canvas, "Child" + std::to_string(child.slot), child,
                                          child.slot == playing, at, kChildTile);
-        tile.bind(picker, "choose", child.slot);
+        tile.bind(picker, &ChildPicker::choose, child.slot);
         if (locked && child.slot != playing)
             picture(w, tile.gameObject(), "ChildLock", art::ui("lock"), {105, 105}, {110, 110});
         // Room for the name a grown-up may give the child.
@@ -80,7 +80,7 @@ void buildChildPicker(engine::World& w) {
         engine::Button& add =
             button(w, canvas, "AddChildButton", art::ui("tile_white"), {680, -400}, {150, 150});
         picture(w, add.gameObject(), "AddChildIcon", art::ui("plus"), {0, 0}, {80, 110});
-        add.bind(picker, "addChild");
+        add.bind(picker, &ChildPicker::addChild);
     }
 }
 
@@ -88,7 +88,7 @@ void addChildButton(engine::World& w, engine::GameObject& canvas, engine::Vec2 a
     ChildPicker& picker = addPicker(w);
     if (const auto child = w.profiles().child(w.profiles().current()))
         childTile(w, canvas, "ChildButton", *child, false, at, {150, 150})
-            .bind(picker, "switchChild");
+            .bind(picker, &ChildPicker::switchChild);
 }
 
 }  // namespace scenes

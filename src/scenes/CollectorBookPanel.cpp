@@ -61,7 +61,7 @@ engine::GameObject& addBookHint(engine::World& w, engine::GameObject& book,
           engine::textSize::body, {0, -20}, {680, 130});
     engine::Button& ok = wordButton(w, root, "CollectorHintOk", art::ui("button_green"), "OK",
                                     {0, -180}, {330, 120});
-    ok.bind(books, "deactivateTutorialSection4");
+    ok.bind(books, &CollectorBookButtonManager::deactivateTutorialSection4);
     root.addComponent<engine::Closable>().closeControl = &ok;
     readAloud(root, "hint_collector");
     root.setActive(hintsToShow(w));
@@ -77,8 +77,8 @@ CollectorBookButtonManager& addCollectorBookButton(engine::World& w, engine::Gam
     const bool hints = hintsToShow(w);
     engine::Button& open =
         button(w, canvas, "CollectorBookButton", art::ui("tile_green"), at, kTile);
-    open.bind(books, "deactivateTutorialSection3");
-    open.bind(books, "theCollectorBook");
+    open.bind(books, &CollectorBookButtonManager::deactivateTutorialSection3);
+    open.bind(books, &CollectorBookButtonManager::theCollectorBook);
     books.collectorBookButton = &open.gameObject();
     books.stickerIcon.asset = art::ui("book");
     engine::GameObject& icon =
@@ -96,7 +96,7 @@ CollectorBookButtonManager& addCollectorBookButton(engine::World& w, engine::Gam
     engine::Button& bubble =
         wordButton(w, canvas, "CollectorBookHint", art::ui("button_white"), "Your stickers!",
                    {at.x - 30, at.y + 150}, {300, 100}, engine::textSize::small);
-    bubble.bind(books, "deactivateTutorialSection3");
+    bubble.bind(books, &CollectorBookButtonManager::deactivateTutorialSection3);
     bubble.gameObject().addComponent<engine::Closable>().closeControl = &bubble;
     books.tutorialSection3 = &bubble.gameObject();
     engine::GameObject& cross = picture(w, canvas, "CollectorBookHintClose", art::ui("close"),
@@ -120,18 +120,19 @@ void addCollectorBook(engine::World& w, engine::GameObject& canvas,
     pages.totalStickersCollectedText = &count;
     engine::Button& back =
         button(w, book, "CollectorBack", art::ui("arrow_left"), {-600, -325}, kIconButton);
-    back.bind(pages, "previousPage");
+    back.bind(pages, &CollectorBookManager::previousPage);
     pages._previousButtonObject = &back.gameObject();
     engine::Button& next =
         button(w, book, "CollectorNext", art::ui("arrow_right"), {600, -325}, kIconButton);
-    next.bind(pages, "nextPage");
+    next.bind(pages, &CollectorBookManager::nextPage);
     pages._nextButtonObject = &next.gameObject();
 
     // The "?" shows the book's hint again.
     OpenCollectorBook& help = book.addComponent<OpenCollectorBook>();
     button(w, book, "CollectorHelp", art::ui("tutorial"), {-630, 340}, kIconButton)
-        .bind(help, "switchStickerBookOnOff");
-    panelClose(w, book, "CollectorClose", {630, 340}).bind(books, "theCollectorBook");
+        .bind(help, &OpenCollectorBook::switchStickerBookOnOff);
+    panelClose(w, book, "CollectorClose", {630, 340})
+        .bind(books, &CollectorBookButtonManager::theCollectorBook);
     engine::GameObject& hint = addBookHint(w, book, books);
     help.stickerBook = &hint;
 

@@ -222,7 +222,7 @@ void addSignChoices(engine::World& world, engine::GameObject& parent, LevelManag
             picture(world, b.gameObject(), std::string(c.name) + "Sign",
                     art::ui(mode == 1 ? "plus" : "minus"), {0, 10 * k}, {160 * k, 220 * k});
         }
-        b.bind(levels, "mathSignSelection", mode);
+        b.bind(levels, &LevelManager::mathSignSelection, mode);
         label(world, parent, std::string(c.word) + "Word", c.word, wordSize,
               {where.x, at.y - tile / 2 - wordSize}, {spacing - 10, 100})
             .bold = true;
@@ -234,14 +234,14 @@ void addSwitches(engine::World& world, engine::GameObject& parent, LevelManager&
     constexpr engine::Vec2 kSwitch{200, 200};
     engine::Button& musicSwitch =
         button(world, parent, "MusicSwitch", levels.musicOn.asset, musicAt, kSwitch);
-    musicSwitch.bind(levels, "music");
+    musicSwitch.bind(levels, &LevelManager::music);
     levels.musicControl = &musicSwitch.gameObject();
     label(world, parent, "MusicWord", "Music", engine::textSize::body, {musicAt.x, musicAt.y - 150},
           {300, 70});
 
     engine::Button& soundSwitch =
         button(world, parent, "SoundSwitch", levels.soundEffectOn.asset, soundAt, kSwitch);
-    soundSwitch.bind(levels, "soundEff");
+    soundSwitch.bind(levels, &LevelManager::soundEff);
     levels.sound = &soundSwitch.gameObject();
     label(world, parent, "SoundWord", "Sounds", engine::textSize::body,
           {soundAt.x, soundAt.y - 150}, {300, 70});

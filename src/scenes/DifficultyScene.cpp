@@ -41,7 +41,7 @@ void buildDifficulty(engine::World& w) {
                        {-390.0f + 260.0f * q, 195}, kTile, engine::textSize::huge * 0.85f);
         // Dark words read on both the plain and the chosen look.
         b.gameObject().getComponentInChildren<engine::Text>()->color = kInk;
-        b.bind(levels, "questionButtonSelection", q);
+        b.bind(levels, &LevelManager::questionButtonSelection, q);
         levels.QuestionButtons[static_cast<std::size_t>(q)] = &b.gameObject();
         levels.lengthMarks[static_cast<std::size_t>(q)] = &chosenMark(w, b, kTile);
     }
@@ -58,7 +58,7 @@ void buildDifficulty(engine::World& w) {
         engine::Button& b =
             wordButton(w, canvas, std::string("Range") + kRanges[i], art::ui(kTiles[i]), kRanges[i],
                        {-580.0f + 290.0f * r, -200}, kRangeTile);
-        b.bind(levels, "DifficultySetting", r);
+        b.bind(levels, &LevelManager::DifficultySetting, r);
         levels.rangeMarks[i] = &chosenMark(w, b, kRangeTile);
     }
     // The little-sums range, under its own key: shown in gentle mode only.
@@ -66,7 +66,7 @@ void buildDifficulty(engine::World& w) {
     engine::Button& little =
         wordButton(w, canvas, "RangeLittleSums", art::ui("button_green"), "Little sums", {0, -415},
                    kLittleSumsTile, engine::textSize::body);
-    little.bind(gentle, "chooseLittleSums");
+    little.bind(gentle, &GentleMode::chooseLittleSums);
     gentle.littleSumsTile = &little.gameObject();
     gentle.littleSumsMark = &chosenMark(w, little, kLittleSumsTile);
     gentle.rangeMarks = levels.rangeMarks;
@@ -78,9 +78,9 @@ void buildDifficulty(engine::World& w) {
                        {{1, {-680, 170}, 0.42f}, {0, {680, 170}, 0.42f}, {5, {-290, 5}, 0.32f}});
 
     button(w, canvas, "BackButton", art::ui("back"), {-680, 400}, kIconButton)
-        .bind(levels, "previousLevel");
+        .bind(levels, &LevelManager::previousLevel);
     button(w, canvas, "HomeButton", art::ui("home"), {680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
 }
 
 }  // namespace scenes

@@ -27,7 +27,7 @@ additionalFeaturesManager& addExtrasButton(engine::World& w, engine::GameObject&
 
     engine::Button& open = wordButton(w, canvas, "ExtrasButton", art::ui("button_pink"), "Extras",
                                       at, {260, 110}, engine::textSize::body);
-    open.bind(extras, "ExtrasButton");
+    open.bind(extras, &additionalFeaturesManager::ExtrasButton);
     extras.theExtrasButton = &open.gameObject();
     extras.theExtrasButtonText = open.gameObject().getComponentInChildren<engine::Text>(true);
     return extras;
@@ -38,7 +38,7 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
     // A tap beside the menu closes it, as on any sliding menu.
     engine::Button& backdrop = button(w, canvas, "ExtrasBackdrop", "", {0, 0}, kCanvasSize);
     backdrop.gameObject().getComponent<engine::Image>()->color = kBackdropTint;
-    backdrop.bind(extras, "ExtrasButton");
+    backdrop.bind(extras, &additionalFeaturesManager::ExtrasButton);
     backdrop.gameObject().setActive(false);
     extras.theBlackBackGround = &backdrop.gameObject();
 
@@ -73,20 +73,20 @@ void addExtrasMenu(engine::World& w, engine::GameObject& canvas, additionalFeatu
             wordButton(w, menu, item.name, art::ui(item.art), item.word,
                        {0, 110 - 150 * static_cast<float>(i)}, kItem, engine::textSize::body);
         // The menu slides away as the chosen panel opens.
-        b.bind(extras, "closeExtrasButton");
-        b.bind(extras, "SwitchBackgroundOff");
+        b.bind(extras, &additionalFeaturesManager::closeExtrasButton);
+        b.bind(extras, &additionalFeaturesManager::SwitchBackgroundOff);
         items[i] = &b;
     }
-    items[0]->bind(levels, "TutorialPageFlipper", 0);
-    items[0]->bind(levels, "tutorialDetails");
-    items[1]->bind(levels, "settingsMenu");
-    items[2]->bind(market, "openMarket");
+    items[0]->bind(levels, &LevelManager::TutorialPageFlipper, 0);
+    items[0]->bind(levels, &LevelManager::tutorialDetails);
+    items[1]->bind(levels, &LevelManager::settingsMenu);
+    items[2]->bind(market, &marketingManager::openMarket);
     market.moreGamesButtons[1] = &items[2]->gameObject();
 
     engine::Button& close = button(w, menu, "ExtrasClose", art::ui("close"),
                                    {kMenuCard.x / 2 - 70, kMenuCard.y / 2 - 70}, kIconButton);
-    close.bind(extras, "closeExtrasButton");
-    close.bind(extras, "SwitchBackgroundOff");
+    close.bind(extras, &additionalFeaturesManager::closeExtrasButton);
+    close.bind(extras, &additionalFeaturesManager::SwitchBackgroundOff);
     menu.addComponent<engine::Closable>().closeControl = &close;
     menu.setActive(false);
 }

@@ -20,10 +20,10 @@ void addGoodbyeCard(engine::World& w, engine::GameObject& canvas, LevelManager& 
           {580, 80});
     label(w, card, "GoodbyeMore", "Well played!", engine::textSize::body, {150, 0}, {580, 80});
     wordButton(w, card, "GoodbyeOk", art::ui("button_green"), "OK", {150, -200}, {330, 120})
-        .bind(clock, "goodbye");
+        .bind(clock, &PlayClock::goodbye);
     button(w, card, "GoodbyeGrownUps", art::ui("lock"), {-400, -250}, kIconButton)
-        .bind(clock, "letPlayOn");
-    panelClose(w, card, "GoodbyeClose", {440, 290}).bind(clock, "goodbye");
+        .bind(clock, &PlayClock::letPlayOn);
+    panelClose(w, card, "GoodbyeClose", {440, 290}).bind(clock, &PlayClock::goodbye);
 }
 
 }  // namespace scenes

@@ -51,7 +51,7 @@ void addTabs(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner)
         const engine::Vec2 at{first + 250.0f * static_cast<float>(k), 290};
         engine::Button& tab = childTile(w, root, "CornerTab" + std::to_string(child.slot), child,
                                         false, at, {120, 120});
-        tab.bind(corner, "showChild", child.slot);
+        tab.bind(corner, &GrownUpsCorner::showChild, child.slot);
         corner.tabs[i] = &tab.gameObject();
         engine::GameObject& tick =
             picture(w, tab.gameObject(), "CornerTabTick", art::ui("check"), {58, 50}, {64, 64});
@@ -142,11 +142,11 @@ void addGrownUpsCornerPanel(engine::World& w, engine::GameObject& canvas) {
     addLists(w, root, corner);
     wordButton(w, root, "CornerExport", art::ui("button_green"), "Save files", {-500, -420},
                {440, 100}, engine::textSize::body)
-        .bind(corner, "exportProgress");
+        .bind(corner, &GrownUpsCorner::exportProgress);
     wordButton(w, root, "CornerSettings", art::ui("button_blue"), "Settings", {-150, -420},
                {300, 100}, engine::textSize::body)
-        .bind(corner, "openSettings");
-    panelClose(w, root, "GrownUpsCornerClose", {700, 400}).bind(corner, "close");
+        .bind(corner, &GrownUpsCorner::openSettings);
+    panelClose(w, root, "GrownUpsCornerClose", {700, 400}).bind(corner, &GrownUpsCorner::close);
 }
 
 }  // namespace scenes

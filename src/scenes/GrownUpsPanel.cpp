@@ -15,7 +15,7 @@ marketingManager& addGrownUpsCorner(engine::World& w, engine::GameObject& canvas
     GentleMode& gentle = *levels.gameObject().getComponent<GentleMode>();
     gentle.checkLook = grownUpCheckLook();
     button(w, lockParent, "GrownUpsButton", art::ui("lock"), lockAt, kIconButton)
-        .bind(gentle, "openGrownUps");
+        .bind(gentle, &GentleMode::openGrownUps);
     marketingManager& market = addParentSettings(w, canvas, levels);
     gentle.grownUpsPanel = levels.gameObject().getComponent<ParentSettings>()->settingsPanel;
     return market;

@@ -116,19 +116,19 @@ void addTutorial(engine::World& w, engine::GameObject& canvas, LevelManager& lev
         if (k > 0)
             button(w, page, "TutorialBack" + std::to_string(k), art::ui("arrow_left"), {-540, -250},
                    kIconButton)
-                .bind(levels, "TutorialPageFlipper", k - 1);
+                .bind(levels, &LevelManager::TutorialPageFlipper, k - 1);
         if (k + 1 < count)
             button(w, page, "TutorialNext" + std::to_string(k), art::ui("arrow_right"), {540, -250},
                    kIconButton)
-                .bind(levels, "TutorialPageFlipper", k + 1);
+                .bind(levels, &LevelManager::TutorialPageFlipper, k + 1);
         else
             wordButton(w, page, "TutorialDone", art::ui("button_green"), "OK", {480, -250},
                        {330, 120})
-                .bind(levels, "tutorialClose");
+                .bind(levels, &LevelManager::tutorialClose);
         page.setActive(k == 0);
         levels.Tutorial_Pages.push_back(&page);
     }
-    panelClose(w, root, "TutorialClose", {630, 340}).bind(levels, "tutorialClose");
+    panelClose(w, root, "TutorialClose", {630, 340}).bind(levels, &LevelManager::tutorialClose);
 }
 
 marketingManager& addSettingsPanel(engine::World& w, engine::GameObject& canvas,
@@ -137,12 +137,12 @@ marketingManager& addSettingsPanel(engine::World& w, engine::GameObject& canvas,
         panel(w, canvas, "SettingsPanel", art::ui("panel"), {1000, 700}, "Settings");
     levels.settingsMenuObj = &root;
     addSwitches(w, root, levels, {-200, 50}, {200, 50});
-    panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, "closeSettings");
+    panelClose(w, root, "SettingsClose", {440, 290}).bind(levels, &LevelManager::closeSettings);
     addGrownUpsCornerPanel(w, canvas);
     marketingManager& market = addGrownUpsCorner(w, canvas, root, {-440, 290}, levels);
     engine::Button& more = wordButton(w, root, "MoreGamesButton", art::ui("button_purple"),
                                       "More games", {0, -250}, {330, 120}, engine::textSize::body);
-    more.bind(market, "openMarket");
+    more.bind(market, &marketingManager::openMarket);
     market.moreGamesButtons[0] = &more.gameObject();
     return market;
 }
@@ -164,8 +164,9 @@ engine::GameObject& addNewFeatures(engine::World& w, engine::GameObject& canvas,
                                    engine::textSize::body, {100, -90}, {560, 140});
     dayWords.align = engine::TextAlign::Left;
     wordButton(w, root, "NewFeaturesOk", art::ui("button_green"), "OK", {0, -260}, {330, 120})
-        .bind(levels, "TutorialPageFlipper", 5);
-    panelClose(w, root, "NewFeaturesClose", {440, 290}).bind(levels, "TutorialPageFlipper", 5);
+        .bind(levels, &LevelManager::TutorialPageFlipper, 5);
+    panelClose(w, root, "NewFeaturesClose", {440, 290})
+        .bind(levels, &LevelManager::TutorialPageFlipper, 5);
     levels.AdditionalFeaturesPage = &root;
     return root;
 }
@@ -215,18 +216,18 @@ void buildMainMenu(engine::World& w) {
 
     engine::Button& settings =
         button(w, canvas, "SettingsButton", art::ui("settings"), {-640, -360}, {150, 150});
-    settings.bind(levels, "settingsMenu");
+    settings.bind(levels, &LevelManager::settingsMenu);
     engine::Button& help =
         button(w, canvas, "TutorialButton", art::ui("tutorial"), {-460, -360}, {150, 150});
-    help.bind(levels, "TutorialPageFlipper", 0);
-    help.bind(levels, "tutorialDetails");
+    help.bind(levels, &LevelManager::TutorialPageFlipper, 0);
+    help.bind(levels, &LevelManager::tutorialDetails);
     addChildButton(w, canvas, {-680, 400});
 
     engine::Button& calendar =
         button(w, canvas, "CalendarButton", art::ui("tile_blue"), {400, -340}, kTile);
     picture(w, calendar.gameObject(), "CalendarIcon", art::ui("calendar"), {0, 6}, {150, 150});
-    calendar.bind(levels, "calendarScreen");
-    calendar.bind(levels, "trackRecordFunction");  // the panel opens on the calendar
+    calendar.bind(levels, &LevelManager::calendarScreen);
+    calendar.bind(levels, &LevelManager::trackRecordFunction);  // the panel opens on the calendar
     calendar.gameObject().setActive(false);
     game.theCaldendarButton = &calendar.gameObject();
 
@@ -258,7 +259,7 @@ void buildMainMenu(engine::World& w) {
                       .settingsButton = &settings.gameObject(),
                       .helpButton = &help.gameObject()});
     addExtrasMenu(w, canvas, extras, levels, market);
-    race.bind(levels, "CompetitionLevel");
+    race.bind(levels, &LevelManager::CompetitionLevel);
 
     // Stars and ads, built by StarParts: the star counter (four labels, the
     // not-enough-stars panel, the star animation), the hidden bonus-star

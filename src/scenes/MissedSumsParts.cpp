@@ -41,7 +41,7 @@ MistakeBook& addMissedSums(engine::World& w, engine::GameObject& canvas) {
 
     engine::Button& practise = wordButton(w, canvas, "PractiseButton", art::ui("button_orange"),
                                           "Practise my mistakes", {600, 215}, {380, 138}, 34);
-    practise.bind(book, "practise");
+    practise.bind(book, &MistakeBook::practise);
     book.practiseButton = &practise.gameObject();
     practise.gameObject().setActive(false);
     return book;

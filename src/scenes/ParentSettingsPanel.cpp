@@ -17,14 +17,14 @@ namespace {
 struct SwitchRow {
     const char* name;
     const char* word;
-    const char* op;
+    void (ParentSettings::*op)();
 };
 constexpr std::array<SwitchRow, 5> kSwitchRows = {{
-    {"MusicSetting", "Music", "switchMusic"},
-    {"SoundSetting", "Sound", "switchSound"},
-    {"HouseAdsSetting", "House ads", "switchHouseAds"},
-    {"GentleSetting", "Gentle mode", "switchGentle"},
-    {"CalmSetting", "Calm motion", "switchCalm"},
+    {"MusicSetting", "Music", &ParentSettings::switchMusic},
+    {"SoundSetting", "Sound", &ParentSettings::switchSound},
+    {"HouseAdsSetting", "House ads", &ParentSettings::switchHouseAds},
+    {"GentleSetting", "Gentle mode", &ParentSettings::switchGentle},
+    {"CalmSetting", "Calm motion", &ParentSettings::switchCalm},
 }};
 constexpr std::array<const char*, 5> kLimitWords = {"Off", "15", "30", "45", "60"};
 // The buttons' art keeps its shape, 11 wide to 4 high; keys are square tiles.
@@ -54,7 +54,7 @@ void addLimitRow(engine::World& w, engine::GameObject& page, ParentSettings& set
         const engine::Vec2 at{50 + 130.0f * static_cast<float>(k), 120};
         engine::Button& b = wordButton(w, page, "Limit" + std::to_string(k), art::ui("tile_white"),
                                        kLimitWords[k], at, kKey, engine::textSize::body);
-        b.bind(settings, "chooseLimit", static_cast<int>(k));
+        b.bind(settings, &ParentSettings::chooseLimit, static_cast<int>(k));
         settings.limitMarks[k] =
             &picture(w, b.gameObject(), "Chosen", art::ui("check"), {44, 44}, {56, 56});
     }
@@ -74,17 +74,17 @@ void addNamePad(engine::World& w, engine::GameObject& canvas, ParentSettings& se
         const std::string word(1, static_cast<char>('A' + letter));
         wordButton(w, pad, "Letter" + word, art::ui("tile_white"), word,
                    {-585 + 130 * col, 65 - 125 * row}, kKey, engine::textSize::body)
-            .bind(settings, "typeLetter", letter);
+            .bind(settings, &ParentSettings::typeLetter, letter);
     }
     wordButton(w, pad, "LetterSpace", art::ui("button_white"), "Space", {260, -185}, kSmallWide,
                engine::textSize::body)
-        .bind(settings, "typeSpace");
+        .bind(settings, &ParentSettings::typeSpace);
     wordButton(w, pad, "LetterDelete", art::ui("button_orange"), "Delete", {530, -185}, kSmallWide,
                engine::textSize::body)
-        .bind(settings, "deleteLetter");
+        .bind(settings, &ParentSettings::deleteLetter);
     wordButton(w, pad, "NameDone", art::ui("button_green"), "Done", {0, -315}, kWide)
-        .bind(settings, "nameDone");
-    panelClose(w, pad, "NamePadClose", {630, 340}).bind(settings, "closeNamePad");
+        .bind(settings, &ParentSettings::nameDone);
+    panelClose(w, pad, "NamePadClose", {630, 340}).bind(settings, &ParentSettings::closeNamePad);
 }
 
 void addForgetCard(engine::World& w, engine::GameObject& canvas, ParentSettings& settings) {
@@ -103,10 +103,10 @@ void addForgetCard(engine::World& w, engine::GameObject& canvas, ParentSettings&
     label(w, card, "ForgetWhatMore", "and mistakes will go.", engine::textSize::body, {120, -30},
           {560, 70});
     wordButton(w, card, "ForgetYes", art::ui("button_orange"), "Forget", {-200, -220}, kWide)
-        .bind(settings, "forget");
+        .bind(settings, &ParentSettings::forget);
     wordButton(w, card, "ForgetKeep", art::ui("button_green"), "Keep", {200, -220}, kWide)
-        .bind(settings, "keep");
-    panelClose(w, card, "ForgetClose", {440, 290}).bind(settings, "keep");
+        .bind(settings, &ParentSettings::keep);
+    panelClose(w, card, "ForgetClose", {440, 290}).bind(settings, &ParentSettings::keep);
 }
 
 // Said when a forget could not be done (a folder the game cannot write, a full disk).
@@ -119,8 +119,9 @@ void addForgetProblem(engine::World& w, engine::GameObject& canvas, ParentSettin
     label(w, card, "ForgetProblemWhyMore", "be forgotten. It is all kept.", engine::textSize::body,
           {0, 20}, {800, 70});
     wordButton(w, card, "ForgetProblemOk", art::ui("button_green"), "OK", {0, -220}, kWide)
-        .bind(settings, "closeForgetProblem");
-    panelClose(w, card, "ForgetProblemClose", {440, 290}).bind(settings, "closeForgetProblem");
+        .bind(settings, &ParentSettings::closeForgetProblem);
+    panelClose(w, card, "ForgetProblemClose", {440, 290})
+        .bind(settings, &ParentSettings::closeForgetProblem);
 }
 
 // The panel about our other game: its art, name and tagline, and "Get it",
@@ -138,8 +139,8 @@ marketingManager& addOtherGame(engine::World& w, engine::GameObject& canvas) {
     label(w, root, "MarketingTagline", other.tagline, engine::textSize::body, {180, -10},
           {540, 80});
     wordButton(w, root, "GetOtherGame", art::ui("button_green"), "Get it", {0, -250}, kWide)
-        .bind(market, "showOtherGame");
-    panelClose(w, root, "MarketingClose", {440, 290}).bind(market, "closeMarket");
+        .bind(market, &marketingManager::showOtherGame);
+    panelClose(w, root, "MarketingClose", {440, 290}).bind(market, &marketingManager::closeMarket);
     market.downloadGameScreen = &root;
     market.iosStoreAddress = other.storeUrl;
     market.androidStoreAddress = other.storeUrl;
@@ -164,21 +165,21 @@ marketingManager& addParentSettings(engine::World& w, engine::GameObject& canvas
 
     wordButton(w, page, "NameButton", art::ui("button_blue"), "Name", {50, -5}, kSmallWide,
                engine::textSize::body)
-        .bind(settings, "openNamePad");
+        .bind(settings, &ParentSettings::openNamePad);
     settings.nameText =
         &label(w, page, "ChildNameSetting", "", engine::textSize::body, {400, -5}, {340, 70});
     wordButton(w, page, "ForgetButton", art::ui("button_orange"), "Forget progress", {300, -150},
                kBigButton, engine::textSize::body)
-        .bind(settings, "askForget");
+        .bind(settings, &ParentSettings::askForget);
     wordButton(w, page, "RateButton", art::ui("button_purple"), "Rate Sum Stars", {120, -305},
                kWide, engine::textSize::small)
-        .bind(settings, "rateGame");
+        .bind(settings, &ParentSettings::rateGame);
     engine::Button& other =
         wordButton(w, page, "OtherGameButton", art::ui("button_purple"), "Our other game",
                    {480, -305}, kWide, engine::textSize::small);
-    other.bind(settings, "otherGame");
+    other.bind(settings, &ParentSettings::otherGame);
     settings.otherGameButton = &other.gameObject();
-    panelClose(w, page, "ParentSettingsClose", {630, 340}).bind(settings, "close");
+    panelClose(w, page, "ParentSettingsClose", {630, 340}).bind(settings, &ParentSettings::close);
 
     addForgetCard(w, canvas, settings);
     addForgetProblem(w, canvas, settings);

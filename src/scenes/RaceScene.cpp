@@ -208,7 +208,7 @@ void buildCompetitionMode(engine::World& w) {
                         {2, {620, -420}, 0.3f}});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-720, 430}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
     picture(w, canvas, "ClockIcon", art::ui("stopwatch"), {-570, 430}, {90, 90});
     engine::Text& clock =
         label(w, canvas, "RaceClock", "00:00:00", engine::textSize::large, {-355, 430}, {310, 100});
@@ -271,8 +271,9 @@ void buildCompetitionMode(engine::World& w) {
     showsRecords(*playerScript, win);
     wordButton(w, *win.root, "WinRaceAgain", art::ui("button_green"), "Race again", {0, -250},
                kBigButton)
-        .bind(*playerScript, "raceAgain");
-    panelClose(w, *win.root, "WinClose", {440, 290}).bind(*playerScript, "closeWinScreen");
+        .bind(*playerScript, &playerCarScript::raceAgain);
+    panelClose(w, *win.root, "WinClose", {440, 290})
+        .bind(*playerScript, &playerCarScript::closeWinScreen);
 
     PanelLabels lose = endPanel(w, canvas, "LosePanel", "Good try!", -20);
     picture(w, *lose.root, "LoseMascot", art::ui("mascot"), {-360, 170}, {170, 170});
@@ -282,8 +283,9 @@ void buildCompetitionMode(engine::World& w) {
     showsRecords(*enemyScript, lose);
     wordButton(w, *lose.root, "LoseRaceAgain", art::ui("button_green"), "Try again", {0, -250},
                kBigButton)
-        .bind(*enemyScript, "raceAgain");
-    panelClose(w, *lose.root, "LoseClose", {440, 290}).bind(*enemyScript, "closeLoseScreen");
+        .bind(*enemyScript, &enemyCarScript::raceAgain);
+    panelClose(w, *lose.root, "LoseClose", {440, 290})
+        .bind(*enemyScript, &enemyCarScript::closeLoseScreen);
 
     // Once the day's play time is up, no race begins either.
     addGoodbyeCard(w, canvas, levels, true);

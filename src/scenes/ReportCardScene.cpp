@@ -59,12 +59,12 @@ void buildReportCard(engine::World& w) {
 
     wordButton(w, canvas, "ClearScoresButton", art::ui("button_pink"), "Clear scores", {300, -408},
                {400, 110}, engine::textSize::body)
-        .bind(card, "resetScore");
+        .bind(card, &ResultsMananger::resetScore);
     wordButton(w, canvas, "TablesButton", art::ui("button_orange"), "Tables", {-300, -408},
                {400, 110}, engine::textSize::body)
-        .bind(levels, "tableSelection");
+        .bind(levels, &LevelManager::tableSelection);
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
 }
 
 }  // namespace scenes

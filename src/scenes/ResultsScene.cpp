@@ -124,7 +124,7 @@ void buildResults(engine::World& w) {
 
     engine::Button& again = wordButton(w, canvas, "PlayAgainButton", art::ui("button_green"),
                                        "Play again", {-300, -415}, kBigButton);
-    again.bind(results, "restart");
+    again.bind(results, &resultsScript::restart);
 
     // The one place an ad may come: on the way home, after the quiz is over.
     engine::Button& home = wordButton(w, canvas, "HomeButton", art::ui("button_blue"), "Home",
@@ -132,8 +132,8 @@ void buildResults(engine::World& w) {
     engine::Text& homeWord = *home.gameObject().getComponentInChildren<engine::Text>();
     homeWord.gameObject().transform.localPosition.x = 45;
     picture(w, home.gameObject(), "HomeIcon", art::ui("home"), {-120, 6}, {110, 110});
-    home.bind(results, "playIntnerstialVideo");
-    home.bind(levels, "homeScreen");
+    home.bind(results, &resultsScript::playIntnerstialVideo);
+    home.bind(levels, &LevelManager::homeScreen);
 
     // The ad units, in case the game reaches this screen before any menu made them.
     addAdComponents(w);

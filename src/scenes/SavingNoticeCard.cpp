@@ -27,7 +27,7 @@ void addSavingNotice(engine::World& world) {
           engine::textSize::small, {0, -50}, {1100, 110});
     engine::Button& ok = wordButton(world, card, "SavingNoticeOk", art::ui("button_green"), "OK",
                                     {0, -220}, {330, 120});
-    ok.bind(notice, "Close");
+    ok.bind(notice, &SavingNotice::Close);
     if (auto* closable = card.getComponent<engine::Closable>()) closable->closeControl = &ok;
     notice.card = &card;
 }

@@ -25,17 +25,17 @@ void buildSecondMainMenu(engine::World& w) {
     for (const Choice& c : kChoices) {
         engine::Button& b =
             wordButton(w, canvas, c.name, art::ui(c.tile), c.word, {-260, y}, kBigButton);
-        b.bind(levels, "mathSignSelection", c.sign);
+        b.bind(levels, &LevelManager::mathSignSelection, c.sign);
         y -= 190;
     }
     wordButton(w, canvas, "RaceButton", art::ui("button_blue"), "Race", {320, 150}, kBigButton)
-        .bind(levels, "CompetitionLevel");
+        .bind(levels, &LevelManager::CompetitionLevel);
     picture(w, canvas, "Mascot", art::ui("mascot"), {320, -160}, {300, 300});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
     button(w, canvas, "SettingsButton", art::ui("settings"), {680, 400}, kIconButton)
-        .bind(levels, "settings");
+        .bind(levels, &LevelManager::settings);
 }
 
 }  // namespace scenes

@@ -17,9 +17,9 @@ void buildSettings(engine::World& w) {
     addSwitches(w, canvas, levels, {-200, 30}, {200, 30});
 
     wordButton(w, canvas, "PlayMenuButton", art::ui("button_green"), "Play", {0, -270}, {330, 120})
-        .bind(levels, "mainMenu");
+        .bind(levels, &LevelManager::mainMenu);
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
     addGrownUpsCornerPanel(w, canvas);
     addGrownUpsCorner(w, canvas, canvas, {680, 400}, levels);
 }

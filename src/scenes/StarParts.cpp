@@ -80,8 +80,9 @@ starAchievementManager& addStarCounter(engine::World& w, engine::GameObject& can
     addStarDisplay(w, have, "LowCoinsCount", engine::textSize::body, stars._starCountBackground_2,
                    stars._starCountForeground_2);
     wordButton(w, low, "LowCoinsOk", art::ui("button_green"), "OK", {0, -230}, {330, 120})
-        .bind(stars, "closeLowCoinScreen");
-    panelClose(w, low, "LowCoinsClose", {440, 290}).bind(stars, "closeLowCoinScreen");
+        .bind(stars, &starAchievementManager::closeLowCoinScreen);
+    panelClose(w, low, "LowCoinsClose", {440, 290})
+        .bind(stars, &starAchievementManager::closeLowCoinScreen);
     stars.lowCoinsScreen = &low;
     return stars;
 }
@@ -110,8 +111,9 @@ BonusStarManagerScript& addBonusStarPanel(engine::World& w, engine::GameObject& 
         bonus._coins[k] = &coin;
     }
     wordButton(w, root, "BonusStarsOk", art::ui("button_green"), "OK", {0, -290}, {330, 120})
-        .bind(bonus, "bonusStarScreen");
-    panelClose(w, root, "BonusStarsClose", {630, 340}).bind(bonus, "bonusStarScreen");
+        .bind(bonus, &BonusStarManagerScript::bonusStarScreen);
+    panelClose(w, root, "BonusStarsClose", {630, 340})
+        .bind(bonus, &BonusStarManagerScript::bonusStarScreen);
     return bonus;
 }
 
@@ -125,7 +127,7 @@ AdsInitializer& addAdComponents(engine::World& w) {
     ads.addComponent<AdManagerRewardedAds>();
     ads.addComponent<AdManagerBannerAds>();
     // A copy in a later main menu destroys itself when it is made, and this call with it.
-    init.invoke("InitializeAds", kAdStartSeconds);
+    init.invoke(&AdsInitializer::InitializeAds, kAdStartSeconds);
     return init;
 }
 

@@ -94,11 +94,11 @@ void addCalendarPage(engine::World& w, engine::GameObject& page) {
     engine::GameObject& earlier =
         button(w, page, "EarlierMonth", art::ui("arrow_left"), {-420, kMonthY}, {112, 112})
             .gameObject();
-    earlier.getComponent<engine::Button>()->bind(calendar, "SwitchMonth", -1);
+    earlier.getComponent<engine::Button>()->bind(calendar, &Calendar::SwitchMonth, -1);
     engine::GameObject& later =
         button(w, page, "LaterMonth", art::ui("arrow_right"), {420, kMonthY}, {112, 112})
             .gameObject();
-    later.getComponent<engine::Button>()->bind(calendar, "SwitchMonth", 1);
+    later.getComponent<engine::Button>()->bind(calendar, &Calendar::SwitchMonth, 1);
     // What the arrows do, until a grown-up has used one.
     const struct {
         const char* name;
@@ -148,10 +148,10 @@ void addOverallResultsPage(engine::World& w, engine::GameObject& page, LevelMana
     levels.totalPercentagesText = &resultLine(w, page, "TotalPercentage", "Score", -10);
     wordButton(w, page, "ReportCardButton", art::ui("button_purple"), "Report card", {-250, -230},
                kBigButton, engine::textSize::body)
-        .bind(levels, "reportCard");
+        .bind(levels, &LevelManager::reportCard);
     wordButton(w, page, "TablesButton", art::ui("button_orange"), "Tables", {250, -230}, kBigButton,
                engine::textSize::body)
-        .bind(levels, "tableSelection");
+        .bind(levels, &LevelManager::tableSelection);
 }
 
 // A dot under the page button of the page on show, so that the page shown
@@ -165,7 +165,7 @@ void markTab(engine::World& w, engine::GameObject& page, const std::string& name
 // A page button on the panel's top edge, hidden until the panel opens.
 engine::GameObject& pageButton(engine::World& w, engine::GameObject& frame, const std::string& name,
                                const char* tile, const char* icon, engine::Vec2 at,
-                               LevelManager& levels, const char* operation) {
+                               LevelManager& levels, void (LevelManager::*operation)()) {
     engine::Button& b = button(w, frame, name + "Tile", art::ui(tile), at, kTab);
     picture(w, b.gameObject(), name + "Icon", art::ui(icon), {0, 4}, {88, 88});
     b.bind(levels, operation);
@@ -179,7 +179,8 @@ void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& l
     engine::GameObject& frame =
         panel(w, canvas, "StatisticsPanel", art::ui("panel_wide"), kCardSize, "My progress");
     levels.calandarScreen = &frame;
-    panelClose(w, frame, "StatisticsClose", {700, 385}).bind(levels, "closeStatsScreens");
+    panelClose(w, frame, "StatisticsClose", {700, 385})
+        .bind(levels, &LevelManager::closeStatsScreens);
 
     engine::GameObject& trackPage = element(w, frame, "TrackRecordPage", kPageAt, kPageSize);
     addCalendarPage(w, trackPage);
@@ -193,10 +194,12 @@ void addStatistics(engine::World& w, engine::GameObject& canvas, LevelManager& l
     overallPage.setActive(false);
     levels.OverallResultsScreen = &overallPage;
 
-    levels.trackRecordButton = &pageButton(w, frame, "TrackRecord", "tile_blue", "calendar",
-                                           kCalendarTabAt, levels, "trackRecordFunction");
-    levels.overResultsButton = &pageButton(w, frame, "OverallResults", "tile_green", "trophy",
-                                           kResultsTabAt, levels, "overallResultsFunction");
+    levels.trackRecordButton =
+        &pageButton(w, frame, "TrackRecord", "tile_blue", "calendar", kCalendarTabAt, levels,
+                    &LevelManager::trackRecordFunction);
+    levels.overResultsButton =
+        &pageButton(w, frame, "OverallResults", "tile_green", "trophy", kResultsTabAt, levels,
+                    &LevelManager::overallResultsFunction);
 }
 
 }  // namespace scenes

@@ -152,8 +152,8 @@ StickerBook addStickerBook(engine::World& w, engine::GameObject& canvas,
     engine::Button& open =
         button(w, canvas, "StickerBookButton", art::ui("tile_pink"), {-150, -340}, kTile);
     picture(w, open.gameObject(), "StickerBookIcon", art::ui("sticker"), {0, 6}, {150, 150});
-    open.bind(manager, "stickerBookButton");
-    open.bind(pages, "loadTheCurrentPage");
+    open.bind(manager, &stickerManager::stickerBookButton);
+    open.bind(pages, &stickerBookManager::loadTheCurrentPage);
     manager.StickerBookButton = &open.gameObject();
     out.openButton = &open;
 
@@ -177,14 +177,14 @@ StickerBook addStickerBook(engine::World& w, engine::GameObject& canvas,
 
     engine::Button& back =
         button(w, book, "StickerPageBack", art::ui("arrow_left"), {-720, 150}, kIconButton);
-    back.bind(pages, "previousPage");
+    back.bind(pages, &stickerBookManager::previousPage);
     manager._backPageButton = &back.gameObject();
     engine::Button& forward =
         button(w, book, "StickerPageForward", art::ui("arrow_right"), {720, 150}, kIconButton);
-    forward.bind(pages, "nextPage");
+    forward.bind(pages, &stickerBookManager::nextPage);
     manager._forwardPageButton = &forward.gameObject();
     engine::Button& close = panelClose(w, book, "StickerBookClose", {720, 420});
-    close.bind(manager, "stickerBookButton");
+    close.bind(manager, &stickerManager::stickerBookButton);
     manager.theCloseStickerButton = &close.gameObject();
     manager.theBlackBackGround = &menuBackdrop;
     // Everything the book shows lies over its stickers; they are kept clear of it.
@@ -211,10 +211,10 @@ StickerBook addStickerBook(engine::World& w, engine::GameObject& canvas,
 
 void bindStickerShop(const StickerBook& book, starAchievementManager& stars) {
     for (const StickerBook::Item& item : book.items) {
-        item.control->bind(stars, "decreaseCoins", item.price);
+        item.control->bind(stars, &starAchievementManager::decreaseCoins, item.price);
         if (book.manager)
             if (auto* shop = book.manager->gameObject().getComponent<shopManager>())
-                item.control->bind(*shop, "purchaseButton", item.design);
+                item.control->bind(*shop, &shopManager::purchaseButton, item.design);
     }
 }
 

@@ -33,9 +33,11 @@ void buildTableSelection(engine::World& w) {
                   .gameObject(),
               "pick_tables");
 
-    static constexpr std::array<const char*, 12> kOps = {"one",  "two", "three",  "four",
-                                                         "five", "six", "seven",  "eight",
-                                                         "nine", "ten", "eleven", "twelve"};
+    static constexpr std::array<void (tablesSelected::*)(), 12> kOps = {
+        &tablesSelected::one,   &tablesSelected::two,    &tablesSelected::three,
+        &tablesSelected::four,  &tablesSelected::five,   &tablesSelected::six,
+        &tablesSelected::seven, &tablesSelected::eight,  &tablesSelected::nine,
+        &tablesSelected::ten,   &tablesSelected::eleven, &tablesSelected::twelve};
     for (int k = 1; k <= 12; ++k) {
         const int column = (k - 1) % 4;
         const int line = (k - 1) / 4;
@@ -56,9 +58,9 @@ void buildTableSelection(engine::World& w) {
     }
 
     wordButton(w, canvas, "GoButton", art::ui("button_green"), "Go", {560, -415}, {330, 120})
-        .bind(picker, "nextLevels");
+        .bind(picker, &tablesSelected::nextLevels);
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
 }
 
 }  // namespace scenes

@@ -21,7 +21,7 @@ void buildTypeTable(engine::World& w) {
                        {{3, {-450, -365}, 0.5f}, {2, {0, -370}, 0.5f}, {4, {450, -365}, 0.5f}});
 
     button(w, canvas, "HomeButton", art::ui("home"), {-680, 400}, kIconButton)
-        .bind(levels, "homeScreen");
+        .bind(levels, &LevelManager::homeScreen);
 }
 
 }  // namespace scenes

@@ -28,7 +28,7 @@ constexpr std::array<std::array<int, 3>, 2> kParadeRows = {{{0, 2, 5}, {1, 3, 4}
 void addParade(engine::World& w, engine::GameObject& canvas, clothesManager& clothes) {
     engine::Button& parade = button(w, canvas, "WardrobeButton", "", kParadeAt, kParadeSize);
     parade.gameObject().getComponent<engine::Image>()->color = engine::Color::clear();
-    parade.bind(clothes, "openClothesScreen");
+    parade.bind(clothes, &clothesManager::openClothesScreen);
     const float feet = -kFigureSize.y * kParadeScale / 2;
     MonsterIdle& idle = addMonsterIdle(w);
     for (std::size_t r = 0; r < kParadeRows.size(); ++r) {
@@ -48,18 +48,39 @@ constexpr float kOptionsX = 120;
 
 struct PartRow {
     const char* word;
-    const char* op;
-    const char* firstOffer;
-    const char* secondOffer;
+    void (clothesManager::*op)(int);
+    void (clothesManager::*firstOffer)();
+    void (clothesManager::*secondOffer)();
     float titleY;
     engine::Vec2 pictureSize;  // the part drawn larger than its tile where its clothes are small
     float pictureY;
     engine::Vec2 offerPictureSize;  // the outfit on an offer, beside its word
 };
 constexpr std::array<PartRow, 3> kRows = {{
-    {"Hats", "Hat_Holder", "onClickHeadFirst", "onClickHeadSecond", 330, {130, 104}, 0, {66, 53}},
-    {"Tops", "Body_Holder", "onClickBodyFirst", "onClickBodySecond", 105, {124, 70}, 4, {72, 41}},
-    {"Shoes", "Feet_Holder", "onClickFeetFirst", "onClickFeetSecond", -120, {170, 62}, 8, {72, 26}},
+    {"Hats",
+     &clothesManager::Hat_Holder,
+     &clothesManager::onClickHeadFirst,
+     &clothesManager::onClickHeadSecond,
+     330,
+     {130, 104},
+     0,
+     {66, 53}},
+    {"Tops",
+     &clothesManager::Body_Holder,
+     &clothesManager::onClickBodyFirst,
+     &clothesManager::onClickBodySecond,
+     105,
+     {124, 70},
+     4,
+     {72, 41}},
+    {"Shoes",
+     &clothesManager::Feet_Holder,
+     &clothesManager::onClickFeetFirst,
+     &clothesManager::onClickFeetSecond,
+     -120,
+     {170, 62},
+     8,
+     {72, 26}},
 }};
 // The outfits the two offers of each row put on where no ad plays: the last two
 // options of the row, shown on the offer.
@@ -74,7 +95,7 @@ void addMonsterButtons(engine::World& w, engine::GameObject& root, clothesManage
         engine::Button& b =
             button(w, root, "Monster" + std::string(wardrobe::kMonsterSuffix[at(m)]),
                    clothes.monsterOff[at(m)].asset, where, {150, 150});
-        b.bind(clothes, "MonsterSelected", m);
+        b.bind(clothes, &clothesManager::MonsterSelected, m);
         clothes.monsterSelectedButton[at(m)] = &b.gameObject();
     }
 }
@@ -102,7 +123,7 @@ void addOptionRows(engine::World& w, engine::GameObject& root, clothesManager& c
                   {kOptionsX + 60, row.titleY}, {240, 70});
         title.bold = true;
         title.align = engine::TextAlign::Left;
-        const std::array<const char*, 2> offers = {row.firstOffer, row.secondOffer};
+        const std::array<void (clothesManager::*)(), 2> offers = {row.firstOffer, row.secondOffer};
         for (int o = 0; o < 2; ++o) {
             const int offer = p * 2 + o;
             const std::string name = "AdOffer" + std::to_string(offer + 1);
@@ -158,8 +179,8 @@ void addNews(engine::World& w, engine::GameObject& canvas, clothesManager& cloth
     label(w, root, "NewsWords", "Tap a monster, then a hat, a top and shoes.",
           engine::textSize::body, {0, -130}, {880, 80});
     wordButton(w, root, "NewsOk", art::ui("button_green"), "OK", {0, -250}, {330, 110})
-        .bind(clothes, "closeUpdateScreen");
-    panelClose(w, root, "NewsClose", {440, 290}).bind(clothes, "closeUpdateScreen");
+        .bind(clothes, &clothesManager::closeUpdateScreen);
+    panelClose(w, root, "NewsClose", {440, 290}).bind(clothes, &clothesManager::closeUpdateScreen);
     clothes.updateScreenObject = &root;
     readAloud(root, "hint_wardrobe");
 }
@@ -185,8 +206,9 @@ void addWardrobePanel(engine::World& w, engine::GameObject& canvas, clothesManag
     addPreview(w, root, clothes);
     addOptionRows(w, root, clothes);
     button(w, root, "WardrobeHelp", art::ui("tutorial"), {560, 420}, kIconButton)
-        .bind(levels, "newFeaturesButton");
-    panelClose(w, root, "WardrobeClose", {710, 420}).bind(clothes, "closeClothesScreen");
+        .bind(levels, &LevelManager::newFeaturesButton);
+    panelClose(w, root, "WardrobeClose", {710, 420})
+        .bind(clothes, &clothesManager::closeClothesScreen);
     addNews(w, canvas, clothes);
 }
 

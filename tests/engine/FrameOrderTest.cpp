@@ -48,7 +48,7 @@ TEST(FrameOrder, EveryPhaseRunsInItsPlace) {
         auto& rec = button.addComponent<Recorder>();
         rec.out = &calls;
         rec.label = "b";
-        button.addComponent<engine::Button>().bind(rec, "tapped");
+        button.addComponent<engine::Button>().bind(rec, &Recorder::tapped);
 
         auto& a = w.createObject("A");
         a.addComponent<engine::TriggerBody>();

@@ -42,8 +42,8 @@ struct InputFixture : ::testing::Test {
             r.out = &calls;
             r.label = "b";
             auto& btn = b.addComponent<engine::Button>();
-            btn.bind(r, "tapped");
-            btn.bind(r, "tappedWith", 3);
+            btn.bind(r, &Recorder::tapped);
+            btn.bind(r, &Recorder::tappedWith, 3);
             auto& label = w.createObject("Label", &b);
             label.addComponent<engine::RectTransform>().size = {200, 120};
             label.addComponent<engine::Text>().text = "Go";

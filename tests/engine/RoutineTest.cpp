@@ -71,23 +71,19 @@ TEST_F(RoutineFixture, WaitZeroResumesAtTheNextFrame) {
 
 TEST_F(RoutineFixture, RoutinesAndCallsEndWithTheirComponent) {
     counter->startRoutine(counter->countUp(100, 0.1f));
-    counter->invoke("ping", 0.5f);
+    counter->invoke(&Counter::ping, 0.5f);
     counter->callAfter(0.5f, [this] { calls.push_back("late"); });
     world->destroy(counter->gameObject());
     for (int i = 0; i < 60; ++i) world->step();
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(RoutineFixture, InvokeCallsAnOperationByName) {
-    counter->invoke("ping", 1.0f);
-    counter->invoke("nothing", 0.0f);
+TEST_F(RoutineFixture, InvokeCallsAMemberFunctionLater) {
+    counter->invoke(&Counter::ping, 1.0f);
     for (int i = 0; i < 59; ++i) world->step();
     EXPECT_TRUE(calls.empty());
     world->step();
     EXPECT_EQ(calls, (std::vector<std::string>{"ping"}));
-    auto log = world->log().takeRecent();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "no operation nothing on Counter");
 }
 
 TEST_F(RoutineFixture, ARoutineMayStopItsOwnComponentsRoutines) {
@@ -134,7 +130,7 @@ TEST_F(RoutineFixture, TimersDueInTheFrameTheirOwnerIsDestroyedDoNotRun) {
         else killer.callAfter(0.5f, [&] { world->destroy(victim); });
         c.startRoutine(c.countUp(2, 0.5f));
         c.callAfter(0.5f, [this] { calls.push_back("late call"); });
-        c.invoke("ping", 0.5f);
+        c.invoke(&Counter::ping, 0.5f);
         engine::Ref<Counter> ref(c);
         for (int i = 0; i < 29; ++i) world->step();
         EXPECT_TRUE(ref);

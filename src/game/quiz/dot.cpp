@@ -13,7 +13,7 @@ void dot::onFrame() {
     if (!questionCorrectAnimation) return;
     if (engine::Animator* a = anim.get()) a->setBool("jumping", true);
     lastRequestAt_ = world().time();
-    invoke("stopAnimation", kJumpSeconds);
+    invoke(&dot::stopAnimation, kJumpSeconds);
 }
 
 void dot::stopAnimation() {

@@ -43,7 +43,7 @@ void BonusStarManagerScript::getCoinsforWinStreak() {
     for (int index : _CoinsToActivate)
         if (engine::GameObject* coin = _coins[static_cast<std::size_t>(index)].get())
             coin->setActive(true);
-    invoke("callCollectCoins", kCollectDelay);
+    invoke(&BonusStarManagerScript::callCollectCoins, kCollectDelay);
 }
 
 void BonusStarManagerScript::callCollectCoins() { startRoutine(collectCoins()); }

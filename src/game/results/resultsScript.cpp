@@ -99,7 +99,7 @@ engine::Routine resultsScript::scoreCounter() {
     if (AudioManager* a = audioPlay.get()) a->PlayEffect("FinalScore");
     // A day's play that has reached its limit ends kindly here.
     if (PlayClock* clock = world().findComponent<PlayClock>()) clock->sayGoodbyeIfTimeIsUp();
-    invoke("InvokeRateGame", kRatePromptDelay);
+    invoke(&resultsScript::InvokeRateGame, kRatePromptDelay);
 }
 
 void resultsScript::restart() { world().loadScene(sceneNames::TypeTable); }

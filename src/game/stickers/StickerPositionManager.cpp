@@ -110,7 +110,9 @@ void StickerPositionManager::Reposition() {
     }
 }
 
-void StickerPositionManager::repositionStickeres() { invoke("Reposition", stickerLoadTime); }
+void StickerPositionManager::repositionStickeres() {
+    invoke(&StickerPositionManager::Reposition, stickerLoadTime);
+}
 
 void StickerPositionManager::describe(engine::Describer& d) {
     d.op("loadAllStickers", &StickerPositionManager::loadAllStickers);

@@ -32,7 +32,7 @@ void additionalFeaturesManager::ExtrasButton() {
         return;
     }
     setOpen(true);
-    invoke("openTheWindow", kBackdropDelay);
+    invoke(&additionalFeaturesManager::openTheWindow, kBackdropDelay);
 }
 
 void additionalFeaturesManager::openTheWindow() {

@@ -65,7 +65,8 @@ void stickerBookManager::showLook(int page) {
 void stickerBookManager::showPage(int page) {
     showLook(page);
     if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) saver->Load(page);
-    invoke("theNumberOfStickersOnScene", StickerPositionManager::stickerLoadTime);
+    invoke(&stickerBookManager::theNumberOfStickersOnScene,
+           StickerPositionManager::stickerLoadTime);
 }
 
 void stickerBookManager::turnTo(int page) {

@@ -174,11 +174,11 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
     cardScript.countdownText = countdown;
     if (grownUps) {
         engine::Button* b = grownUps->getComponent<engine::Button>();
-        b->bind(cardScript, "askGrownUp");
+        b->bind(cardScript, &HouseAdCard::askGrownUp);
         cardScript.grownUpButton = b;
     }
     engine::Button& closeButton = close.addComponent<engine::Button>();
-    closeButton.bind(cardScript, "close");
+    closeButton.bind(cardScript, &HouseAdCard::close);
     root.addComponent<engine::Closable>().closeControl = &closeButton;
     if (countdown) countdown->text = std::to_string(cardScript.secondsLeft());
     ringText.text = std::to_string(cardScript.closeSecondsLeft());

@@ -21,10 +21,10 @@ engine::Text& label(engine::World& world, engine::GameObject& parent, std::strin
 
 engine::GameObject& button(engine::World& world, engine::GameObject& parent, std::string name,
                            const std::string& sprite, engine::Vec2 at, engine::Vec2 size,
-                           engine::Component& target, std::string op, engine::CallArg arg = {}) {
+                           RatePromptDialog& dialog, void (RatePromptDialog::*op)()) {
     engine::GameObject& o = element(world, parent, std::move(name), at, size);
     overlay::picture(o, sprite);
-    o.addComponent<engine::Button>().bind(target, std::move(op), std::move(arg));
+    o.addComponent<engine::Button>().bind(dialog, op);
     return o;
 }
 
@@ -161,8 +161,8 @@ void InGameRatePrompt::openDialog(engine::World& world) {
     overlay::picture(element(world, root, "Backdrop", {0, 0}, {1600, 1000}), s.backdrop);
     engine::GameObject& panel = element(world, root, "Panel", {0, 0}, {1100, 644});
     overlay::picture(panel, s.panel);
-    engine::GameObject& close =
-        button(world, panel, "Close", s.closeIcon, {500, 270}, {128, 128}, dialog, "later");
+    engine::GameObject& close = button(world, panel, "Close", s.closeIcon, {500, 270}, {128, 128},
+                                       dialog, &RatePromptDialog::later);
     root.addComponent<engine::Closable>().closeControl = close.getComponent<engine::Button>();
 
     label(world, panel, "Title", "Do you enjoy Sum Stars?", {0, 190}, engine::textSize::large)
@@ -176,12 +176,13 @@ void InGameRatePrompt::openDialog(engine::World& world) {
         const char* name;
         const char* text;
         const std::string* sprite;
-        const char* op;
+        void (RatePromptDialog::*op)();
         float x;
     };
-    for (const Choice& c : {Choice{"Rate", "Rate it", &s.rateButton, "rate", -340},
-                            Choice{"Not Now", "Not now", &s.laterButton, "later", 0},
-                            Choice{"No Thanks", "No, thanks", &s.neverButton, "never", 340}}) {
+    for (const Choice& c :
+         {Choice{"Rate", "Rate it", &s.rateButton, &RatePromptDialog::rate, -340},
+          Choice{"Not Now", "Not now", &s.laterButton, &RatePromptDialog::later, 0},
+          Choice{"No Thanks", "No, thanks", &s.neverButton, &RatePromptDialog::never, 340}}) {
         engine::GameObject& b =
             button(world, panel, c.name, *c.sprite, {c.x, -130}, {300, 109}, dialog, c.op);
         label(world, b, "Label", c.text, {0, 0}, engine::textSize::body).bold = true;

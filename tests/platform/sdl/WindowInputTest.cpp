@@ -18,7 +18,7 @@ void buttonScene(engine::World& w) {
     Tapper& tapper = w.createObject("Logic").addComponent<Tapper>();
     engine::GameObject& play =
         sdl_test::addBox(w, canvas, "Play", {300, -200}, {400, 200}, {0.2f, 0.7f, 0.3f, 1});
-    play.addComponent<engine::Button>().bind(tapper, "tap");
+    play.addComponent<engine::Button>().bind(tapper, &Tapper::tap);
 }
 
 struct TapCase {
