@@ -40,7 +40,7 @@ void GameManager::onCreate() {
         if (visits == 10) show(theNewFeaturesScreens, true);
     }
     audioPlay = AudioManager::find(world());
-    if (role == Role::Quiz || role == Role::Results)
+    if (role == Role::Quiz)
         setText(resultsStarsText, std::to_string(storedCount(world(), keys::StarAward)));
     passedFirstTime = true;
     sumCounter = 0;
@@ -96,8 +96,7 @@ void GameManager::onFrame() {
     passedFirstTime = true;
     ++sumCounter;
     const bool finished = sumCounter > totalQuestionsAsked;
-    if (finished && (role == Role::Quiz || role == Role::Results))
-        sceneNames::loadStep(world(), +1);
+    if (finished && role == Role::Quiz) sceneNames::loadStep(world(), +1);
     if (role == Role::Quiz) {
         setText(questionPassedCounter, outOf(passedFirstTimeCounter, totalQuestionsAsked));
         if (!finished) setText(questionCounter, outOf(sumCounter, totalQuestionsAsked));

@@ -24,7 +24,6 @@ public:
         Other,     // nothing but its set-up
         MainMenu,  // prepares the menu: its buttons and the new-features panel
         Quiz,      // asks the questions, judges the taps and ends the quiz
-        Results,   // shows the star total and moves on when asked for a question
     };
     Role role = Role::Other;
 

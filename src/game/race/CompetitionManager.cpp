@@ -191,20 +191,6 @@ void CompetitionManager::buildDayKeys() {
     theDateDenominator = keys::denominatorKey(today);
 }
 
-void CompetitionManager::statsQuestionPassedFirstTime() {
-    buildDayKeys();
-    const int day = addToStoredCount(world(), theDateNumerator, 1);
-    const int total = addToStoredCount(world(), keys::TotalCorrect, 1);
-    world().log().write(theDateNumerator + ": " + std::to_string(day));
-    world().log().write(std::string(keys::TotalCorrect) + ": " + std::to_string(total));
-}
-
-void CompetitionManager::satsQuestionCount() {
-    buildDayKeys();
-    addToStoredCount(world(), theDateDenominator, 1);
-    addToStoredCount(world(), keys::TotalQuestions, 1);
-}
-
 void CompetitionManager::countSum(bool rightFirstTime) {
     buildDayKeys();
     std::vector<std::pair<std::string, engine::StoredValue>> counts = {
@@ -251,8 +237,6 @@ void CompetitionManager::describe(engine::Describer& d) {
     d.op("answer_four", &CompetitionManager::answer_four);
     d.op("questionAsked", &CompetitionManager::questionAsked);
     d.op("GenerateRandomList", &CompetitionManager::GenerateRandomList);
-    d.op("statsQuestionPassedFirstTime", &CompetitionManager::statsQuestionPassedFirstTime);
-    d.op("satsQuestionCount", &CompetitionManager::satsQuestionCount);
     d.op("moveCarInCorrect", &CompetitionManager::moveCarInCorrect);
     d.field("numbersTest", numbersTest);
     d.field("Option1", Option1);

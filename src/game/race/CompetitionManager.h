@@ -91,8 +91,6 @@ public:
     void answer_four();
     void questionAsked();
     void GenerateRandomList();
-    void statsQuestionPassedFirstTime();
-    void satsQuestionCount();
     // Counts one answered sum into the day keys, the totals and the day's row, as one write.
     void countSum(bool rightFirstTime);
     void moveCarInCorrect();

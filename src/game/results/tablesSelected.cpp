@@ -12,10 +12,6 @@ void tablesSelected::onFirstFrame() {
         if (engine::GameObject* m = mark.get()) m->setActive(false);
 }
 
-bool tablesSelected::isSelected(int table) {
-    return table >= 1 && table <= 12 && tablesToDo[static_cast<std::size_t>(table)];
-}
-
 void tablesSelected::toggle(int table) {
     const std::array<const engine::Sprite*, 12> own = {
         &oneSprite,   &twoSprite,   &threeSprite, &fourSprite, &fiveSprite,   &sixSprite,

@@ -55,9 +55,6 @@ public:
     void twelve();
     void nextLevels();
 
-    // Whether table k (1 to 12) is selected; false for any other k.
-    static bool isSelected(int table);
-
 private:
     void toggle(int table);
 };

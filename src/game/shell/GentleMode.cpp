@@ -61,8 +61,6 @@ void GentleMode::openGrownUps() {
     });
 }
 
-void GentleMode::closeGrownUps() { show(grownUpsPanel, false); }
-
 void GentleMode::switchGentle() {
     flip(world(), keys::GentleMode);
     showMarks();
@@ -83,7 +81,6 @@ void GentleMode::chooseLittleSums() {
 
 void GentleMode::describe(engine::Describer& d) {
     d.op("openGrownUps", &GentleMode::openGrownUps);
-    d.op("closeGrownUps", &GentleMode::closeGrownUps);
     d.op("switchGentle", &GentleMode::switchGentle);
     d.op("switchCalm", &GentleMode::switchCalm);
     d.op("chooseLittleSums", &GentleMode::chooseLittleSums);

@@ -49,7 +49,6 @@ public:
     // Opens the grown-ups' check; past it, the grown-ups' corner (the panel where the scene
     // has no corner).
     void openGrownUps();
-    void closeGrownUps();
     void switchGentle();
     void switchCalm();
     // Chooses the little-sums range and goes on to the quiz.

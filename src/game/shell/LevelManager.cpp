@@ -230,10 +230,6 @@ void LevelManager::trackRecordFunction() {
     show(OverallResultsScreen, false);
 }
 
-void LevelManager::closeTablePanel() { show(NoTableSelected, false); }
-
-void LevelManager::quitGame() { world().platform().quit(); }
-
 void LevelManager::describe(engine::Describer& d) {
     d.op("questionButtonSelection", &LevelManager::questionButtonSelection);
     d.op("DifficultySetting", &LevelManager::DifficultySetting);
@@ -260,11 +256,8 @@ void LevelManager::describe(engine::Describer& d) {
     d.op("newFeaturesButton", &LevelManager::newFeaturesButton);
     d.op("calendarScreen", &LevelManager::calendarScreen);
     d.op("closeStatsScreens", &LevelManager::closeStatsScreens);
-    d.op("closeTablePanel", &LevelManager::closeTablePanel);
     d.op("overallResultsFunction", &LevelManager::overallResultsFunction);
     d.op("trackRecordFunction", &LevelManager::trackRecordFunction);
-    d.op("quitGame", &LevelManager::quitGame);
-    d.field("NoTableSelected", NoTableSelected);
     d.field("settingsMenuObj", settingsMenuObj);
     d.field("tutorialObj", tutorialObj);
     d.field("audioPlay", audioPlay);

@@ -26,7 +26,6 @@ public:
     };
     Role role = Role::Other;
 
-    engine::Ref<engine::GameObject> NoTableSelected;
     engine::Ref<engine::GameObject> settingsMenuObj;
     engine::Ref<engine::GameObject> tutorialObj;
     engine::Ref<AudioManager> audioPlay;
@@ -93,8 +92,6 @@ public:
     // The statistics panel's two pages: the overall results, the calendar.
     void overallResultsFunction();
     void trackRecordFunction();
-    void closeTablePanel();
-    void quitGame();
 
 private:
     void playButton();
