@@ -57,6 +57,7 @@ engine::Services GameWorld::services(const Options& options) {
     s.audio = options.audio;
     s.ads = options.ads ? options.ads : &ads_;
     s.ratePrompt = options.ratePrompt ? options.ratePrompt : &ratePrompt_;
+    s.profiles = options.profiles;
     return s;
 }
 

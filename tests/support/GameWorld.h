@@ -30,6 +30,8 @@ public:
         engine::AudioDevice* audio = nullptr;
         engine::AdService* ads = nullptr;
         engine::RatePrompt* ratePrompt = nullptr;
+        // The children of the device; one child with no list unless given.
+        engine::Profiles* profiles = nullptr;
         engine::DateTime start = {2024, 11, 1, 10, 0, 0, 5};
         engine::PlatformKind kind = engine::PlatformKind::Other;
         // A fixed sequence of draws; the driver's `seed` does the same later.

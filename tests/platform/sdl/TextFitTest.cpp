@@ -11,6 +11,7 @@
 #include "engine/Profiles.h"
 #include "game/stickers/stickerDesigns.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sqlite/ProfileShelf.h"
 #include "support/GameWorld.h"
 #include "support/SumTaps.h"
 
@@ -59,10 +60,10 @@ protected:
 
     // The labels of the scene, shown and hidden alike, that leave their box
     // or the picture they are drawn on.
-    std::vector<Fault> faults() {
+    std::vector<Fault> faults(engine::World& world) {
         std::vector<Fault> found;
         std::vector<const engine::GameObject*> stack;
-        for (const auto* roots : {&game_.world().sceneRoots(), &game_.world().keptRoots()})
+        for (const auto* roots : {&world.sceneRoots(), &world.keptRoots()})
             for (const engine::GameObject* r : *roots) stack.push_back(r);
         while (!stack.empty()) {
             const engine::GameObject* o = stack.back();
@@ -165,8 +166,9 @@ protected:
             }
     }
 
-    void expectAllFit(const std::string& moment) {
-        for (const Fault& f : faults())
+    void expectAllFit(const std::string& moment) { expectAllFit(moment, game_); }
+    void expectAllFit(const std::string& moment, GameWorld& game) {
+        for (const Fault& f : faults(game.world()))
             ADD_FAILURE() << moment << ": " << f.where << " \"" << f.text << "\" " << f.what;
     }
 
@@ -187,7 +189,9 @@ protected:
 };
 
 TEST_F(TextFit, EveryLabelOfEverySceneFitsItsBox) {
-    for (int index = 0; index < 10; ++index) {
+    const int scenes = game_.world().scenes().size();
+    ASSERT_EQ(scenes, 11) << "the ten scenes of the build order and the children's picker";
+    for (int index = 0; index < scenes; ++index) {
         game_.run("load " + std::to_string(index));
         game_.run("frames 2");
         expectAllFit(game_.value("scene"));
@@ -487,4 +491,38 @@ TEST_F(TextFit, TheWidestNameFitsItsBox) {
         expectAllFit("the name " + typed);
         game_.run("press ParentSettings.closeNamePad");
     }
+}
+
+// The picker full of children, each with one of the widest names a grown-up can type: one
+// row, then two; with the add button beside them while there is room for another child;
+// with the locks of a day whose time is up, and the grown-ups' check over it all.
+TEST_F(TextFit, TheChildrensPickerHoldsSixChildrenWithTheWidestNames) {
+    const std::vector<std::string> names = {"Wmmmmmmm", "Mmmmmmmm", "W W W Wm",
+                                            "Wm Wm Wm", "M M M Mm", "Mm Mm Mm"};
+    engine::Log log;
+    platform::ProfileShelf children(":memory:", log);
+    GameWorld game(GameWorld::Options{.profiles = &children});
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const int slot = static_cast<int>(k) + 1;
+        if (slot > 1) {
+            ASSERT_EQ(children.add(), slot);
+        }
+        ASSERT_TRUE(children.setName(slot, names[k]));
+        ASSERT_EQ(children.child(slot)->name, names[k]);
+        game.run("load ChildPicker");
+        game.run("frames 2");
+        ASSERT_EQ(game.value("text name:ChildName" + std::to_string(slot)), names[k]);
+        ASSERT_EQ(game.say("shown name:AddChildButton") == "ok true",
+                  slot < engine::Profiles::kMaxChildren);
+        expectAllFit(std::to_string(slot) + " children", game);
+    }
+    game.run("store set dailyLimitMinutes int 15");
+    game.run("store set playSeconds2024-11-01 int 900");
+    game.run("load ChildPicker");
+    game.run("frames 2");
+    ASSERT_EQ(game.value("shown name:ChildLock"), "true");
+    expectAllFit("six children, the time up", game);
+    game.run("press ChildPicker.choose 2");
+    ASSERT_EQ(game.value("shown GrownUpCheck.sumText"), "true");
+    expectAllFit("the grown-ups' check over the picker", game);
 }
