@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Ui.h"
+#include "platform/sqlite/ProfileShelf.h"
 #include "support/GameWorld.h"
 #include "support/SumTaps.h"
 
@@ -114,7 +115,7 @@ protected:
     // each object before its children, siblings in order.
     std::vector<const engine::GameObject*> drawingOrder() {
         std::vector<const engine::GameObject*> canvases;
-        for (const auto* roots : {&game_.world().sceneRoots(), &game_.world().keptRoots()})
+        for (const auto* roots : {&on_->world().sceneRoots(), &on_->world().keptRoots()})
             for (const engine::GameObject* r : *roots)
                 if (r->getComponent<engine::Canvas>()) canvases.push_back(r);
         std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) {
@@ -190,8 +191,8 @@ protected:
 
     // Every label of the scene was checked in one of the moments played.
     void expectAllSeen(const std::string& scene) {
-        std::vector<const engine::GameObject*> stack(game_.world().sceneRoots().begin(),
-                                                     game_.world().sceneRoots().end());
+        std::vector<const engine::GameObject*> stack(on_->world().sceneRoots().begin(),
+                                                     on_->world().sceneRoots().end());
         while (!stack.empty()) {
             const engine::GameObject* o = stack.back();
             stack.pop_back();
@@ -205,6 +206,8 @@ protected:
     }
 
     GameWorld game_;
+    // The game whose labels are checked.
+    GameWorld* on_ = &game_;
     std::map<std::string, Art> fills_ = artFills();
     const Art flat_{{{1, 1, 1, 1}}};  // a box with no art: its tint alone
     std::vector<std::string> seen_;
@@ -363,6 +366,48 @@ TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {
         }
         expectAllSeen(s.scene);
     }
+    // Every scene is played above, but the children's picker, played with its children below.
+    const engine::SceneList& scenes = game_.world().scenes();
+    for (int index = 0; index < scenes.size(); ++index) {
+        const std::string& name = scenes.at(index)->name;
+        EXPECT_TRUE(name == "ChildPicker" ||
+                    std::any_of(kScenes.begin(), kScenes.end(),
+                                [&](const SceneMoments& s) { return s.scene == name; }))
+            << name << " is never played in this test";
+    }
+}
+
+// The children's picker of a device with one child and then with more, named and not, one row
+// and two, with the locks of a day whose time is up and the grown-ups' check over it.
+TEST_F(Contrast, TheChildrensPickerReadsOnWhatIsBehindIt) {
+    engine::Log log;
+    platform::ProfileShelf children(":memory:", log);
+    GameWorld picker(GameWorld::Options{.profiles = &children});
+    on_ = &picker;
+    auto moment = [&](const std::string& name, const std::vector<std::string>& commands) {
+        picker.run("load ChildPicker");
+        picker.run("frames 2");
+        for (const std::string& c : commands) picker.run(c);
+        ASSERT_EQ(picker.value("scene"), "10 ChildPicker") << name;
+        expectReadable("ChildPicker, " + name);
+    };
+    moment("one child", {});
+    for (int slot = 2; slot <= engine::Profiles::kMaxChildren; ++slot) {
+        ASSERT_EQ(children.add(), slot);
+        // Every other child has a name.
+        if (slot % 2 == 0) {
+            ASSERT_TRUE(children.setName(slot, "Child " + std::to_string(slot)));
+        }
+        moment(std::to_string(slot) + " children", {});
+    }
+    ASSERT_TRUE(children.setName(1, "Sam"));
+    moment("the time up",
+           {"store set dailyLimitMinutes int 15", "store set playSeconds2024-11-01 int 900",
+            "load ChildPicker", "frames 2"});
+    moment("the grown-ups' check", {"press ChildPicker.choose 2"});
+    EXPECT_EQ(picker.value("shown name:ChildLock"), "true");
+    expectAllSeen("ChildPicker");
+    on_ = &game_;
 }
 
 TEST_F(Contrast, TheQuizsMarkedAnswersStayReadable) {
