@@ -160,14 +160,22 @@ public:
     std::vector<std::string> takeSoundsPlayed() { return soundsPlayed_.take(); }
 
     // Class-wide fields of a game class, readable by the driver even when no
-    // component of that class is alive.
-    void registerStatics(std::string className, std::function<void(Describer&)> describe) {
-        statics_.emplace_back(std::move(className), std::move(describe));
+    // component of that class is alive, and how a fresh run starts them (none
+    // for fields that look after themselves).
+    void registerStatics(std::string className, std::function<void(Describer&)> describe,
+                         std::function<void()> reset = {}) {
+        statics_.push_back({std::move(className), std::move(describe), std::move(reset)});
     }
     const std::function<void(Describer&)>* statics(std::string_view className) const {
-        for (auto& [n, f] : statics_)
-            if (n == className) return &f;
+        for (const ClassWide& c : statics_)
+            if (c.className == className) return &c.describe;
         return nullptr;
+    }
+    // Puts every registered class-wide field back as a fresh run starts it, in
+    // the order the classes were registered.
+    void resetStatics() {
+        for (const ClassWide& c : statics_)
+            if (c.reset) c.reset();
     }
 
     void setPhaseObserver(std::function<void(Phase)> observer) {
@@ -254,7 +262,12 @@ private:
     int screenHeight_ = 1000;
 
     RecentLines soundsPlayed_{kSoundsKept};
-    std::vector<std::pair<std::string, std::function<void(Describer&)>>> statics_;
+    struct ClassWide {
+        std::string className;
+        std::function<void(Describer&)> describe;
+        std::function<void()> reset;
+    };
+    std::vector<ClassWide> statics_;
     std::function<void(Phase)> phaseObserver_;
 };
 

@@ -68,3 +68,26 @@ TEST(Format, FloatsUseTheShortestRoundTripForm) {
                    Case{54.64315f, "54.64315"}})
         EXPECT_EQ(engine::formatFloat(c.v), c.text);
 }
+
+TEST(ClassWide, FieldsAreFoundByClassAndResetInTheOrderRegistered) {
+    engine::World world{engine::SceneList{}};
+    std::vector<std::string> resets;
+    Sample::shared = 7;
+    world.registerStatics(
+        "Sample", [](engine::Describer& d) { d.field("shared", Sample::shared); },
+        [&resets] {
+            Sample::shared = 0;
+            resets.push_back("Sample");
+        });
+    // A class whose fields look after themselves registers no reset.
+    world.registerStatics("Settings", [](engine::Describer&) {});
+    world.registerStatics(
+        "Other", [](engine::Describer&) {}, [&resets] { resets.push_back("Other"); });
+
+    ASSERT_NE(world.statics("Sample"), nullptr);
+    EXPECT_EQ(engine::findField(*world.statics("Sample"), "shared")->read(), "7");
+    EXPECT_EQ(world.statics("Missing"), nullptr);
+    world.resetStatics();
+    EXPECT_EQ(Sample::shared, 0);
+    EXPECT_EQ(resets, (std::vector<std::string>{"Sample", "Other"}));
+}
