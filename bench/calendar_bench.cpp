@@ -9,9 +9,9 @@
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/common/StoreKeys.h"
 #include "game/results/Calendar.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/StoreKeys.h"
 #include "scenes/BuildList.h"
 
 // The progress calendar on the real main menu, with a score on every day of

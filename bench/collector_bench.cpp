@@ -10,7 +10,7 @@
 #include "OffscreenWindow.h"
 #include "engine/World.h"
 #include "game/Registry.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/CollectorBookManager.h"
 #include "game/stickers/stickerDesigns.h"

@@ -10,9 +10,9 @@
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "game/Registry.h"
-#include "game/corner/DayRecords.h"
+#include "game/common/StoreKeys.h"
 #include "game/corner/GrownUpsCorner.h"
-#include "game/shell/StoreKeys.h"
+#include "game/quiz/DayRecords.h"
 #include "platform/sqlite/ProfileShelf.h"
 #include "scenes/BuildList.h"
 

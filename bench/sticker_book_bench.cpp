@@ -4,7 +4,7 @@
 
 #include "engine/World.h"
 #include "game/Registry.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/stickerBookManager.h"
 #include "game/stickers/stickerDesigns.h"

@@ -4,8 +4,9 @@
 #include "game/ads/AdManagerInterAds.h"
 #include "game/ads/AdManagerRewardedAds.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/common/PlayClock.h"
+#include "game/common/SceneManagerSystem.h"
 #include "game/corner/GrownUpsCorner.h"
-#include "game/corner/PlayClock.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MistakeBook.h"
 #include "game/quiz/dot.h"
@@ -15,12 +16,11 @@
 #include "game/results/BonusStarManagerScript.h"
 #include "game/results/starAchievementManager.h"
 #include "game/results/tablesSelected.h"
-#include "game/shell/SceneManagerSystem.h"
+#include "game/stickers/CollectorBookButtonManager.h"
+#include "game/stickers/CollectorBookManager.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/dragAndDropStickers.h"
 #include "game/stickers/stickerBookManager.h"
-#include "game/stickers/CollectorBookButtonManager.h"
-#include "game/stickers/CollectorBookManager.h"
 
 namespace game {
 
@@ -72,7 +72,8 @@ constexpr ClassWide kClassWide[] = {
 }  // namespace
 
 void registerStatics(engine::World& world) {
-    for (const ClassWide& c : kClassWide) world.registerStatics(c.className, c.describe);
+    // A class without a reset gives an empty one.
+    for (const ClassWide& c : kClassWide) world.registerStatics(c.className, c.describe, c.reset);
 }
 
 void resetStatics() {

@@ -5,7 +5,8 @@
 namespace game {
 
 // Tells the world about the game's class-wide fields, so that the driver and
-// the inspector can read them whichever scene is loaded.
+// the inspector can read them whichever scene is loaded, and the game can
+// start them afresh (`World::resetStatics`) as it does for another child.
 void registerStatics(engine::World& world);
 
 // Puts the game's class-wide fields back to their values at program start, as

@@ -1,10 +1,10 @@
 #include <array>
 
 #include "engine/Animator.h"
+#include "game/common/Speech.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/dot.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/Speech.h"
 #include "game/wardrobe/AdSubtractClothesManager.h"
 #include "game/wardrobe/MonsterIdle.h"
 #include "scenes/AnswerTileParts.h"

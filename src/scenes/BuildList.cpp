@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/shell/SceneNames.h"
+#include "game/common/SceneNames.h"
 #include "scenes/Common.h"
 #include "scenes/SavingNoticeCard.h"
 #include "scenes/Scenes.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/corner/PlayClock.h"
+#include "game/common/PlayClock.h"
 #include "game/shell/ChildPicker.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"

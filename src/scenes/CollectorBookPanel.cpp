@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Closable.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/CollectorBookManager.h"
 #include "game/stickers/OpenCollectorBook.h"

@@ -4,15 +4,15 @@
 
 #include "engine/Camera.h"
 #include "engine/Closable.h"
-#include "game/corner/PlayClock.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
+#include "game/common/PlayClock.h"
+#include "game/common/SceneManagerSystem.h"
+#include "game/common/Speech.h"
+#include "game/common/SpokenLine.h"
+#include "game/corner/GentleMode.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/CameraScript.h"
-#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/SceneManagerSystem.h"
-#include "game/shell/Speech.h"
-#include "game/shell/SpokenLine.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "game/shell/GentleMode.h"
+#include "game/corner/GentleMode.h"
 #include "game/shell/LevelManager.h"
 #include "game/wardrobe/difficultyClothesManager.h"
 #include "scenes/Common.h"

@@ -4,8 +4,8 @@
 
 #include "engine/Animator.h"
 #include "engine/Closable.h"
+#include "game/ads/marketingManager.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/marketingManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
 #include "scenes/Common.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/GoodbyeCard.h"
 
-#include "game/corner/PlayClock.h"
+#include "game/common/PlayClock.h"
 #include "game/shell/LevelManager.h"
 #include "scenes/Common.h"
 #include "scenes/StarParts.h"

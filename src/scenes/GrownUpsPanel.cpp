@@ -1,7 +1,7 @@
 #include "scenes/GrownUpsPanel.h"
 
+#include "game/corner/GentleMode.h"
 #include "game/corner/ParentSettings.h"
-#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
 #include "scenes/Common.h"
 #include "scenes/ParentSettingsPanel.h"

@@ -1,13 +1,13 @@
 #include <array>
 
 #include "engine/AudioSource.h"
+#include "game/ads/marketingManager.h"
+#include "game/common/musicPlaying.h"
 #include "game/quiz/GameManager.h"
 #include "game/results/starAchievementManager.h"
 #include "game/shell/LevelManager.h"
 #include "game/shell/mainManager.h"
 #include "game/shell/mainPage.h"
-#include "game/shell/marketingManager.h"
-#include "game/shell/musicPlaying.h"
 #include "game/stickers/CollectorBookButtonManager.h"
 #include "game/stickers/additionalFeaturesManager.h"
 #include "game/stickers/stickerManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Ui.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/wardrobe/DressedFigures.h"
 #include "game/wardrobe/MonsterIdle.h"
 #include "scenes/Common.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "game/ads/marketingManager.h"
+#include "game/corner/GentleMode.h"
 #include "game/corner/ParentSettings.h"
-#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/marketingManager.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"
 #include "scenes/StarParts.h"

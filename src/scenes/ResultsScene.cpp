@@ -1,10 +1,10 @@
 #include <array>
 
 #include "engine/Animator.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/results/resultsScript.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 #include "game/wardrobe/resultClothesManager.h"
 #include "scenes/Common.h"
 #include "scenes/GoodbyeCard.h"

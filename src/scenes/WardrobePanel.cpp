@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Ui.h"
+#include "game/common/StoreKeys.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/StoreKeys.h"
 #include "game/wardrobe/clothesManager.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/stickerDesigns.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/sqlite/StoreFiles.h"

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Ui.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/stickerDesigns.h"
 #include "support/Taps.h"
 

@@ -8,7 +8,7 @@
 #include "FuzzPlay.h"
 #include "engine/Format.h"
 #include "engine/Ui.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/stickerDesigns.h"
 
 namespace fuzz {

@@ -3,8 +3,8 @@
 
 #include "FuzzDraw.h"
 #include "FuzzPlay.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/stickers/stickerDesigns.h"
 
 namespace fuzz {

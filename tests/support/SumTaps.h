@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/World.h"
+#include "game/common/Settings.h"
 #include "game/quiz/AnswerTiles.h"
 #include "game/quiz/GameManager.h"
 #include "game/race/CompetitionManager.h"
-#include "game/shell/GentleMode.h"
 #include "support/GameWorld.h"
 
 // The quiz and the race ignore a tap in a sum's first quarter second (gentle mode: a little
@@ -30,7 +30,7 @@ inline void waitUntilSumSeen(GameWorld& game) {
         quiz && quiz->role == GameManager::Role::Quiz) {
         if (quiz->revealing || quiz->newQuestion) return;
         shownAt = quiz->sumShownAt;
-        if (quiz->gentle) seconds = std::max<double>(seconds, GentleMode::kSettleSeconds);
+        if (quiz->gentle) seconds = std::max<double>(seconds, gentleMode::kSettleSeconds);
     } else if (auto* race = world.findComponent<CompetitionManager>()) {
         if (race->revealing || race->newQuestion) return;
         shownAt = race->sumShownAt;
@@ -60,7 +60,7 @@ void waitForSumToAnswer(Driven& game) {
     }
     const bool gentle = !race && game.say("get GameManager.gentle") == "ok true";
     const double seconds =
-        gentle ? std::max<double>(GentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
+        gentle ? std::max<double>(gentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
                : answerTiles::kUnseenSeconds;
     EXPECT_EQ(game.say("wait " + std::to_string(seconds)), "ok");
 }

@@ -2,7 +2,7 @@
 
 #include "engine/World.h"
 #include "game/ads/KeptOnce.h"
-#include "game/corner/ParentSettings.h"
+#include "game/common/Settings.h"
 
 void AdUnit::OnShowFailure(std::string unitId, engine::AdError error, std::string message) {
     world().log().write("Error showing Ad Unit " + unitId + ": " + errorText(error, message));
@@ -19,7 +19,7 @@ void AdUnit::loadUnit(std::string_view said) {
 
 void AdUnit::showUnit(std::string_view said) {
     // A grown-up who turned house ads off sees none anywhere.
-    if (!ParentSettings::houseAdsOn(world())) {
+    if (!settings::houseAdsOn(world())) {
         world().log().write("house ads are off: no " + _adUnitId);
         return;
     }

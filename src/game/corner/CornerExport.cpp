@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/corner/CornerFigures.h"
-#include "game/corner/DayRecords.h"
+#include "game/quiz/DayRecords.h"
 #include "game/quiz/MistakeBook.h"
 
 namespace {

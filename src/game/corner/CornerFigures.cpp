@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 
 namespace {
 

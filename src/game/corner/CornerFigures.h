@@ -6,7 +6,7 @@
 
 #include "engine/Clock.h"
 #include "engine/ProgressStore.h"
-#include "game/corner/DayRecords.h"
+#include "game/quiz/DayRecords.h"
 #include "game/quiz/MistakeBook.h"
 
 // Every figure of the grown-ups' progress page for one child, read from that child's own

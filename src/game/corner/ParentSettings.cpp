@@ -2,13 +2,14 @@
 
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "game/ads/marketingManager.h"
+#include "game/common/PlayClock.h"
+#include "game/common/Settings.h"
+#include "game/common/StoreKeys.h"
+#include "game/corner/GentleMode.h"
 #include "game/corner/GrownUpsCorner.h"
-#include "game/corner/PlayClock.h"
 #include "game/shell/ChildPicker.h"
-#include "game/shell/GentleMode.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/marketingManager.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ void flipThroughMenu(engine::ProgressStore& store, const Switch& s, LevelManager
 }
 
 }  // namespace
-
-bool ParentSettings::houseAdsOn(engine::World& world) { return isOn(world.store(), kSwitches[2]); }
 
 engine::ProgressStore& ParentSettings::store() {
     engine::ProgressStore* theirs = GrownUpsCorner::storeOf(world(), child);
@@ -258,7 +257,7 @@ void ParentSettings::rateGame() { world().ratePrompt().openNow(world()); }
 
 void ParentSettings::otherGame() {
     marketingManager* market = world().findComponent<marketingManager>();
-    if (!market || !houseAdsOn(world())) return;
+    if (!market || !settings::houseAdsOn(world())) return;
     market->openMarket();
     showOnTop(market->downloadGameScreen);
 }

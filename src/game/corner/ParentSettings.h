@@ -50,10 +50,6 @@ public:
     // The child the page shows: the corner's chosen tab, or the child who plays.
     int child = 1;
 
-    // House ads are on for the child who plays: no house card or other-game panel
-    // shows anywhere while they are off.
-    static bool houseAdsOn(engine::World& world);
-
     void onFirstFrame() override;
     void onFrame() override;
     void describe(engine::Describer& d) override;

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "game/common/SceneNames.h"
+#include "game/common/Settings.h"
+#include "game/common/Speech.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/quiz/MistakeBook.h"
 #include "game/quiz/SumLine.h"
 #include "game/quiz/dot.h"
-#include "game/shell/GentleMode.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/Speech.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 namespace {
 
@@ -52,14 +52,14 @@ void GameManager::onCreate() {
     UpperLimit = kUpperLimits[static_cast<std::size_t>(store.getInt(keys::Difficulty))];
 
     if (role != Role::Quiz) return;
-    gentle = GentleMode::isOn(world());
-    littleSums = GentleMode::littleSums(world());
-    if (gentle) revealScore = GentleMode::kRevealSeconds;
+    gentle = settings::gentleModeOn(world());
+    littleSums = settings::littleSums(world());
+    if (gentle) revealScore = gentleMode::kRevealSeconds;
     show(speakerButton, gentle);
     if (littleSums) {
         const int started = addToStoredCount(world(), keys::LittleSumsQuizzes, 1);
-        littleOperandTop_ = started <= GentleMode::kFirstQuizzes ? GentleMode::kFirstQuizzesTop
-                                                                 : GentleMode::kLittleTop;
+        littleOperandTop_ = started <= gentleMode::kFirstQuizzes ? gentleMode::kFirstQuizzesTop
+                                                                 : gentleMode::kLittleTop;
     }
     drawSign();
 }
@@ -155,7 +155,7 @@ void GameManager::littleQuestion() {
     question1 = random.range(0, littleOperandTop_);
     // The second operand keeps the answer from 0 to the top.
     const int room = Addition_or_Subtraction > 0
-                         ? std::min(littleOperandTop_, GentleMode::kLittleTop - question1)
+                         ? std::min(littleOperandTop_, gentleMode::kLittleTop - question1)
                          : question1;
     question2 = random.range(0, room);
     answer = question1 + Addition_or_Subtraction * question2;
@@ -213,7 +213,7 @@ void GameManager::littleOptions() {
     engine::Random& random = world().random();
     placeCorrectAnswer = random.range(0, 3);
     const int low = std::max(0, answer - 4);
-    const int high = std::min(GentleMode::kLittleTop, answer + 4);
+    const int high = std::min(gentleMode::kLittleTop, answer + 4);
     usedNumbersPlacement = "-" + std::to_string(answer) + "-";
     std::array<int*, 3> wrong = {&place_1, &place_2, &place_3};
     for (int* w : wrong) {
@@ -264,7 +264,7 @@ void GameManager::judge(int button) {
         paint(button, answerTiles::kWrong);
         if (AudioManager* a = audioPlay.get()) a->PlayEffect("Wrong");
         passedFirstTime = false;
-        if (gentle && ++wrongTaps == GentleMode::kWrongTapsBeforeGlow)
+        if (gentle && ++wrongTaps == gentleMode::kWrongTapsBeforeGlow)
             show(glowMarks[static_cast<std::size_t>(placeCorrectAnswer)], true);
     }
 }
@@ -277,7 +277,7 @@ void GameManager::sayTile(int button) {
 // Gentle mode keeps its longer pause before a tap counts.
 bool GameManager::settling() const {
     const double seconds =
-        gentle ? std::max<double>(GentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
+        gentle ? std::max<double>(gentleMode::kSettleSeconds, answerTiles::kUnseenSeconds)
                : answerTiles::kUnseenSeconds;
     return answerTiles::tooNew(sumShownAt, world().time(), seconds);
 }
@@ -292,7 +292,7 @@ engine::Routine GameManager::flyStar(int button) {
     star->setActive(true);
     constexpr float kFlight = 0.8f;
     // With calm motion the star waits at the counter instead of flying there.
-    const bool calm = GentleMode::isCalm(world());
+    const bool calm = settings::calmMotionOn(world());
     for (float t = 0; t < kFlight; t += world().deltaTime()) {
         const float k = calm ? 1 : t / kFlight;
         const float eased = 1 - (1 - k) * (1 - k);

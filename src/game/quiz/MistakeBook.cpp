@@ -5,10 +5,10 @@
 #include <map>
 
 #include "engine/World.h"
+#include "game/common/SceneNames.h"
+#include "game/common/Settings.h"
+#include "game/common/StoreKeys.h"
 #include "game/quiz/GameManager.h"
-#include "game/shell/GentleMode.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ void MistakeBook::startQuiz(engine::World& world) {
     practiseNext = false;
     std::vector<Missed> missed = list(world.store());
     // Little sums ask only the missed sums that are little sums themselves.
-    if (GentleMode::littleSums(world))
+    if (settings::littleSums(world))
         std::erase_if(missed, [](const Missed& m) {
-            return std::max({m.sum.first, m.sum.second, m.sum.answer()}) > GentleMode::kLittleTop;
+            return std::max({m.sum.first, m.sum.second, m.sum.answer()}) > gentleMode::kLittleTop;
         });
     if (missed.size() > static_cast<std::size_t>(kMostMissedAsked))
         missed.resize(static_cast<std::size_t>(kMostMissedAsked));

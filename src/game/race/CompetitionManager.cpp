@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/World.h"
-#include "game/corner/DayRecords.h"
+#include "game/common/Speech.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
+#include "game/quiz/DayRecords.h"
 #include "game/quiz/SumLine.h"
 #include "game/quiz/dot.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/playerCarScript.h"
-#include "game/shell/Speech.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
+#include "game/common/AudioManager.h"
 #include "game/quiz/AnswerTiles.h"
-#include "game/shell/AudioManager.h"
 
 class playerCarScript;
 

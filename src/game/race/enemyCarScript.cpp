@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/playerCarScript.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 namespace {
 

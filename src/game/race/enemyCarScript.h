@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 class playerCarScript;
 

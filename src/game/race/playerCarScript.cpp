@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/World.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/race/CompetitionManager.h"
 #include "game/race/RaceRecords.h"
 #include "game/race/fuelMeter.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 // The child's car. It drives while the speed gauge shows speed, turns its
 // wheels, and wins the race when it touches the finish line first.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/results/starAchievementManager.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 void BonusStarManagerScript::onFirstFrame() {
     if (engine::GameObject* panel = got5StarsScreen.get()) panel->setActive(false);

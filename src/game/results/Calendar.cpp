@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/World.h"
-#include "game/corner/DayRecords.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
+#include "game/quiz/DayRecords.h"
 #include "game/results/Percentage.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ProgressStore.h"
 #include "engine/Ui.h"
-#include "game/corner/DayRecords.h"
+#include "game/quiz/DayRecords.h"
 #include "game/results/Day.h"
 
 // The progress calendar of the statistics panel: one month as six weeks of

@@ -7,8 +7,8 @@
 
 #include "engine/Format.h"
 #include "engine/World.h"
+#include "game/common/StoreKeys.h"
 #include "game/results/Percentage.h"
-#include "game/shell/StoreKeys.h"
 
 namespace {
 

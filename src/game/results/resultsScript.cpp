@@ -4,13 +4,13 @@
 
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
-#include "game/corner/DayRecords.h"
-#include "game/corner/PlayClock.h"
+#include "game/common/PlayClock.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
+#include "game/quiz/DayRecords.h"
 #include "game/quiz/GameManager.h"
 #include "game/quiz/MistakeBook.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 
 int resultsScript::litStars(int passed, int asked) {
     const long long p = passed, q = asked;

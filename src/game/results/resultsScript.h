@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 // The results screen of a quiz. On its first frame it records the quiz in the
 // day keys, the running totals and the time played; then it counts the

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "engine/World.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
+#include "game/common/AudioManager.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 
 namespace {
 std::string starsText(int total) { return "X " + std::to_string(total); }

@@ -4,7 +4,7 @@
 
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "game/shell/SceneNames.h"
+#include "game/common/SceneNames.h"
 
 void tablesSelected::onFirstFrame() {
     tablesToDo.fill(false);

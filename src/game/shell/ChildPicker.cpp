@@ -1,10 +1,9 @@
 #include "game/shell/ChildPicker.h"
 
 #include "engine/World.h"
-#include "game/Registry.h"
-#include "game/corner/PlayClock.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/SceneNames.h"
+#include "game/common/AudioManager.h"
+#include "game/common/PlayClock.h"
+#include "game/common/SceneNames.h"
 
 void ChildPicker::choose(int slot) {
     if (!world().profiles().child(slot)) {
@@ -38,7 +37,7 @@ void ChildPicker::playAsChosen(engine::World& world) {
     if (AudioManager* sounds = AudioManager::find(world)) sounds->switchesOnWhereUnset();
     // Every class-wide count goes back to its start, to be read again from this
     // child's own store as the menu loads, as on a fresh start of the game.
-    game::resetStatics();
+    world.resetStatics();
     world.loadScene(sceneNames::MainMenu);
 }
 

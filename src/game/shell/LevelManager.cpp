@@ -2,12 +2,12 @@
 
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "game/common/SceneManagerSystem.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/quiz/GameManager.h"
 #include "game/results/Percentage.h"
-#include "game/shell/SceneManagerSystem.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
 #include "game/wardrobe/clothesManager.h"
 
 namespace {

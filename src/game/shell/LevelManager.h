@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 // The menus' navigation: loads scenes, stores the quiz settings the player
 // picks, keeps the music and sound settings, and opens and closes the menu

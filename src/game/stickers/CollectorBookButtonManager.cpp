@@ -4,7 +4,7 @@
 
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/PlacedStickers.h"
 
 namespace {

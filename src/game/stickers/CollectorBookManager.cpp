@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 
 namespace {
 

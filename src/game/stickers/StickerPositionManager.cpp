@@ -7,7 +7,7 @@
 
 #include "engine/Format.h"
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/PlacedStickers.h"
 #include "game/stickers/dragAndDropStickers.h"
 #include "game/stickers/stickerBookManager.h"

@@ -1,7 +1,7 @@
 #include "game/stickers/dragAndDropStickers.h"
 
 #include "engine/World.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 #include "game/stickers/PlacedStickers.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/saveAndLoadManager.h"

@@ -1,8 +1,8 @@
 #include "game/stickers/shopManager.h"
 
 #include "engine/World.h"
+#include "game/common/AudioManager.h"
 #include "game/results/starAchievementManager.h"
-#include "game/shell/AudioManager.h"
 #include "game/stickers/saveAndLoadManager.h"
 
 void shopManager::onFirstFrame() {

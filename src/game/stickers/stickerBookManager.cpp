@@ -4,7 +4,7 @@
 
 #include "engine/Format.h"
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 #include "game/stickers/PlacedStickers.h"
 #include "game/stickers/StickerCounterManager.h"
 #include "game/stickers/StickerPositionManager.h"

@@ -6,8 +6,8 @@
 
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 #include "game/stickers/PlacedStickers.h"
 #include "game/stickers/stickerDesigns.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Format.h"
 #include "engine/World.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 
 namespace wardrobe {
 

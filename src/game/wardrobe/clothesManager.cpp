@@ -6,10 +6,10 @@
 #include "engine/World.h"
 #include "game/ads/AdManagerInterAds.h"
 #include "game/ads/AdManagerRewardedAds.h"
-#include "game/corner/ParentSettings.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/marketingManager.h"
+#include "game/ads/marketingManager.h"
+#include "game/common/AudioManager.h"
+#include "game/common/Settings.h"
+#include "game/common/StoreKeys.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void clothesManager::onClickFeetFirst() { adOffer(4); }
 void clothesManager::onClickFeetSecond() { adOffer(5); }
 
 void clothesManager::CallAds() {
-    if (!ParentSettings::houseAdsOn(world())) return;
+    if (!settings::houseAdsOn(world())) return;
     switch (world().platform().kind()) {
         case engine::PlatformKind::IOS:
             if (AdManagerRewardedAds* unit = AdManagerRewardedAds::instance) unit->ShowAd();
@@ -133,7 +133,7 @@ void clothesManager::CallAds() {
 
 bool clothesManager::adsPlay() {
     return world().platform().kind() != engine::PlatformKind::Other &&
-           ParentSettings::houseAdsOn(world());
+           settings::houseAdsOn(world());
 }
 
 void clothesManager::showAdWords() {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Profiles.h"
+#include "game/common/StoreKeys.h"
 #include "game/corner/CornerExport.h"
-#include "game/corner/DayRecords.h"
-#include "game/shell/StoreKeys.h"
+#include "game/quiz/DayRecords.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 

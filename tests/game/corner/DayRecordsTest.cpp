@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/corner/DayRecords.h"
+#include "game/quiz/DayRecords.h"
 #include "support/GameWorld.h"
 #include "support/SumTaps.h"
 

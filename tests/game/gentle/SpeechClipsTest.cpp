@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/Speech.h"
-#include "game/shell/SpokenLine.h"
+#include "game/common/SceneNames.h"
+#include "game/common/Speech.h"
+#include "game/common/SpokenLine.h"
 #include "support/GameWorld.h"
 
 namespace {

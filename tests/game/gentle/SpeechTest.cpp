@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
-#include "game/shell/Speech.h"
+#include "game/common/Speech.h"
 #include "support/DriverProcess.h"
 #include "support/GameWorld.h"
 #include "support/SumTaps.h"

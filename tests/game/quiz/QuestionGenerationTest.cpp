@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ProgressStore.h"
+#include "game/common/StoreKeys.h"
 #include "game/quiz/GameManager.h"
-#include "game/shell/StoreKeys.h"
 #include "support/GameWorld.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/Animator.h"
 #include "game/ads/AdsInitializer.h"
+#include "game/common/AudioManager.h"
 #include "game/results/starAchievementManager.h"
-#include "game/shell/AudioManager.h"
 #include "scenes/Common.h"
 #include "scenes/Scenes.h"
 #include "scenes/StarParts.h"

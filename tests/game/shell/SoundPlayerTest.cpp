@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/AudioDevice.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/SceneManagerSystem.h"
-#include "game/shell/musicPlaying.h"
+#include "game/common/AudioManager.h"
+#include "game/common/SceneManagerSystem.h"
+#include "game/common/musicPlaying.h"
 #include "support/GameWorld.h"
 #include "support/SumTaps.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 
 TEST(StoreKeys, DayKeysJoinPlainNumbers) {
     struct Case {

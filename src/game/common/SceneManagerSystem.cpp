@@ -1,9 +1,9 @@
-#include "game/shell/SceneManagerSystem.h"
+#include "game/common/SceneManagerSystem.h"
 
 #include "engine/World.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 
 SceneManagerSystem::~SceneManagerSystem() {
     if (instance == this) instance = nullptr;

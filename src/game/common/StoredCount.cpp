@@ -1,4 +1,4 @@
-#include "game/shell/StoredCount.h"
+#include "game/common/StoredCount.h"
 
 #include <charconv>
 #include <cmath>

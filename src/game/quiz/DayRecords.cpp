@@ -1,13 +1,13 @@
-#include "game/corner/DayRecords.h"
+#include "game/quiz/DayRecords.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
 #include "engine/World.h"
+#include "game/common/Settings.h"
+#include "game/common/StoreKeys.h"
 #include "game/quiz/MistakeBook.h"
-#include "game/shell/GentleMode.h"
-#include "game/shell/StoreKeys.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ DayRecords::Day DayRecords::thisQuiz(engine::World& world, int passed, int asked
     const Count all{std::max(asked, 0), std::clamp(passed, 0, std::max(asked, 0))};
     day.all = all;
     int range = std::clamp(world.store().getInt(keys::Difficulty), 0, kLittleSums - 1);
-    if (GentleMode::littleSums(world)) range = kLittleSums;
+    if (settings::littleSums(world)) range = kLittleSums;
     day.ranges[static_cast<std::size_t>(range)] = all;
     for (const MistakeBook::FirstTry& t : MistakeBook::thisQuiz)
         day.signs[t.sum.sign > 0 ? 0 : 1] += Count{1, t.right ? 1 : 0};

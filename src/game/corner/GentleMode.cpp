@@ -1,10 +1,11 @@
-#include "game/shell/GentleMode.h"
+#include "game/corner/GentleMode.h"
 
 #include "engine/Animator.h"
 #include "engine/World.h"
+#include "game/common/Settings.h"
+#include "game/common/StoreKeys.h"
 #include "game/corner/GrownUpsCorner.h"
 #include "game/shell/LevelManager.h"
-#include "game/shell/StoreKeys.h"
 
 namespace {
 
@@ -15,20 +16,12 @@ void showSwitch(const std::array<engine::Ref<engine::GameObject>, 2>& marks, boo
     show(marks[1], !on);
 }
 
-// A switch stored as anything but 1 is off.
-bool stored(engine::World& world, std::string_view key) { return world.store().getInt(key) == 1; }
-
+// A switch stored as anything but 1 is off, and turns on.
 void flip(engine::World& world, std::string_view key) {
-    world.store().setInt(key, stored(world, key) ? 0 : 1);
+    world.store().setInt(key, world.store().getInt(key) == 1 ? 0 : 1);
 }
 
 }  // namespace
-
-bool GentleMode::isOn(engine::World& world) { return stored(world, keys::GentleMode); }
-bool GentleMode::isCalm(engine::World& world) { return stored(world, keys::CalmMotion); }
-bool GentleMode::littleSums(engine::World& world) {
-    return isOn(world) && stored(world, keys::LittleSums);
-}
 
 void GentleMode::onFirstFrame() {
     showMarks();
@@ -36,17 +29,17 @@ void GentleMode::onFirstFrame() {
 }
 
 void GentleMode::showMarks() {
-    showSwitch(gentleMarks, isOn(world()));
-    showSwitch(calmMarks, isCalm(world()));
-    show(littleSumsTile, isOn(world()));
-    const bool little = littleSums(world());
+    showSwitch(gentleMarks, settings::gentleModeOn(world()));
+    showSwitch(calmMarks, settings::calmMotionOn(world()));
+    show(littleSumsTile, settings::gentleModeOn(world()));
+    const bool little = settings::littleSums(world());
     show(littleSumsMark, little);
     if (little)
         for (const auto& mark : rangeMarks) show(mark, false);
 }
 
 void GentleMode::calmAnimations() {
-    const bool calm = isCalm(world());
+    const bool calm = settings::calmMotionOn(world());
     for (engine::Animator* a : world().findComponents<engine::Animator>(true)) a->calm = calm;
 }
 

@@ -1,17 +1,16 @@
-#include "game/corner/PlayClock.h"
+#include "game/common/PlayClock.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
-#include "game/corner/DayRecords.h"
-#include "game/shell/SceneNames.h"
-#include "game/shell/StoreKeys.h"
-#include "game/shell/StoredCount.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/StoredCount.h"
 
 namespace {
 
-std::string today(engine::World& world) { return DayRecords::id(world.clock().now()); }
+std::string today(engine::World& world) { return keys::isoDay(world.clock().now()); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
-#include "game/shell/Speech.h"
+#include "game/common/Speech.h"
 
 #include <algorithm>
 
 #include "engine/World.h"
-#include "game/shell/GentleMode.h"
-#include "game/shell/SceneManagerSystem.h"
+#include "game/common/SceneManagerSystem.h"
+#include "game/common/Settings.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::vector<std::string> Speech::allClips() {
 Speech* Speech::find(engine::World& world) { return world.findComponent<Speech>(); }
 
 bool Speech::allowed(engine::World& world) {
-    return GentleMode::isOn(world) && SceneManagerSystem::soundToggle;
+    return settings::gentleModeOn(world) && SceneManagerSystem::soundToggle;
 }
 
 void Speech::onCreate() {

@@ -6,32 +6,14 @@
 #include "engine/GameObject.h"
 #include "engine/GrownUpCheck.h"
 
-namespace engine {
-class World;
-}
-
 // Gentle mode for the youngest and calm motion: the two switches a grown-up
-// turns on behind the grown-ups' check, what they mean for the quiz, and the
-// little-sums range tile. Every scene holds one, which makes the scene's
-// animations calm when calm motion is on. The scene supplies every object.
+// turns on behind the grown-ups' check, and the little-sums range tile; what
+// they mean for the quiz is in game/common/Settings.h. Every scene holds one,
+// which makes the scene's animations calm when calm motion is on. The scene
+// supplies every object.
 class GentleMode final : public engine::Behaviour<GentleMode> {
 public:
     static constexpr const char* kClassName = "GentleMode";
-
-    // How long a right answer stays on screen, how long the next sum is shown
-    // before a tap counts, and how many wrong taps light the right tile.
-    static constexpr float kRevealSeconds = 1.2f;
-    static constexpr float kSettleSeconds = 0.3f;
-    static constexpr int kWrongTapsBeforeGlow = 2;
-    // Little sums: answers from 0 to 10, and operands up to 5 in the first quizzes.
-    static constexpr int kLittleTop = 10;
-    static constexpr int kFirstQuizzesTop = 5;
-    static constexpr int kFirstQuizzes = 3;
-
-    static bool isOn(engine::World& world);
-    static bool isCalm(engine::World& world);
-    // The quiz asks little sums: gentle mode is on and the little-sums tile is chosen.
-    static bool littleSums(engine::World& world);
 
     // The grown-ups' panel with the two switches, and the tick and cross on each.
     engine::Ref<engine::GameObject> grownUpsPanel;

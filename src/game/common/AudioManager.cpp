@@ -1,8 +1,8 @@
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 #include "engine/World.h"
-#include "game/shell/SceneManagerSystem.h"
-#include "game/shell/StoreKeys.h"
+#include "game/common/SceneManagerSystem.h"
+#include "game/common/StoreKeys.h"
 
 AudioManager::~AudioManager() {
     if (instance == this) instance = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "game/shell/AudioManager.h"
+#include "game/common/AudioManager.h"
 
 // Holds the two switches every sound-playing component consults, and two
 // step buttons. The first one made is kept for the whole run.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "game/shell/Sound.h"
+#include "game/common/Sound.h"
 
 namespace engine {
 class World;

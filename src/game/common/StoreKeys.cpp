@@ -1,4 +1,4 @@
-#include "game/shell/StoreKeys.h"
+#include "game/common/StoreKeys.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "game/shell/SpokenLine.h"
+#include "game/common/SpokenLine.h"
 
 #include "engine/World.h"
-#include "game/shell/Speech.h"
+#include "game/common/Speech.h"
 
 void SpokenLine::onShown() {
     if (Speech* speech = Speech::find(world())) speech->sayLine(line);

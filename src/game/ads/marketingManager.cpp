@@ -1,17 +1,17 @@
-#include "game/shell/marketingManager.h"
+#include "game/ads/marketingManager.h"
 
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "game/corner/ParentSettings.h"
+#include "game/common/Settings.h"
 
 void marketingManager::openMarket() {
     // With house ads off, no word of our other game anywhere.
-    if (!ParentSettings::houseAdsOn(world())) return;
+    if (!settings::houseAdsOn(world())) return;
     if (engine::GameObject* o = downloadGameScreen.get()) o->setActive(true);
 }
 
 void marketingManager::showEntries() {
-    const bool on = ParentSettings::houseAdsOn(world());
+    const bool on = settings::houseAdsOn(world());
     for (const auto& button : moreGamesButtons) engine::show(button, on);
 }
 

@@ -1,4 +1,4 @@
-#include "game/shell/SceneNames.h"
+#include "game/common/SceneNames.h"
 
 #include "engine/World.h"
 

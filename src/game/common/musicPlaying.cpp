@@ -1,4 +1,4 @@
-#include "game/shell/musicPlaying.h"
+#include "game/common/musicPlaying.h"
 
 #include "engine/World.h"
 

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// The switches a grown-up sets for the child who plays, as every part of the
+// game reads them from the child's store.
+namespace settings {
+
+// House ads are on: no house card or other-game panel shows anywhere while they are off.
+bool houseAdsOn(engine::World& world);
+// Gentle mode for the youngest, and calm motion for every scene's animations.
+bool gentleModeOn(engine::World& world);
+bool calmMotionOn(engine::World& world);
+// The quiz asks little sums: gentle mode is on and the little-sums tile is chosen.
+bool littleSums(engine::World& world);
+
+}  // namespace settings
+
+// What gentle mode means for the quiz.
+namespace gentleMode {
+
+// How long a right answer stays on screen, how long the next sum is shown
+// before a tap counts, and how many wrong taps light the right tile.
+inline constexpr float kRevealSeconds = 1.2f;
+inline constexpr float kSettleSeconds = 0.3f;
+inline constexpr int kWrongTapsBeforeGlow = 2;
+// Little sums: answers from 0 to 10, and operands up to 5 in the first quizzes.
+inline constexpr int kLittleTop = 10;
+inline constexpr int kFirstQuizzesTop = 5;
+inline constexpr int kFirstQuizzes = 3;
+
+}  // namespace gentleMode
