@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "engine/World.h"
 #include "game/common/StoreKeys.h"
-#include "game/stickers/PlacedStickers.h"
+#include "game/stickers/saveAndLoadManager.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void CollectorBookButtonManager::theCollectorBook() {
     stickerBookActive = true;
     // The placed stickers are all stored already; the sticker book makes them
     // again from the store when it next shows its page.
-    placedStickers::removeAll(world());
+    saveAndLoadManager::clearPage(world());
     CollectorBookManager::stickerCountActive = true;
     showAll({&_theCollectorBookPanel}, true);
     showAll({&letsPlayButton, &_LevelSelection, &_scrollViewManager, &_openCloseStickerBook,

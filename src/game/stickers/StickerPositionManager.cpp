@@ -9,7 +9,6 @@
 #include "engine/World.h"
 #include "game/common/StoreKeys.h"
 #include "game/stickers/PlacedStickers.h"
-#include "game/stickers/dragAndDropStickers.h"
 #include "game/stickers/stickerBookManager.h"
 
 namespace {
@@ -105,7 +104,7 @@ void StickerPositionManager::Reposition() {
             if (s->name != parts[0]) continue;
             const engine::Vec3& at = s->transform.localPosition;
             if (rounded(at.x) == rounded(*wantX) && rounded(at.y) == rounded(*wantY))
-                dragAndDropStickers::putOnTop(*s);
+                placedStickers::putOnTop(*s);
         }
     }
 }

@@ -3,30 +3,11 @@
 #include "engine/World.h"
 #include "game/common/AudioManager.h"
 #include "game/stickers/PlacedStickers.h"
-#include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/saveAndLoadManager.h"
 
-namespace {
-
-bool isPlacedSticker(const engine::GameObject* o) {
-    return o->tag == placedStickers::kTag && !o->markedForDestroy();
-}
-
-// The sibling index of the top-most placed sticker under this parent other
-// than `except`, or -1.
-int topSticker(const engine::GameObject& parent, const engine::GameObject* except) {
-    const auto& kids = parent.children();
-    for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
-        if (kids[static_cast<std::size_t>(i)] != except &&
-            isPlacedSticker(kids[static_cast<std::size_t>(i)]))
-            return i;
-    return -1;
-}
-
-}  // namespace
+using placedStickers::putOnTop;
 
 void dragAndDropStickers::onCreate() {
-    theStickerPosition = world().findComponent<StickerPositionManager>();
     theSaveAndLoadManager = world().findComponent<saveAndLoadManager>();
     engine::GameObject* canvas = world().find("Canvas");
     _canvas = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
@@ -35,7 +16,7 @@ void dragAndDropStickers::onCreate() {
         self.setParent(canvas, true);
         // A new sticker goes on top of the page's stickers; the first one just
         // above the page itself, so that the book's controls stay over it.
-        int at = topSticker(*canvas, &self);
+        int at = placedStickers::topSticker(*canvas, &self);
         if (at < 0 && theSaveAndLoadManager)
             if (engine::GameObject* page = theSaveAndLoadManager->_theStickerPage.get();
                 page && page->parent() == canvas)
@@ -44,13 +25,6 @@ void dragAndDropStickers::onCreate() {
     }
     _rectTransform = self.getComponent<engine::RectTransform>();
     _canvasGroup = self.getComponent<engine::CanvasGroup>();
-}
-
-void dragAndDropStickers::putOnTop(engine::GameObject& sticker) {
-    engine::GameObject* parent = sticker.parent();
-    if (!parent) return;
-    const int top = topSticker(*parent, &sticker);
-    if (top > sticker.siblingIndex()) sticker.setSiblingIndex(top);
 }
 
 engine::Vec2 dragAndDropStickers::onThePage(engine::Vec2 at) const {
@@ -99,9 +73,8 @@ void dragAndDropStickers::onEndDrag(const engine::PointerEvent&) {
         self.transform.localScale = restingScale_;
         held_ = false;
     }
-    if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) saver->Save();
     if (engine::CanvasGroup* g = _canvasGroup.get()) g->blocksPointer = true;
-    if (StickerPositionManager* order = theStickerPosition.get()) order->InvokeSaveStackingOrder();
+    if (saveAndLoadManager* page = theSaveAndLoadManager.get()) page->stickerDropped();
     putOnTop(self);
     if (AudioManager* audio = AudioManager::find(world())) audio->PlayEffect("Button");
 }
@@ -113,7 +86,6 @@ void dragAndDropStickers::describe(engine::Describer& d) {
     d.field("_startPosition", _startPosition);
     describeStatics(d);
     d.field("theSaveAndLoadManager", theSaveAndLoadManager);
-    d.field("theStickerPosition", theStickerPosition);
 }
 
 void dragAndDropStickers::describeStatics(engine::Describer& d) {

@@ -6,11 +6,11 @@
 #include "engine/Ui.h"
 
 class saveAndLoadManager;
-class StickerPositionManager;
 
 // What every placed sticker does: it lies on "Canvas" over the book's page,
 // follows the finger while dragged, lying on top and a little bigger, stays on
-// the page, and lands with a soft sound that saves the page.
+// the page, and lands with a soft sound; the page's owner, `saveAndLoadManager`,
+// saves the page and its stacking order.
 class dragAndDropStickers final : public engine::Behaviour<dragAndDropStickers> {
 public:
     static constexpr const char* kClassName = "dragAndDropStickers";
@@ -23,7 +23,6 @@ public:
     engine::Vec3 _startPosition;
     static inline engine::Ref<engine::GameObject> itemBeingDragged;
     engine::Ref<saveAndLoadManager> theSaveAndLoadManager;
-    engine::Ref<StickerPositionManager> theStickerPosition;
 
     void onCreate() override;
     bool handlesDrag() const override { return true; }
@@ -31,9 +30,6 @@ public:
     void onDrag(const engine::PointerEvent& e) override;
     void onEndDrag(const engine::PointerEvent& e) override;
 
-    // Puts a placed sticker over every other placed sticker (and under the
-    // book's controls and whatever opens over the book).
-    static void putOnTop(engine::GameObject& sticker);
     // The nearest place to `at` (on its parent, "Canvas") where the whole
     // sticker, at its size now, lies on the part of the page a finger can
     // reach: inside the screen, clear of the tray and the book's controls.

@@ -91,6 +91,17 @@ void saveAndLoadManager::Save() {
     if (!writes.empty()) store.writeAll(writes);
 }
 
+void saveAndLoadManager::stickerDropped() {
+    Save();
+    if (StickerPositionManager* order = theStickerPositionManager.get())
+        order->InvokeSaveStackingOrder();
+}
+
+void saveAndLoadManager::clearPage(engine::World& world) {
+    if (auto* order = world.findComponent<StickerPositionManager>(true)) order->keepStackingOrder();
+    placedStickers::removeAll(world);
+}
+
 void saveAndLoadManager::Load(int _levelToLoad) {
     const int page = _levelToLoad;
     engine::GameObject* holder = _theStickerHolder.get();

@@ -9,8 +9,11 @@
 
 class StickerPositionManager;
 
-// Writes the stickers of the sticker book's open page to the progress store,
-// and makes the stickers of a page again from what it stored.
+// The owner of the stickers on the sticker book's open page: writes them to
+// the progress store and makes a page's stickers again from what it stored;
+// a dropped sticker has the page saved and its stacking order written
+// (`StickerPositionManager`) a moment later; as the page goes, that order is
+// written first.
 class saveAndLoadManager final : public engine::Behaviour<saveAndLoadManager> {
 public:
     static constexpr const char* kClassName = "saveAndLoadManager";
@@ -36,6 +39,12 @@ public:
 
     void Save();
     void Load(int _levelToLoad);
+    // A sticker was dropped: the page is saved, and its stacking order 0.2 s later.
+    void stickerDropped();
+    // The page goes (the book closed, a page turned, the collector book opened):
+    // the order a drop has just made is written while the stickers are here, and
+    // every placed sticker goes.
+    static void clearPage(engine::World& world);
     void resizeStickerObjects(engine::GameObject& thePlayer, const std::string& theCleanedName);
 
     // The nearest place to `at` (on "Canvas") where the sticker, at its size

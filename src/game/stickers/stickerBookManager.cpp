@@ -5,7 +5,6 @@
 #include "engine/Format.h"
 #include "engine/World.h"
 #include "game/common/StoreKeys.h"
-#include "game/stickers/PlacedStickers.h"
 #include "game/stickers/StickerCounterManager.h"
 #include "game/stickers/StickerPositionManager.h"
 #include "game/stickers/saveAndLoadManager.h"
@@ -28,7 +27,7 @@ void stickerBookManager::onFirstFrame() {
     // The page number lives for the whole run, so the book opens where it was
     // left; the page shown, the stickers loaded and the stored page all follow it.
     if (!isPage(currentPageOnStickerAlbum)) currentPageOnStickerAlbum = 0;
-    placedStickers::removeAll(world());
+    saveAndLoadManager::clearPage(world());
     // The stickers are made when the book opens; until then only the page's look.
     if (bookShown()) showPage(currentPageOnStickerAlbum);
     else showLook(currentPageOnStickerAlbum);
@@ -72,7 +71,7 @@ void stickerBookManager::showPage(int page) {
 void stickerBookManager::turnTo(int page) {
     if (!isPage(page)) return;
     if (saveAndLoadManager* saver = theSaveAndLoadManager.get()) saver->Save();
-    placedStickers::removeAll(world());
+    saveAndLoadManager::clearPage(world());
     currentPageOnStickerAlbum = page;
     showPage(page);
     world().store().setInt(keys::TheCurrentPagePrefs, page);
@@ -88,7 +87,7 @@ void stickerBookManager::previousPage() {
 void stickerBookManager::loadTheCurrentPage() { turnTo(currentPageOnStickerAlbum); }
 
 void stickerBookManager::loadingTheCurrentPage() {
-    placedStickers::removeAll(world());
+    saveAndLoadManager::clearPage(world());
     // A stored page the book does not have (a damaged store) opens page 0.
     const std::int32_t stored = world().store().getInt(keys::TheCurrentPagePrefs);
     currentPageOnStickerAlbum = isPage(stored) ? stored : 0;
@@ -98,7 +97,7 @@ void stickerBookManager::loadingTheCurrentPage() {
 // No control asks for it. It opens page 0, and the page number goes with it,
 // so that the next save files page 0's stickers under page 0.
 void stickerBookManager::theCurrentPage() {
-    placedStickers::removeAll(world());
+    saveAndLoadManager::clearPage(world());
     currentPageOnStickerAlbum = 0;
     showPage(0);
     world().store().setInt(keys::TheCurrentPagePrefs, 0);

@@ -8,7 +8,7 @@
 #include "engine/World.h"
 #include "game/common/StoreKeys.h"
 #include "game/common/StoredCount.h"
-#include "game/stickers/PlacedStickers.h"
+#include "game/stickers/saveAndLoadManager.h"
 #include "game/stickers/stickerDesigns.h"
 
 namespace {
@@ -95,7 +95,7 @@ void stickerManager::stickerBookButton() {
         for (const Object* o :
              {&_openCloseStickerBook, &_theStickerBook, &_backPageButton, &_forwardPageButton})
             show(*o, false);
-        placedStickers::removeAll(world());
+        saveAndLoadManager::clearPage(world());
         show(CollectorBookButton, true);
         show(theCloseStickerButton, false);
         show(theBlackBackGround, false);
