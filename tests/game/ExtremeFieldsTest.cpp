@@ -1,11 +1,16 @@
 // The driver's `set` writes any field of any component; a value at the ends of its type
 // (the integer's limits, zero, minus one) is either refused with a clear error or kept
-// within range by the component, so that no frame, tap or drawn digit goes out of bounds.
-// The sanitizer build of this test is what catches a read past an array or an overflow.
+// within range by the component, so that no frame, tap or drawn digit goes out of bounds:
+// the game stays on one of its scenes, no label shows a float that is no number, and every
+// picture shown has its art. The sanitizer build of this test is what catches a read past
+// an array or an overflow.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +27,7 @@ struct NumberField {
     std::string className;
     std::string name;
     bool fractions = false;  // takes 0.5: a float
+    bool words = false;      // takes any text: a string or a sprite
 };
 
 // The number fields of the scene's components: those that take a whole number.
@@ -40,8 +46,9 @@ std::vector<NumberField> numberFields(engine::World& world) {
                     const std::string before = access.read();
                     if (!access.write("7")) continue;
                     const bool fractions = access.write("0.5");
+                    const bool words = access.write("seven");
                     access.write(before);
-                    found.push_back({c->className(), name, fractions});
+                    found.push_back({c->className(), name, fractions, words});
                 }
             }
         },
@@ -67,6 +74,48 @@ void play(GameWorld& game) {
         game.run("frames 5");
     }
     game.run("frames 30");
+}
+
+// Whether the art of a sprite is there: in the source's assets, or the build's (the stickers).
+bool artExists(const std::string& asset) {
+    static std::map<std::string, bool> known;
+    const auto found = known.find(asset);
+    if (found != known.end()) return found->second;
+    const std::string binary = SUMSTARS_BINARY;
+    const bool there =
+        std::filesystem::exists(std::string(SUMSTARS_SOURCE_DIR) + "/assets/" + asset) ||
+        std::filesystem::exists(binary.substr(0, binary.rfind('/')) + "/assets/" + asset);
+    return known[asset] = there;
+}
+
+// What a child would see go wrong: a scene the game does not have, a label that shows a float
+// that is no number ("nan", "inf"), or a picture with no art. A field that takes words may name
+// any sprite, so its value's pictures are not looked at.
+void expectSoundScreen(GameWorld& game, const NumberField& f) {
+    const int scene = game.world().sceneIndex();
+    EXPECT_TRUE(scene >= 0 && scene < game.world().scenes().size()) << "scene " << scene;
+    game.world().forEachObject(
+        [&](engine::GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            if (const auto* text = o.getComponent<engine::Text>()) {
+                std::string word;
+                for (char c : text->text + ' ') {
+                    if (std::isalpha(static_cast<unsigned char>(c))) {
+                        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                        continue;
+                    }
+                    EXPECT_TRUE(word != "nan" && word != "inf" && word != "infinity")
+                        << o.name << " shows \"" << text->text << "\"";
+                    word.clear();
+                }
+            }
+            const auto* image = o.getComponent<engine::Image>();
+            if (!f.words && image && !image->sprite.asset.empty()) {
+                EXPECT_TRUE(artExists(image->sprite.asset))
+                    << o.name << " shows " << image->sprite.asset << ", which has no art";
+            }
+        },
+        false);
 }
 
 }  // namespace
@@ -113,6 +162,7 @@ TEST(ExtremeFields, EveryNumberFieldAtItsEndsIsRefusedOrKeptInRange) {
                     std::fprintf(stderr, "%d %s.%s %s\n", index, f.className.c_str(),
                                  f.name.c_str(), value.c_str());
                 play(game);
+                expectSoundScreen(game, f);
             }
         }
     }
