@@ -80,17 +80,32 @@ std::string okValue(Driven& game, const std::string& command) {
     return answer.substr(3);
 }
 
-// The tile (0 to 3) that shows the result of the sum on screen, in the quiz or the race, read
-// as a child reads them: the two numbers from the digits shown, the sign from its label, the
-// tiles from theirs. A test fails unless exactly one tile shows the result; it then gives 0.
+// The manager of the quiz or the race on screen, with the dot: "GameManager.".
 template <class Driven>
-int rightTile(Driven& game) {
+std::string sumManager(Driven& game) {
     const bool race = game.say("scene").find("af_competitionMode") != std::string::npos;
-    const std::string manager = race ? "CompetitionManager." : "GameManager.";
+    return race ? "CompetitionManager." : "GameManager.";
+}
+
+// The sum on screen in the quiz or the race, read as a child reads it: the two numbers from
+// the digits shown, the sign from its label. Slots 0 to 2 hold the first number, 3 to 5 the
+// second. A test fails unless a sum is shown; it then gives a sum of 0 + 0.
+struct ShownSum {
+    int first = 0;
+    int sign = 1;
+    int second = 0;
+    int result() const { return first + sign * second; }
+    std::string text() const {
+        return std::to_string(first) + (sign > 0 ? " + " : " - ") + std::to_string(second);
+    }
+};
+
+template <class Driven>
+ShownSum shownSum(Driven& game) {
+    const std::string manager = sumManager(game);
     std::array<std::string, 10> digits;
     for (std::size_t d = 0; d < digits.size(); ++d)
         digits[d] = okValue(game, "get " + manager + "numbers[" + std::to_string(d) + "]");
-    // Slots 0 to 2 hold the first number, 3 to 5 the second.
     std::array<std::string, 2> numbers;
     for (int slot = 0; slot < 6; ++slot) {
         const std::string at = manager + "theSums[" + std::to_string(slot) + "]";
@@ -99,31 +114,45 @@ int rightTile(Driven& game) {
         const auto d = std::find(digits.begin(), digits.end(), sprite);
         if (d == digits.end()) {
             ADD_FAILURE() << at << " shows " << sprite << ", no digit";
-            return 0;
+            return {};
         }
         numbers[slot < 3 ? 0 : 1] += static_cast<char>('0' + (d - digits.begin()));
     }
     const std::string sign = okValue(game, "text " + manager + "mathSignText");
     if (numbers[0].empty() || numbers[1].empty() || (sign != "+" && sign != "-")) {
         ADD_FAILURE() << "no sum on screen: " << numbers[0] << " " << sign << " " << numbers[1];
-        return 0;
+        return {};
     }
-    const int result = std::stoi(numbers[0]) + (sign == "+" ? 1 : -1) * std::stoi(numbers[1]);
+    return {std::stoi(numbers[0]), sign == "+" ? 1 : -1, std::stoi(numbers[1])};
+}
+
+// What the four answer tiles show, in their order.
+template <class Driven>
+std::array<std::string, 4> shownTiles(Driven& game) {
+    const std::string manager = sumManager(game);
+    std::array<std::string, 4> tiles;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile)
+        tiles[tile] = okValue(game, "text " + manager + "Option" + std::to_string(tile + 1));
+    return tiles;
+}
+
+// The tile (0 to 3) that shows the result of the sum on screen, in the quiz or the race. A
+// test fails unless exactly one tile shows the result; it then gives 0.
+template <class Driven>
+int rightTile(Driven& game) {
+    const ShownSum sum = shownSum(game);
+    const std::array<std::string, 4> tiles = shownTiles(game);
     int found = -1;
     for (int tile = 0; tile < 4; ++tile) {
-        if (okValue(game, "text " + manager + "Option" + std::to_string(tile + 1)) !=
-            std::to_string(result))
-            continue;
+        if (tiles[static_cast<std::size_t>(tile)] != std::to_string(sum.result())) continue;
         if (found >= 0) {
             ADD_FAILURE() << "tiles " << found + 1 << " and " << tile + 1 << " both show "
-                          << result;
+                          << sum.result();
             return 0;
         }
         found = tile;
     }
-    if (found < 0)
-        ADD_FAILURE() << "no tile shows " << numbers[0] << " " << sign << " " << numbers[1] << " = "
-                      << result;
+    if (found < 0) ADD_FAILURE() << "no tile shows " << sum.text() << " = " << sum.result();
     return std::max(found, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "game/common/StoreKeys.h"
 #include "game/quiz/GameManager.h"
 #include "support/GameWorld.h"
+#include "support/SumTaps.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ std::array<int, 6> expectedSlots(int a, int b) {
 // Every range and every sign mode, a hundred thousand questions each: the
 // operands stay in the range, the result is never negative and has the
 // right sign, the line shows exactly the operands, and of four options
-// exactly one is right and none is negative or further than 8 from it.
+// exactly one is right and none is negative or further than 8 from it. Where
+// no wrong option would pass below 0 (a result of 8 and more), the three wrong
+// ones differ; over the draws they lie at every distance up to 8, above and below.
 TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
     for (int difficulty = 0; difficulty < 5; ++difficulty) {
         for (int table = 1; table <= 3; ++table) {
@@ -96,6 +99,7 @@ TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
             int zeroResults = 0;
             std::set<int> places;
             std::set<int> signs;
+            std::set<int> offsets;  // wrong option less the result
             bool sawTop = false;
             for (int n = 0; n < kQuestionsPerMode && failures < 5; ++n) {
                 quiz.nextQuestion();
@@ -109,11 +113,15 @@ TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
                           g.answer >= 0 && g.placeCorrectAnswer >= 0 && g.placeCorrectAnswer <= 3;
                 ok = ok && (table == 3 || sign == (table == 1 ? 1 : -1));
                 ok = ok && g.mathSignText->text == (sign > 0 ? "+" : "-");
+                std::set<int> wrong;
                 for (int k = 0; k < 4; ++k) {
                     const int v = shown[static_cast<std::size_t>(k)];
                     if (v == g.answer) ++right;
+                    else wrong.insert(v);
                     ok = ok && v >= 0 && v <= g.answer + 8 && v >= g.answer - 8;
+                    if (v != g.answer) offsets.insert(v - g.answer);
                 }
+                ok = ok && (g.answer < 8 || wrong.size() == 3);
                 ok = ok && right == 1 &&
                      shown[static_cast<std::size_t>(g.placeCorrectAnswer)] == g.answer;
                 for (int s = 0; s < 6; ++s) ok = ok && slotDigit(g, s) == expectedSlots(a, b)[s];
@@ -137,63 +145,55 @@ TEST(QuestionGeneration, EveryRangeAndSignModeStaysInBounds) {
             }
             EXPECT_EQ(places.size(), 4u);
             EXPECT_EQ(signs.size(), table == 3 ? 2u : 1u);
+            EXPECT_EQ(offsets.size(), 16u) << "-8 to -1 and 1 to 8";
         }
     }
 }
 
-// The wrong options follow from the three offsets and the direction flags:
-// an upward option is the result plus its offset, a downward one the result
-// minus it, or 1 to 3 above the result when that would go below 0. Wrong
-// option k sits on option k + 1, except that the right result's place gives
-// its wrong option to the first.
-TEST(QuestionGeneration, WrongOptionsFollowTheirOffsetsAndFlags) {
+// What the quiz shows for its first sums from a fixed seed, tile by tile, played as a child
+// plays: each sum answered right once it has been seen. The wrong results stand near the right
+// one, above it or below it, and above it where below would pass 0; which tile each takes and
+// how far each lies is the game's draw, the same on every machine.
+TEST(QuestionGeneration, AFixedSeedShowsTheseSumsOnTheseTiles) {
     struct Case {
-        int answer;
-        std::array<int, 3> flags;
+        int difficulty, table;
+        std::uint64_t seed;
+        std::vector<std::string> shown;
     };
-    QuizScene quiz(4, 1, 77);
-    GameManager& g = *quiz.game;
-    for (Case c : {Case{0, {1, 1, 1}}, Case{0, {0, 0, 0}}, Case{5, {1, 1, 1}}, Case{2, {1, 0, 1}},
-                   Case{200, {0, 0, 0}}, Case{200, {1, 1, 0}}, Case{8, {1, 1, 1}}}) {
-        for (int round = 0; round < 400; ++round) {
-            SCOPED_TRACE("result " + std::to_string(c.answer) + ", round " + std::to_string(round));
-            g.answer = c.answer;
-            g.signAddSub_1 = c.flags[0];
-            g.signAddSub_2 = c.flags[1];
-            g.signAddSub_3 = c.flags[2];
-            g.placementMatrix = {99, 0, 0, 0, 99};
-            g.usedNumbersPlacement.clear();
-            g.newQuestion = true;
-            g.PossibleAnswers();
-            ASSERT_FALSE(g.newQuestion);
-            const auto& m = g.placementMatrix;
-            ASSERT_EQ(m[0], 99);
-            ASSERT_EQ(m[4], 99);
-            ASSERT_EQ(std::set<int>({m[1], m[2], m[3]}).size(), 3u);
-            for (int k = 1; k <= 3; ++k) ASSERT_TRUE(m[k] >= 1 && m[k] <= 8);
-            ASSERT_EQ(g.usedNumbersPlacement,
-                      std::to_string(c.answer) + "-" + std::to_string(m[1]) + "-" +
-                          std::to_string(m[2]) + "-" + std::to_string(m[3]) + "-");
-            const std::array<int, 3> down = {g.place_1, g.place_2, g.place_3};
-            std::array<int, 3> wrong{};
-            for (std::size_t k = 0; k < 3; ++k) {
-                const int mk = m[k + 1];
-                if (c.answer >= mk) ASSERT_EQ(down[k], c.answer - mk);
-                else ASSERT_TRUE(down[k] >= c.answer + 1 && down[k] <= c.answer + 3) << down[k];
-                wrong[k] = c.flags[k] == 1 ? down[k] : c.answer + mk;
-            }
-            const std::array<const engine::Ref<engine::Text>*, 4> labels = {&g.Option1, &g.Option2,
-                                                                            &g.Option3, &g.Option4};
-            const int p = g.placeCorrectAnswer;
-            static constexpr int kLayout[4][4] = {
-                {-1, 0, 1, 2}, {0, -1, 1, 2}, {1, 0, -1, 2}, {2, 0, 1, -1}};
-            for (int o = 0; o < 4; ++o) {
-                const int k = kLayout[p][o];
-                const int expected = k < 0 ? c.answer : wrong[static_cast<std::size_t>(k)];
-                ASSERT_EQ(number(*labels[static_cast<std::size_t>(o)]), expected)
-                    << "option " << o + 1;
-            }
+    const std::vector<Case> cases = {
+        {0,
+         1,
+         5,
+         {"2 + 8: 14 2 8 10", "0 + 6: 8 6 7 9", "1 + 4: 4 2 6 5", "8 + 4: 19 12 17 16",
+          "4 + 5: 14 7 9 5", "0 + 9: 15 7 9 13", "1 + 2: 8 0 3 2", "3 + 7: 8 10 13 6",
+          "1 + 0: 2 3 3 1", "3 + 2: 5 7 7 1", "7 + 10: 13 17 25 10", "10 + 2: 5 12 6 4"}},
+        {4,
+         3,
+         77,
+         {"87 + 3: 89 86 90 83", "97 - 28: 65 75 69 61", "36 + 70: 108 114 106 101",
+          "77 + 51: 125 128 129 132", "90 - 64: 18 26 27 22", "80 - 48: 33 29 32 34",
+          "32 + 79: 103 108 111 115", "86 + 78: 168 164 167 163", "4 + 19: 28 26 23 16",
+          "28 + 21: 51 42 49 41", "91 - 58: 35 33 34 41", "37 + 19: 60 57 56 62"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("Difficulty " + std::to_string(c.difficulty) + ", table " +
+                     std::to_string(c.table));
+        testing_support::GameWorld game(
+            {.seed = c.seed,
+             .stored = {{std::string(keys::Difficulty), c.difficulty},
+                        {std::string(keys::Table), c.table},
+                        {std::string(keys::SelectedNumberOfQuestions), 3}}});
+        game.run("load ad_AddSub");
+        game.run("frames 1");
+        std::vector<std::string> shown;
+        for (int k = 0; k < 12; ++k) {
+            testing_support::waitForSumToAnswer(game);
+            std::string line = testing_support::shownSum(game).text() + ":";
+            for (const std::string& tile : testing_support::shownTiles(game)) line += " " + tile;
+            shown.push_back(line);
+            game.run("press GameManager." + testing_support::rightAnswerOp(game));
         }
+        EXPECT_EQ(shown, c.shown);
     }
 }
 
