@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// What every renderer draws, in the order it draws it: the world's cameras and sprites,
-// then the canvases. The window's renderer and the browser's picture share it.
+// The order things are drawn in: the world's cameras and sprites, then the canvases.
+// The draw list (DrawList.h) follows it, and the hit test takes canvases the other way.
 namespace drawOrder {
 
 // How a held button looks: a little smaller (and, drawn, a little darker).

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 
 namespace platform {
 
 namespace {
-
-using engine::GameObject;
 
 constexpr float kRadToDeg = 57.29577951308232f;
 constexpr int kArcSegments = 6;
@@ -35,30 +30,13 @@ bool sameColor(const SDL_Color& x, const SDL_Color& y) {
 }
 
 bool same(const SceneRenderer::Command& x, const SceneRenderer::Command& y) {
-    const auto& m = x.map;
-    const auto& n = y.map;
     return x.kind == y.kind && x.texture == y.texture && sameRect(x.src, y.src) &&
            sameFRect(x.dst, y.dst) && sameRect(x.clip, y.clip) && x.angle == y.angle &&
-           x.flip == y.flip && sameColor(x.color, y.color) && m.a == n.a && m.b == n.b &&
-           m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty && x.halfWidth == y.halfWidth &&
-           x.halfHeight == y.halfHeight && x.radius == y.radius;
+           x.flip == y.flip && sameColor(x.color, y.color) && x.map == y.map &&
+           x.halfWidth == y.halfWidth && x.halfHeight == y.halfHeight && x.radius == y.radius;
 }
 
-using engine::drawOrder::drawnTransform;
-
-// Local units through the object's matrix to pixels: `scale` pixels per unit
-// around the pixel origin (ox, oy), y turned downwards, seen from (camX, camY).
-SceneRenderer::PixelMap toPixels(const engine::Affine& m, float scale, float ox, float oy,
-                                 float camX = 0, float camY = 0) {
-    SceneRenderer::PixelMap p;
-    p.a = scale * m.a;
-    p.b = -scale * m.b;
-    p.c = scale * m.c;
-    p.d = -scale * m.d;
-    p.tx = ox + scale * (m.t.x - camX);
-    p.ty = oy - scale * (m.t.y - camY);
-    return p;
-}
+SDL_Color to8(const engine::Color& c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)}; }
 
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
     return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
@@ -69,12 +47,12 @@ SDL_Rect boundsOf(const SceneRenderer::Command& c) {
     using Kind = SceneRenderer::Command::Kind;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (c.kind == Kind::Shape) {
-        const SDL_FPoint corners[4] = {
+        const engine::Vec2 corners[4] = {
             c.map.apply(-c.halfWidth, -c.halfHeight), c.map.apply(c.halfWidth, -c.halfHeight),
             c.map.apply(-c.halfWidth, c.halfHeight), c.map.apply(c.halfWidth, c.halfHeight)};
         x0 = x1 = corners[0].x;
         y0 = y1 = corners[0].y;
-        for (const SDL_FPoint& p : corners) {
+        for (const engine::Vec2& p : corners) {
             x0 = std::min(x0, p.x);
             x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y);
@@ -129,13 +107,14 @@ bool SceneRenderer::build(const engine::World& world) {
     ++frame_;
     images_.collect(frame_);
     previous_.swap(commands_);
-    buildCommands(world);
+    list_.build(world);
+    buildCommands();
     // What this picture does not draw makes room for what it needs, before
     // that is made. A freed texture's address may come back for another picture.
     const bool texts = texts_.keepWithinBudget(frame_);
     if (images_.keepWithinBudget(frame_) || texts) forceChanged_ = true;
     // Pictures this frame cannot go without, made side by side: then again.
-    if (images_.makeNeeded(frame_)) buildCommands(world);
+    if (images_.makeNeeded(frame_)) buildCommands();
 
     const int w = world.screenWidth();
     const int h = world.screenHeight();
@@ -146,15 +125,34 @@ bool SceneRenderer::build(const engine::World& world) {
     return changed_.w > 0 && changed_.h > 0;
 }
 
-void SceneRenderer::buildCommands(const engine::World& world) {
+void SceneRenderer::buildCommands() {
     commands_.clear();
-    const engine::drawOrder::PixelRect area = engine::drawOrder::canvasArea(world);
-    const SDL_Rect letterbox{area.x, area.y, area.w, area.h};
-
-    buildWorld(world, area);
-
-    for (const GameObject* c : engine::drawOrder::canvases(world))
-        buildCanvas(world, *c, letterbox);
+    using Kind = engine::DrawItem::Kind;
+    for (const engine::DrawItem& item : list_.items()) {
+        switch (item.kind) {
+            case Kind::Clip:
+                emitClip({item.area.x, item.area.y, item.area.w, item.area.h});
+                break;
+            case Kind::Fill: {
+                Command c;
+                c.kind = Command::Kind::Texture;
+                c.dst = {static_cast<float>(item.area.x), static_cast<float>(item.area.y),
+                         static_cast<float>(item.area.w), static_cast<float>(item.area.h)};
+                c.color = {to8(item.color.r), to8(item.color.g), to8(item.color.b), 255};
+                commands_.push_back(c);
+                break;
+            }
+            case Kind::Picture:
+                emitPicture(item);
+                break;
+            case Kind::Box:
+                emitBox(item);
+                break;
+            case Kind::Label:
+                emitText(item);
+                break;
+        }
+    }
 }
 
 SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
@@ -191,78 +189,6 @@ SDL_Rect SceneRenderer::findChangedArea(int width, int height) const {
     return onScreen;
 }
 
-void SceneRenderer::buildWorld(const engine::World& world,
-                               const engine::drawOrder::PixelRect& canvasArea) {
-    std::vector<const GameObject*> cameras;
-    std::vector<engine::drawOrder::WorldSprite> sprites;
-    engine::drawOrder::collectWorld(world, cameras, sprites);
-
-    for (const GameObject* camObject : cameras) {
-        const auto* cam = camObject->getComponent<engine::Camera>();
-        const engine::drawOrder::CameraView view =
-            engine::drawOrder::cameraView(world, *cam, canvasArea);
-        if (view.area.w <= 0 || view.area.h <= 0) continue;
-        const SDL_Rect area{view.area.x, view.area.y, view.area.w, view.area.h};
-        emitClip(area);
-        Command bg;
-        bg.kind = Command::Kind::Texture;
-        bg.dst = {static_cast<float>(area.x), static_cast<float>(area.y),
-                  static_cast<float>(area.w), static_cast<float>(area.h)};
-        bg.color = {to8(cam->background.r), to8(cam->background.g), to8(cam->background.b), 255};
-        commands_.push_back(bg);
-        if (cam->orthographicSize <= 0 || view.h <= 0) continue;
-        const float ppu = view.h / (2 * cam->orthographicSize);
-        const engine::Vec3 at = camObject->worldPosition();
-        for (const engine::drawOrder::WorldSprite& ws : sprites) {
-            const auto* sr = ws.object->getComponent<engine::SpriteRenderer>();
-            const PixelMap map =
-                toPixels(ws.matrix, ppu, view.x + view.w / 2, view.y + view.h / 2, at.x, at.y);
-            const SDL_Color color{to8(sr->color.r), to8(sr->color.g), to8(sr->color.b),
-                                  to8(sr->color.a)};
-            emitPicture(sr->sprite.asset, map, 0, 0, sr->size.x, sr->size.y, color,
-                        engine::Fill::None, 1, false);
-        }
-    }
-    if (!cameras.empty()) emitClip({0, 0, 0, 0});
-}
-
-void SceneRenderer::buildCanvas(const engine::World& world, const GameObject& root,
-                                const SDL_Rect& letterbox) {
-    emitClip(letterbox);
-    const PixelMap screen =
-        toPixels({}, world.canvasScale(), world.screenWidth() / 2.0f, world.screenHeight() / 2.0f);
-    walkCanvas(root, {}, true, {}, screen, world.canvasScale());
-    emitClip({0, 0, 0, 0});
-}
-
-void SceneRenderer::walkCanvas(const GameObject& node, const engine::Affine& parent, bool root,
-                               Tint tint, const PixelMap& screen, float scale) {
-    if (!node.activeInHierarchy() || node.markedForDestroy()) return;
-    const engine::Affine local = engine::Affine::of(drawnTransform(node));
-    const engine::Affine m = root ? local : parent.then(local);
-    if (const auto* group = node.getComponent<engine::CanvasGroup>())
-        tint.a *= std::clamp(group->alpha, 0.0f, 1.0f);
-    if (const auto* anim = node.getComponent<engine::Animator>()) tint.a *= anim->alpha();
-    if (tint.a <= 0) return;
-    if (const auto* button = node.getComponent<engine::Button>(); button && button->pressed) {
-        tint.r *= kPressedShade;
-        tint.g *= kPressedShade;
-        tint.b *= kPressedShade;
-    }
-    const PixelMap map = toPixels(m, scale, screen.tx, screen.ty);
-    const auto* rect = node.getComponent<engine::RectTransform>();
-    if (const auto* image = node.getComponent<engine::Image>(); image && rect) {
-        const engine::Color& c = image->color;
-        const SDL_Color color{to8(c.r * tint.r), to8(c.g * tint.g), to8(c.b * tint.b),
-                              to8(c.a * tint.a)};
-        emitPicture(image->sprite.asset, map, 0, 0, rect->size.x, rect->size.y, color, image->fill,
-                    image->fillAmount, image->preserveAspect);
-    }
-    if (node.getComponent<engine::Text>()) emitText(node, map, tint);
-    for (const GameObject* child : node.children())
-        walkCanvas(*child, m, false, tint, screen, scale);
-}
-
 void SceneRenderer::emitClip(const SDL_Rect& r) {
     if (!commands_.empty() && commands_.back().kind == Command::Kind::Clip) commands_.pop_back();
     Command c;
@@ -271,46 +197,17 @@ void SceneRenderer::emitClip(const SDL_Rect& r) {
     commands_.push_back(c);
 }
 
-void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, float cx, float cy,
-                                float w, float h, SDL_Color color, engine::Fill fill,
-                                float fillAmount, bool preserveAspect) {
+void SceneRenderer::emitPicture(const engine::DrawItem& item) {
+    const SDL_Color color = to8(item.color);
     if (color.a == 0) return;
-    w = std::fabs(w);
-    h = std::fabs(h);
-    if (w <= 0 || h <= 0) return;
-    const float sx = std::hypot(map.a, map.b);
-    const float sy = std::hypot(map.c, map.d);
+    const std::string& sprite = *item.sprite;
+    const float sx = item.map.scaleX();
+    const float sy = item.map.scaleY();
+    float w = item.size.x, h = item.size.y, cx = 0, cy = 0;
     if (sx * w < 0.5f || sy * h < 0.5f) return;
-
-    if (sprite.empty()) {
-        // A flat box; fills shorten it from the right or the top.
-        float amount = fill == engine::Fill::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
-        if (amount <= 0) return;
-        if (fill == engine::Fill::Horizontal) {
-            cx -= w * (1 - amount) / 2;
-            w *= amount;
-        } else if (fill == engine::Fill::Vertical) {
-            cy -= h * (1 - amount) / 2;
-            h *= amount;
-        }
-        Command c;
-        c.kind = Command::Kind::Shape;
-        c.map = map;
-        c.map.tx = map.apply(cx, cy).x;
-        c.map.ty = map.apply(cx, cy).y;
-        c.halfWidth = w / 2;
-        c.halfHeight = h / 2;
-        const bool wholeScreen =
-            w >= engine::Canvas::kDesignWidth && h >= engine::Canvas::kDesignHeight;
-        c.radius = wholeScreen ? 0 : std::min(std::min(w, h) * 0.15f, 20.0f);
-        c.color = color;
-        commands_.push_back(c);
-        return;
-    }
-
     const auto native = images_.nativeSize(sprite);
     if (!native || native->x <= 0 || native->y <= 0) return;
-    if (preserveAspect) {
+    if (item.preserveAspect) {
         const float k = std::min(w / native->x, h / native->y);
         w = native->x * k;
         h = native->y * k;
@@ -318,10 +215,10 @@ void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, 
     const Raster raster = images_.get(sprite, w * sx, h * sy, frame_);
     if (!raster) return;
     SDL_Rect src{0, 0, raster.width, raster.height};
-    if (fill == engine::Fill::Horizontal || fill == engine::Fill::Vertical) {
-        const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (item.fill == engine::Fill::Horizontal || item.fill == engine::Fill::Vertical) {
+        const float amount = item.fillAmount;
         if (amount <= 0) return;
-        if (fill == engine::Fill::Horizontal) {
+        if (item.fill == engine::Fill::Horizontal) {
             src.w = std::max(1, static_cast<int>(std::lround(raster.width * amount)));
             cx -= w * (1 - amount) / 2;
             w *= amount;
@@ -332,7 +229,19 @@ void SceneRenderer::emitPicture(const std::string& sprite, const PixelMap& map, 
             h *= amount;
         }
     }
-    emitQuad(raster.texture, src, map, cx, cy, w, h, color);
+    emitQuad(raster.texture, src, item.map, cx, cy, w, h, color);
+}
+
+void SceneRenderer::emitBox(const engine::DrawItem& item) {
+    Command c;
+    c.kind = Command::Kind::Shape;
+    c.color = to8(item.color);
+    if (c.color.a == 0) return;
+    c.map = item.map;
+    c.halfWidth = item.size.x;
+    c.halfHeight = item.size.y;
+    c.radius = item.radius;
+    commands_.push_back(c);
 }
 
 SceneRenderer::TextLayout SceneRenderer::renderText(const engine::Text& label, float units,
@@ -406,22 +315,17 @@ SceneRenderer::TextLayout SceneRenderer::layoutText(const engine::Text& label, e
     return t;
 }
 
-void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint tint) {
-    const auto* label = node.getComponent<engine::Text>();
-    if (label->text.empty()) return;
-    const engine::Color& c = label->color;
-    const SDL_Color color{to8(c.r * tint.r), to8(c.g * tint.g), to8(c.b * tint.b),
-                          to8(c.a * tint.a)};
+void SceneRenderer::emitText(const engine::DrawItem& item) {
+    const engine::Text* label = item.label;
+    const engine::PixelMap& map = item.map;
+    const SDL_Color color = to8(item.color);
     if (color.a == 0) return;
-    const float sx = std::hypot(map.a, map.b);
-    const float sy = std::hypot(map.c, map.d);
-    const auto* rect = node.getComponent<engine::RectTransform>();
-    const TextLayout t = layoutText(*label, rect ? rect->size : engine::Vec2{0, 0}, sx, sy);
+    const TextLayout t = layoutText(*label, item.size, map.scaleX(), map.scaleY());
     if (!t.raster) return;
     const SDL_Rect src{0, 0, t.raster.width, t.raster.height};
     if (label->shadow) {
-        PixelMap shadow = map;
-        const float offset = std::max(1.0f, label->size * sy * 0.05f);
+        engine::PixelMap shadow = map;
+        const float offset = std::max(1.0f, label->size * map.scaleY() * 0.05f);
         shadow.tx += offset;
         shadow.ty += offset;
         emitQuad(t.raster.texture, src, shadow, t.x, 0, t.width, t.height,
@@ -430,11 +334,11 @@ void SceneRenderer::emitText(const GameObject& node, const PixelMap& map, Tint t
     emitQuad(t.raster.texture, src, map, t.x, 0, t.width, t.height, color);
 }
 
-void SceneRenderer::emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx,
-                             float cy, float w, float h, SDL_Color color) {
-    const SDL_FPoint centre = map.apply(cx, cy);
-    const float sx = std::hypot(map.a, map.b);
-    const float sy = std::hypot(map.c, map.d);
+void SceneRenderer::emitQuad(SDL_Texture* texture, SDL_Rect src, const engine::PixelMap& map,
+                             float cx, float cy, float w, float h, SDL_Color color) {
+    const engine::Vec2 centre = map.apply(cx, cy);
+    const float sx = map.scaleX();
+    const float sy = map.scaleY();
     // Pixels run y down, so an unmirrored map has a negative determinant.
     const bool mirrored = map.a * map.d - map.b * map.c > 0;
     Command c;
@@ -489,7 +393,8 @@ void SceneRenderer::draw(bool onlyChanged) {
                 vertices.clear();
                 indices.clear();
                 auto add = [&](float x, float y) {
-                    vertices.push_back({c.map.apply(x, y), c.color, {0, 0}});
+                    const engine::Vec2 p = c.map.apply(x, y);
+                    vertices.push_back({{p.x, p.y}, c.color, {0, 0}});
                 };
                 add(0, 0);
                 const float r = std::min({c.radius, c.halfWidth, c.halfHeight});

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DrawOrder.h"
+#include "engine/DrawList.h"
 #include "engine/Log.h"
-#include "engine/Transform.h"
 #include "engine/World.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/ImageCache.h"
@@ -16,19 +15,16 @@
 
 namespace platform {
 
-// Draws a world: each camera's background and the world's sprites through it,
-// then every canvas (by sort order) in hierarchy order, the last child on top.
-// The canvas is letterboxed to 16:10; the bars are dark.
+// Paints a world's draw list (engine/DrawList.h) into an SDL renderer: the
+// pictures rasterised at the size they are drawn, the labels laid out and
+// fitted to their boxes. The canvas is letterboxed to 16:10; the bars are dark.
 //
-// A frame is first built as a list of drawing commands, then drawn. Building
-// tells whether the picture changed since the last frame, so an idle screen
-// need not be drawn again.
+// A frame is first turned into a list of drawing commands, then drawn. The
+// commands tell whether the picture changed since the last frame, so an idle
+// screen need not be drawn again.
 class SceneRenderer final {
 public:
     static constexpr SDL_Color kBarColor{18, 20, 32, 255};
-    // How a held button looks: a little smaller and darker.
-    static constexpr float kPressedScale = engine::drawOrder::kPressedScale;
-    static constexpr float kPressedShade = engine::drawOrder::kPressedShade;
 
     // `progressive`: large pictures are rasterised on worker threads and drawn
     // from a preview until ready (the windowed game); otherwise every frame is
@@ -70,12 +66,6 @@ public:
     ImageCache& images() { return images_; }
     TextCache& texts() { return texts_; }
 
-    struct PixelMap {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-        SDL_FPoint apply(float x, float y) const {
-            return {a * x + c * y + tx, b * x + d * y + ty};
-        }
-    };
     struct Command {
         enum class Kind : std::uint8_t { Clip, Texture, Shape };
         Kind kind = Kind::Texture;
@@ -86,39 +76,29 @@ public:
         float angle = 0;  // degrees, clockwise on screen
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Color color{};
-        PixelMap map;  // Shape: its local units to pixels
+        engine::PixelMap map;  // Shape: its local units to pixels
         float halfWidth = 0, halfHeight = 0, radius = 0;
     };
 
 private:
-    struct Tint {
-        float r = 1, g = 1, b = 1, a = 1;
-    };
-
-    // The draw commands of the world and the canvases, in drawing order.
-    void buildCommands(const engine::World& world);
-    void buildWorld(const engine::World& world, const engine::drawOrder::PixelRect& canvasArea);
-    void buildCanvas(const engine::World& world, const engine::GameObject& root,
-                     const SDL_Rect& letterbox);
-    void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,
-                    Tint tint, const PixelMap& screen, float scale);
+    // The drawing commands of the last built draw list, in drawing order.
+    void buildCommands();
     void emitClip(const SDL_Rect& r);
     SDL_Rect findChangedArea(int width, int height) const;
-    // A picture (or, with no sprite, a flat rounded box) filling a local box.
-    void emitPicture(const std::string& sprite, const PixelMap& map, float cx, float cy, float w,
-                     float h, SDL_Color color, engine::Fill fill, float fillAmount,
-                     bool preserveAspect);
-    void emitText(const engine::GameObject& node, const PixelMap& map, Tint tint);
+    void emitPicture(const engine::DrawItem& item);
+    void emitBox(const engine::DrawItem& item);
+    void emitText(const engine::DrawItem& item);
     // The label rendered at `units` canvas units, broken into lines at
     // `boxWidth` when `wrapped`.
     TextLayout renderText(const engine::Text& label, float units, float boxWidth, bool wrapped,
                           float sx, float sy);
-    void emitQuad(SDL_Texture* texture, SDL_Rect src, const PixelMap& map, float cx, float cy,
-                  float w, float h, SDL_Color color);
+    void emitQuad(SDL_Texture* texture, SDL_Rect src, const engine::PixelMap& map, float cx,
+                  float cy, float w, float h, SDL_Color color);
 
     SDL_Renderer* renderer_;
     ImageCache images_;
     TextCache texts_;
+    engine::DrawList list_;
     std::vector<Command> commands_;
     std::vector<Command> previous_;
     std::uint64_t frame_ = 0;
