@@ -2,19 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/DrawOrder.h"
-#include "engine/Transform.h"
+#include "engine/DrawList.h"
 #include "engine/World.h"
 
 namespace platform::web {
 
-// The picture of a world as a list of drawing commands for the page's canvas
-// (painter.mjs): each camera's background and the world's sprites through it, then
-// every canvas (by sort order) in hierarchy order, the last child on top, as the
-// desktop's renderer walks them. The page rasterises the pictures, lays out and
-// fits the labels, and draws.
+// A world's draw list (engine/DrawList.h) as drawing commands for the page's canvas
+// (painter.mjs), which rasterises the pictures, lays out and fits the labels, and
+// draws.
 //
 // Every command is a run of floats starting with its code; texts (sprite names,
 // labels) are an offset and a length into `texts()`. A map is the six numbers that
@@ -35,20 +33,11 @@ public:
     const std::string& texts() const { return texts_; }
 
 private:
-    struct Tint {
-        float r = 1, g = 1, b = 1, a = 1;
-    };
-    struct Map {
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    };
-    void buildWorld(const engine::World& world, const engine::drawOrder::PixelRect& canvasArea);
-    void walkCanvas(const engine::GameObject& node, const engine::Affine& parent, bool root,
-                    Tint tint, float scale, float ox, float oy);
     void text(std::string_view s);
-    void map(const Map& m);
-    // w 0: no clip.
-    void clip(const engine::drawOrder::PixelRect& r);
+    void map(const engine::PixelMap& m);
+    void color(const engine::Color& c);
 
+    engine::DrawList list_;
     std::vector<float> commands_;
     std::string texts_;
     std::vector<float> lastCommands_;
