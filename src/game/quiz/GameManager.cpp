@@ -31,7 +31,6 @@ void GameManager::onCreate() {
     passedFirstTimeCounter = 0;
     engine::ProgressStore& store = world().store();
     if (role == Role::MainMenu) {
-        show(disableAdManager, false);
         show(theCompetitionButton, true);
         show(theCaldendarButton, true);
         if (!store.hasKey(keys::TheNewFeaturesScreens))
@@ -382,7 +381,6 @@ void GameManager::describe(engine::Describer& d) {
     d.field("theCompetitionButton", theCompetitionButton);
     d.field("theCaldendarButton", theCaldendarButton);
     d.field("theNewFeaturesScreens", theNewFeaturesScreens);
-    d.field("disableAdManager", disableAdManager);
     d.field("rightMarks", rightMarks);
     d.field("wrongMarks", wrongMarks);
     d.field("signImage", signImage);

@@ -65,7 +65,6 @@ public:
     engine::Ref<engine::GameObject> theCompetitionButton;
     engine::Ref<engine::GameObject> theCaldendarButton;
     engine::Ref<engine::GameObject> theNewFeaturesScreens;
-    engine::Ref<engine::GameObject> disableAdManager;
     // A tick and a cross on each answer button (answerTiles).
     answerTiles::Marks rightMarks;
     answerTiles::Marks wrongMarks;

@@ -56,7 +56,6 @@ void additionalFeaturesManager::describe(engine::Describer& d) {
     d.field("theExtrasButton", theExtrasButton);
     d.field("theExtrasButtonText", theExtrasButtonText);
     d.field("AdditionalFeaturesMenu", AdditionalFeaturesMenu);
-    d.field("endPoint", endPoint);
     d.field("OpenUp", OpenUp);
     d.field("theBlackBackGround", theBlackBackGround);
 }

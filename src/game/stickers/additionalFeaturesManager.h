@@ -19,7 +19,6 @@ public:
     // Shown while the menu is open or on its way in or out, so that a menu
     // slid out of sight never catches a tap.
     engine::Ref<engine::GameObject> AdditionalFeaturesMenu;
-    engine::Ref<engine::GameObject> endPoint;
     engine::Ref<engine::Animator> OpenUp;
     engine::Ref<engine::GameObject> theBlackBackGround;
 
