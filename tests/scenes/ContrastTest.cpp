@@ -215,7 +215,8 @@ protected:
 
 struct Moment {
     const char* name;
-    std::vector<std::string> commands;  // played on the freshly loaded scene
+    std::vector<std::string> commands;   // played on the freshly loaded scene
+    void (*play)(GameWorld&) = nullptr;  // then, where a step depends on what is shown
 };
 
 struct SceneMoments {
@@ -229,16 +230,21 @@ std::vector<std::string> quizResults(int passed) {
             "set GameManager.totalQuestionsAsked 10", "load ae_Results", "wait 6"};
 }
 
-// A quiz of `count` sums, each first answered with the second option while the first holds
-// the right answer, and its results: more missed sums than the results card has lines for.
-std::vector<std::string> missedSums(int count) {
-    std::vector<std::string> c = {"store set dailyLimitMinutes int 0", "load ad_AddSub", "frames 1",
-                                  "set GameManager.totalQuestionsAsked " + std::to_string(count)};
-    for (int k = 0; k < count; ++k)
-        c.insert(c.end(), {"wait 2", "set GameManager.placeCorrectAnswer 0",
-                           "press GameManager.answer_two", "press GameManager.answer_one"});
-    c.insert(c.end(), {"wait 3", "wait 6"});
-    return c;
+// A quiz of nine sums, each first answered with a wrong tile and then with the right one, and
+// its results: more missed sums than the results card has lines for.
+void missNineSums(GameWorld& game) {
+    for (const char* c : {"store set dailyLimitMinutes int 0", "load ad_AddSub", "frames 1",
+                          "set GameManager.totalQuestionsAsked 9"})
+        game.run(c);
+    for (int k = 0; k < 9; ++k) {
+        testing_support::waitForSumToAnswer(game);
+        const int right = testing_support::rightTile(game);
+        game.run(std::string("press GameManager.") + testing_support::kAnswerOps[(right + 1) % 4]);
+        game.run(std::string("press GameManager.") + testing_support::kAnswerOps[right]);
+    }
+    game.run("wait 3");
+    game.run("wait 6");
+    EXPECT_EQ(game.value("text MistakeBook.moreLine"), "and 3 more");
 }
 
 // The tutorial turned to `page` with its arrows.
@@ -325,7 +331,7 @@ const std::vector<SceneMoments> kScenes = {
       {"A", quizResults(9)},
       {"B+", quizResults(7)},
       {"B", quizResults(5)},
-      {"missed sums", missedSums(9)},
+      {"missed sums", {}, missNineSums},
       {"time is up", timeIsUp(quizResults(9))}}},
     {"af_competitionMode",
      {{"as built", {}},
@@ -360,6 +366,7 @@ TEST_F(Contrast, EveryLabelOfEverySceneReadsOnWhatIsBehindIt) {
             game_.run(std::string("load ") + s.scene);
             game_.run("frames 2");
             for (const std::string& c : m.commands) game_.run(c);
+            if (m.play) m.play(game_);
             ASSERT_EQ(game_.value("scene").substr(game_.value("scene").find(' ') + 1), s.scene)
                 << m.name;
             expectReadable(std::string(s.scene) + ", " + m.name);
