@@ -15,10 +15,10 @@
 
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/services/HouseAdService.h"
+#include "game/services/InGameRatePrompt.h"
 #include "platform/headless/Driver.h"
-#include "platform/houseads/HouseAdService.h"
 #include "platform/os/SystemClock.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
 #include "platform/sdl/AssetLocator.h"
 #include "platform/sdl/DocumentsExporter.h"
 #include "platform/sdl/DriverView.h"
@@ -64,8 +64,8 @@ std::uint64_t freshSeed() {
 // The ad service and the rate prompt. The prompt keeps its state in a store of
 // its own beside the chosen child's progress, never in it.
 struct AdsAndRating {
-    platform::HouseAdService ads;
-    std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
+    game::HouseAdService ads;
+    std::unique_ptr<game::InGameRatePrompt> ratePrompt;
 
     explicit AdsAndRating(engine::ProgressStore& rateStore) {
         const scenes::HouseAdContent card = scenes::houseAdContent();
@@ -75,10 +75,10 @@ struct AdsAndRating {
         ads.settings.storeUrl = card.storeUrl;
         ads.settings.check = scenes::grownUpCheckLook();
         ads.settings.rewardedUnits = card.rewardedUnits;
-        platform::RatePromptSettings rate;
+        game::RatePromptSettings rate;
         rate.storeUrl = scenes::rateStoreAddress();
         rate.check = scenes::grownUpCheckLook();
-        ratePrompt = std::make_unique<platform::InGameRatePrompt>(rateStore, rate);
+        ratePrompt = std::make_unique<game::InGameRatePrompt>(rateStore, rate);
     }
     void wire(engine::Services& services) {
         services.ads = &ads;

@@ -141,8 +141,8 @@ HouseAdContent houseAdContent() {
     return c;
 }
 
-engine::GrownUpCheckLook grownUpCheckLook() {
-    engine::GrownUpCheckLook look;
+game::GrownUpCheckLook grownUpCheckLook() {
+    game::GrownUpCheckLook look;
     look.backdrop = art::ui("backdrop");
     look.panel = art::ui("panel_wide");
     look.closeIcon = art::ui("close");

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GrownUpCheck.h"
 #include "engine/Math.h"
 #include "engine/World.h"
+#include "game/services/GrownUpCheck.h"
 
 class AdsInitializer;
 class BonusStarManagerScript;
@@ -40,7 +40,7 @@ struct HouseAdContent {
 HouseAdContent houseAdContent();
 
 // The grown-ups' check in the game's art, wherever a link waits behind it.
-engine::GrownUpCheckLook grownUpCheckLook();
+game::GrownUpCheckLook grownUpCheckLook();
 
 // Where a grown-up rates the game.
 std::string rateStoreAddress();

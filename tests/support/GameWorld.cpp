@@ -10,9 +10,9 @@ namespace testing_support {
 
 namespace {
 
-platform::HouseAdSettings houseAds() {
+game::HouseAdSettings houseAds() {
     const scenes::HouseAdContent c = scenes::houseAdContent();
-    platform::HouseAdSettings s;
+    game::HouseAdSettings s;
     s.art = c.art;
     s.title = c.title;
     s.tagline = c.tagline;
@@ -21,8 +21,8 @@ platform::HouseAdSettings houseAds() {
     return s;
 }
 
-platform::RatePromptSettings ratePromptSettings() {
-    platform::RatePromptSettings s;
+game::RatePromptSettings ratePromptSettings() {
+    game::RatePromptSettings s;
     s.storeUrl = scenes::rateStoreAddress();
     return s;
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "game/services/HouseAdService.h"
+#include "game/services/InGameRatePrompt.h"
 #include "platform/headless/Driver.h"
-#include "platform/houseads/HouseAdService.h"
 #include "platform/os/SystemClock.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
 
 namespace testing_support {
 
@@ -70,8 +70,8 @@ public:
     // The files the grown-ups' corner saves.
     engine::MemoryExporter& exporter() { return exporter_; }
     platform::SettableClock& clock() { return clock_; }
-    platform::HouseAdService& ads() { return ads_; }
-    platform::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
+    game::HouseAdService& ads() { return ads_; }
+    game::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
     platform::Driver& driver() { return driver_; }
 
 private:
@@ -82,8 +82,8 @@ private:
     platform::SettableClock clock_;
     engine::RecordingPlatform platform_;
     engine::MemoryExporter exporter_;
-    platform::HouseAdService ads_;
-    platform::InGameRatePrompt ratePrompt_;
+    game::HouseAdService ads_;
+    game::InGameRatePrompt ratePrompt_;
     engine::World world_;
     platform::Driver driver_;
 };

@@ -21,9 +21,9 @@ void marketingManager::closeMarket() {
 
 void marketingManager::showOtherGame() {
     engine::Ref<marketingManager> self(this);
-    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+    game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
         marketingManager* m = self.get();
-        if (m && answer == engine::GrownUpAnswer::Passed) m->openStorePage();
+        if (m && answer == game::GrownUpAnswer::Passed) m->openStorePage();
     });
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/GrownUpCheck.h"
+#include "game/services/GrownUpCheck.h"
 
 // The panel that tells of another game by the same makers, with a link to
 // its store page behind the grown-ups' check.
@@ -18,7 +18,7 @@ public:
     std::string iosStoreAddress;
     std::string androidStoreAddress;
     // How the grown-ups' check looks, set by the scene.
-    engine::GrownUpCheckLook checkLook;
+    game::GrownUpCheckLook checkLook;
     // The menu's "More games" buttons, which open the panel: shown only while house ads are
     // on, so that no control leads nowhere.
     std::array<engine::Ref<engine::GameObject>, 2> moreGamesButtons;

@@ -75,9 +75,9 @@ void PlayClock::goodbye() {
 
 void PlayClock::letPlayOn() {
     engine::Ref<PlayClock> self(this);
-    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+    game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
         PlayClock* c = self.get();
-        if (!c || answer != engine::GrownUpAnswer::Passed) return;
+        if (!c || answer != game::GrownUpAnswer::Passed) return;
         c->world().store().setString(keys::LimitLiftedOn, today(c->world()));
         engine::show(c->goodbyeCard, false);
         c->startTime();

@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/GrownUpCheck.h"
 #include "engine/ProgressStore.h"
+#include "game/services/GrownUpCheck.h"
 
 namespace engine {
 class World;
@@ -33,7 +33,7 @@ public:
     // shows from its first frame, so that no sum is asked.
     engine::Ref<engine::GameObject> goodbyeCard;
     bool guardsQuiz = false;
-    engine::GrownUpCheckLook checkLook;
+    game::GrownUpCheckLook checkLook;
 
     void onFirstFrame() override;
     void onFrame() override;

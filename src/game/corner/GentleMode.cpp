@@ -45,9 +45,9 @@ void GentleMode::calmAnimations() {
 
 void GentleMode::openGrownUps() {
     engine::Ref<GentleMode> self(this);
-    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+    game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
         GentleMode* g = self.get();
-        if (!g || answer != engine::GrownUpAnswer::Passed) return;
+        if (!g || answer != game::GrownUpAnswer::Passed) return;
         // The grown-ups' corner where the scene has one.
         if (auto* corner = g->world().findComponent<GrownUpsCorner>()) corner->open();
         else show(g->grownUpsPanel, true);

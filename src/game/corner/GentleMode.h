@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/GrownUpCheck.h"
+#include "game/services/GrownUpCheck.h"
 
 // Gentle mode for the youngest and calm motion: the two switches a grown-up
 // turns on behind the grown-ups' check, and the little-sums range tile; what
@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::GameObject> littleSumsTile;
     engine::Ref<engine::GameObject> littleSumsMark;
     std::array<engine::Ref<engine::GameObject>, 5> rangeMarks;
-    engine::GrownUpCheckLook checkLook;
+    game::GrownUpCheckLook checkLook;
 
     void onFirstFrame() override;
     void describe(engine::Describer& d) override;

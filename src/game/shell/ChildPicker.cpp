@@ -14,9 +14,9 @@ void ChildPicker::choose(int slot) {
     // sister: a grown-up decides.
     if (slot != world().profiles().current() && PlayClock::timeIsUp(world())) {
         engine::Ref<ChildPicker> self(this);
-        engine::openGrownUpCheck(world(), checkLook, [self, slot](engine::GrownUpAnswer answer) {
+        game::openGrownUpCheck(world(), checkLook, [self, slot](game::GrownUpAnswer answer) {
             ChildPicker* p = self.get();
-            if (p && answer == engine::GrownUpAnswer::Passed) p->playAs(slot);
+            if (p && answer == game::GrownUpAnswer::Passed) p->playAs(slot);
         });
         return;
     }
@@ -43,9 +43,9 @@ void ChildPicker::playAsChosen(engine::World& world) {
 
 void ChildPicker::addChild() {
     engine::Ref<ChildPicker> self(this);
-    engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+    game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
         ChildPicker* p = self.get();
-        if (!p || answer != engine::GrownUpAnswer::Passed) return;
+        if (!p || answer != game::GrownUpAnswer::Passed) return;
         if (!p->world().profiles().add()) {
             p->world().log().write("ChildPicker: no room for a child");
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/GrownUpCheck.h"
+#include "game/services/GrownUpCheck.h"
 
 // The children's picker: a child taps their own monster and plays on their own
 // progress; a grown-up, past the grown-ups' check, adds a child. The menu's
@@ -12,7 +12,7 @@ public:
     static constexpr const char* kClassName = "ChildPicker";
 
     // How the grown-ups' check looks, set by the scene.
-    engine::GrownUpCheckLook checkLook;
+    game::GrownUpCheckLook checkLook;
 
     // Plays on the progress of the child in `slot`, from the main menu; past the
     // grown-ups' check when it is another child and the day's time is up.

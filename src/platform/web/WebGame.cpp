@@ -8,11 +8,11 @@
 #include "engine/Closable.h"
 #include "engine/World.h"
 #include "game/Registry.h"
+#include "game/services/HouseAdService.h"
+#include "game/services/InGameRatePrompt.h"
 #include "game/shell/BackKey.h"
 #include "platform/headless/Driver.h"
-#include "platform/houseads/HouseAdService.h"
 #include "platform/os/SystemClock.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
 #include "platform/web/Imports.h"
 #include "platform/web/ScenePicture.h"
 #include "platform/web/WebAudio.h"
@@ -36,8 +36,8 @@ struct Game {
     WebPlatform device{kind};
     WebAudio audio;
     WebExporter exporter;
-    platform::HouseAdService ads;
-    std::unique_ptr<platform::InGameRatePrompt> ratePrompt;
+    game::HouseAdService ads;
+    std::unique_ptr<game::InGameRatePrompt> ratePrompt;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<platform::Driver> driver;
     ScenePicture picture;
@@ -56,10 +56,10 @@ engine::Services servicesOf(Game& g) {
     g.ads.settings.storeUrl = card.storeUrl;
     g.ads.settings.check = scenes::grownUpCheckLook();
     g.ads.settings.rewardedUnits = card.rewardedUnits;
-    platform::RatePromptSettings rate;
+    game::RatePromptSettings rate;
     rate.storeUrl = scenes::rateStoreAddress();
     rate.check = scenes::grownUpCheckLook();
-    g.ratePrompt = std::make_unique<platform::InGameRatePrompt>(g.children.ratePromptStore(), rate);
+    g.ratePrompt = std::make_unique<game::InGameRatePrompt>(g.children.ratePromptStore(), rate);
     engine::Services s;
     s.store = g.children.chosenStore();
     s.profiles = &g.children;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "game/services/InGameRatePrompt.h"
 #include "game/shell/PlaySession.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 #include "support/SettingsPage.h"
@@ -31,7 +31,7 @@ bool shown(GameWorld& game, const std::string& ref) {
 
 // Starts the ads on the menu, and lets the rate prompt's conditions hold.
 void toResults(GameWorld& game) {
-    using platform::InGameRatePrompt;
+    using game::InGameRatePrompt;
     const auto today = InGameRatePrompt::dayNumber(game.clock().now());
     game.rateStore().setInt(InGameRatePrompt::kFirstDay, today - 10);
     game.rateStore().setInt(InGameRatePrompt::kFinishedQuizzes, 10);

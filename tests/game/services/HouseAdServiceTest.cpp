@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "platform/houseads/HouseAdCard.h"
-#include "platform/houseads/HouseAdService.h"
+#include "game/services/HouseAdCard.h"
+#include "game/services/HouseAdService.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 
@@ -235,7 +235,7 @@ public:
 // Notifications come on the game's thread, inside a later frame, and not at
 // all to a listener whose object was destroyed.
 TEST(HouseAdService, NotifiesOnTheMainThreadOnALaterFrame) {
-    platform::HouseAdService ads;
+    game::HouseAdService ads;
     engine::SceneList list;
     list.add("Empty", [](engine::World& w) { w.createObject("Probe").addComponent<LoadProbe>(); });
     engine::Services s;

@@ -6,10 +6,10 @@
 
 #include "engine/AdService.h"
 #include "engine/Component.h"
-#include "engine/GrownUpCheck.h"
 #include "engine/Ui.h"
+#include "game/services/GrownUpCheck.h"
 
-namespace platform {
+namespace game {
 
 // The full-screen card of a house ad while it is shown. The close control
 // appears after a few seconds; until then a ring in its place shows how long
@@ -25,7 +25,7 @@ public:
     float closeAfter = 5;
     float countdown = 10;
     std::string storeUrl;
-    engine::GrownUpCheckLook checkLook;
+    game::GrownUpCheckLook checkLook;
     // The ring's pictures from empty to full; the one shown matches the time left.
     std::vector<std::string> ringSprites;
     engine::Ref<engine::GameObject> closeButton;
@@ -76,4 +76,4 @@ private:
     engine::Ref<engine::GameObject> check_;
 };
 
-}  // namespace platform
+}  // namespace game

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/AdService.h"
-#include "engine/GrownUpCheck.h"
-#include "platform/houseads/Overlay.h"
+#include "game/services/GrownUpCheck.h"
+#include "game/services/Overlay.h"
 
-namespace platform {
+namespace game {
 
 // What a house ad shows and how it behaves. The app fills in the card from the
 // game's settings; the values here are only what an empty setting falls back to.
@@ -37,7 +37,7 @@ struct HouseAdSettings {
                                           "ui/countdown_ring_2.svg", "ui/countdown_ring_3.svg",
                                           "ui/countdown_ring_4.svg", "ui/countdown_ring_5.svg"};
     // How the grown-ups' check looks: the game's own, which the app passes in.
-    engine::GrownUpCheckLook check;
+    game::GrownUpCheckLook check;
     int sortOrder = 1000;
 
     float closeAfterSeconds = 5;
@@ -100,4 +100,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace platform
+}  // namespace game

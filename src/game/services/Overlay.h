@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/GrownUpCheck.h"
 #include "engine/Math.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "game/services/GrownUpCheck.h"
 
-// The pieces of a full-screen card that a platform service lays over the
+// The pieces of a full-screen card that one of the game's services lays over the
 // game: the house-ad card, the rate prompt's dialog and their grown-ups' check.
-namespace platform::overlay {
+namespace game::overlay {
 
 // A canvas of its own over the whole screen, drawn above the game's.
 engine::GameObject& root(engine::World& world, std::string name, int sortOrder);
@@ -21,4 +21,4 @@ engine::Image& picture(engine::GameObject& object, const std::string& sprite);
 engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
                     std::string text, engine::Vec2 at, float size, float ems);
 
-}  // namespace platform::overlay
+}  // namespace game::overlay

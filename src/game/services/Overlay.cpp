@@ -1,6 +1,6 @@
-#include "platform/houseads/Overlay.h"
+#include "game/services/Overlay.h"
 
-namespace platform::overlay {
+namespace game::overlay {
 
 engine::GameObject& root(engine::World& world, std::string name, int sortOrder) {
     engine::GameObject& o = world.createObject(std::move(name));
@@ -30,4 +30,4 @@ engine::Text& label(engine::World& world, engine::GameObject& parent, std::strin
     return t;
 }
 
-}  // namespace platform::overlay
+}  // namespace game::overlay

@@ -1,9 +1,9 @@
-#include "platform/rateprompt/RatePromptDialog.h"
+#include "game/services/RatePromptDialog.h"
 
 #include "engine/World.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
+#include "game/services/InGameRatePrompt.h"
 
-namespace platform {
+namespace game {
 
 RatePromptDialog::~RatePromptDialog() {
     if (InGameRatePrompt* p = live()) p->dialogGone();
@@ -46,4 +46,4 @@ void RatePromptDialog::describe(engine::Describer& d) {
     d.op("never", &RatePromptDialog::never);
 }
 
-}  // namespace platform
+}  // namespace game

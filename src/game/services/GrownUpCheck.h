@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
-namespace engine {
+namespace game {
 
 // What the grown-ups' check is drawn with; whoever opens it supplies the art.
 struct GrownUpCheckLook {
@@ -28,7 +28,7 @@ enum class GrownUpAnswer { Passed, Failed, Closed };
 // four to eight does not multiply two-digit numbers. Each check asks a question
 // drawn afresh, so no answer can be learnt by heart. It ends at the first
 // answer, right or wrong, or at its close control, and then reports once and goes.
-class GrownUpCheck final : public Behaviour<GrownUpCheck> {
+class GrownUpCheck final : public engine::Behaviour<GrownUpCheck> {
 public:
     static constexpr const char* kClassName = "GrownUpCheck";
     static constexpr std::size_t kMaxDigits = 3;
@@ -37,8 +37,8 @@ public:
     int first = 0;
     int second = 0;
     std::string entry;
-    Ref<Text> sumText;
-    Ref<Text> entryText;
+    engine::Ref<engine::Text> sumText;
+    engine::Ref<engine::Text> entryText;
     std::function<void(GrownUpAnswer)> onAnswer;
     // Runs if the check goes unanswered, with the scene it belongs to.
     std::function<void()> onDropped;
@@ -46,7 +46,7 @@ public:
     GrownUpCheck() = default;
     // A copy answers to no one.
     GrownUpCheck(const GrownUpCheck& o)
-        : Behaviour<GrownUpCheck>(o), first(o.first), second(o.second) {}
+        : engine::Behaviour<GrownUpCheck>(o), first(o.first), second(o.second) {}
     ~GrownUpCheck() override;
 
     void digit(int d);
@@ -55,7 +55,7 @@ public:
     void close();
     bool ended() const { return ended_; }
 
-    void describe(Describer& d) override;
+    void describe(engine::Describer& d) override;
 
 private:
     void end(GrownUpAnswer answer);
@@ -68,7 +68,7 @@ private:
 // drawn from the world's generator: the first factor 11 to 99 (no multiple of
 // ten), the second 2 to 9, never the question the world asked last. Back closes
 // it like its close control. `onAnswer` runs once, when it ends.
-GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
+GrownUpCheck& openGrownUpCheck(engine::World& world, const GrownUpCheckLook& look,
                                std::function<void(GrownUpAnswer)> onAnswer);
 
-}  // namespace engine
+}  // namespace game

@@ -1,14 +1,14 @@
-#include "platform/rateprompt/InGameRatePrompt.h"
+#include "game/services/InGameRatePrompt.h"
 
 #include <limits>
 
 #include "engine/Closable.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
-#include "platform/houseads/Overlay.h"
-#include "platform/rateprompt/RatePromptDialog.h"
+#include "game/services/Overlay.h"
+#include "game/services/RatePromptDialog.h"
 
-namespace platform {
+namespace game {
 
 namespace {
 
@@ -132,15 +132,15 @@ void InGameRatePrompt::openCheck(engine::World& world) {
     std::weak_ptr<bool> token = alive_;
     engine::World* w = &world;
     auto& check =
-        engine::openGrownUpCheck(world, settings_.check, [this, token, w](engine::GrownUpAnswer a) {
+        game::openGrownUpCheck(world, settings_.check, [this, token, w](game::GrownUpAnswer a) {
             if (token.expired()) return;
             switch (a) {
-                case engine::GrownUpAnswer::Passed:
+                case game::GrownUpAnswer::Passed:
                     return openDialog(*w);
-                case engine::GrownUpAnswer::Failed:
+                case game::GrownUpAnswer::Failed:
                     dismissed(*w, "the grown-up check was not passed");
                     break;
-                case engine::GrownUpAnswer::Closed:
+                case game::GrownUpAnswer::Closed:
                     dismissed(*w, "not now");
                     break;
             }
@@ -189,4 +189,4 @@ void InGameRatePrompt::openDialog(engine::World& world) {
     }
 }
 
-}  // namespace platform
+}  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ui.h"
 
-namespace platform {
+namespace game {
 
 class InGameRatePrompt;
 
@@ -37,4 +37,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace platform
+}  // namespace game

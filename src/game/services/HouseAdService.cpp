@@ -1,14 +1,14 @@
-#include "platform/houseads/HouseAdService.h"
+#include "game/services/HouseAdService.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Closable.h"
 #include "engine/World.h"
-#include "platform/houseads/HouseAdCard.h"
-#include "platform/houseads/Overlay.h"
+#include "game/services/HouseAdCard.h"
+#include "game/services/Overlay.h"
 
-namespace platform {
+namespace game {
 
 using engine::AdError;
 
@@ -208,4 +208,4 @@ void HouseAdService::openCard(engine::World& world, const PendingShow& show) {
     });
 }
 
-}  // namespace platform
+}  // namespace game

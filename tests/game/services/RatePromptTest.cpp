@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "engine/GrownUpCheck.h"
-#include "platform/rateprompt/InGameRatePrompt.h"
-#include "platform/rateprompt/RatePromptDialog.h"
+#include "game/services/GrownUpCheck.h"
+#include "game/services/InGameRatePrompt.h"
+#include "game/services/RatePromptDialog.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 
-using platform::InGameRatePrompt;
+using game::InGameRatePrompt;
 using testing_support::GameWorld;
 
 namespace {
@@ -178,7 +178,7 @@ TEST(RatePrompt, OpensTheStoreAddressOfItsSettings) {
         engine::MemoryStore progress;
         engine::FixedClock clock({2024, 11, 1, 10, 0, 0, 5});
         engine::RecordingPlatform device;
-        platform::RatePromptSettings settings;
+        game::RatePromptSettings settings;
         settings.storeUrl = url;
         settings.minDaysOfUse = 1;
         settings.minFinishedQuizzes = 1;
@@ -201,12 +201,12 @@ TEST(RatePrompt, OpensTheStoreAddressOfItsSettings) {
             continue;
         }
         ASSERT_TRUE(prompt.showing());
-        auto* check = world.findComponent<engine::GrownUpCheck>();
+        auto* check = world.findComponent<game::GrownUpCheck>();
         ASSERT_NE(check, nullptr);
         for (char d : std::to_string(check->first * check->second)) check->digit(d - '0');
         check->confirm();
         world.step();
-        auto* dialog = world.findComponent<platform::RatePromptDialog>();
+        auto* dialog = world.findComponent<game::RatePromptDialog>();
         ASSERT_NE(dialog, nullptr);
         dialog->rate();
         world.step();

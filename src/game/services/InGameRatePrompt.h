@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "engine/GrownUpCheck.h"
 #include "engine/ProgressStore.h"
 #include "engine/RatePrompt.h"
-#include "platform/houseads/Overlay.h"
+#include "game/services/GrownUpCheck.h"
+#include "game/services/Overlay.h"
 
-namespace platform {
+namespace game {
 
 struct RatePromptSettings {
     // Where "Rate it" goes; without one the prompt never shows.
@@ -24,7 +24,7 @@ struct RatePromptSettings {
     std::string panel = "ui/panel_wide.svg";
     std::string closeIcon = "ui/close.svg";
     // How the grown-ups' check looks: the game's own, which the app passes in.
-    engine::GrownUpCheckLook check;
+    game::GrownUpCheckLook check;
     std::string rateButton = "ui/button_green.svg";
     std::string laterButton = "ui/button_blue.svg";
     std::string neverButton = "ui/button_grey.svg";
@@ -82,4 +82,4 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace platform
+}  // namespace game

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/GrownUpCheck.h"
+#include "game/services/GrownUpCheck.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 
@@ -79,8 +79,8 @@ TEST(GrownUpCheck, ASecondCheckOnTheSameDrawAsksAnotherQuestion) {
     std::string shown[2];
     for (std::string& s : shown) {
         game.world().random().seed(2042);
-        engine::GrownUpCheck& check =
-            engine::openGrownUpCheck(game.world(), {}, [](engine::GrownUpAnswer) {});
+        game::GrownUpCheck& check =
+            game::openGrownUpCheck(game.world(), {}, [](game::GrownUpAnswer) {});
         s = check.sumText.get()->text;
         check.close();
     }

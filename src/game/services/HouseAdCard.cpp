@@ -1,11 +1,11 @@
-#include "platform/houseads/HouseAdCard.h"
+#include "game/services/HouseAdCard.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/World.h"
 
-namespace platform {
+namespace game {
 
 namespace {
 // Sums of 1/60 s drift a little below the whole seconds they should reach.
@@ -67,10 +67,10 @@ void HouseAdCard::onFrame() {
 void HouseAdCard::askGrownUp() {
     if (finished_ || check_) return;
     engine::Ref<HouseAdCard> self(this);
-    engine::GrownUpCheck& check =
-        engine::openGrownUpCheck(world(), checkLook, [self](engine::GrownUpAnswer answer) {
+    game::GrownUpCheck& check =
+        game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
             HouseAdCard* card = self.get();
-            if (card && !card->finished_ && answer == engine::GrownUpAnswer::Passed)
+            if (card && !card->finished_ && answer == game::GrownUpAnswer::Passed)
                 card->openStorePage();
         });
     // The card stays over a change of scene, and so does its check.
@@ -114,4 +114,4 @@ void HouseAdCard::describe(engine::Describer& d) {
     d.field("closeRingText", closeRingText);
 }
 
-}  // namespace platform
+}  // namespace game

@@ -1,14 +1,17 @@
-#include "engine/GrownUpCheck.h"
+#include "game/services/GrownUpCheck.h"
 
 #include <cstdint>
 
 #include "engine/Closable.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/services/Overlay.h"
 
-namespace engine {
+namespace game {
 
 namespace {
+
+using overlay::picture;
 
 // The questions, numbered: a first factor of 11 to 99 that is no multiple of ten
 // (nine in each of nine tens), times a second of 2 to 9. A parent works them out
@@ -25,16 +28,16 @@ int secondOf(int question) { return 2 + question % kSeconds; }
 
 // The number of the question a world asked last, kept with the world across
 // scene loads and children, so that two checks running never ask the same.
-class LastQuestion final : public Behaviour<LastQuestion> {
+class LastQuestion final : public engine::Behaviour<LastQuestion> {
 public:
     static constexpr const char* kClassName = "GrownUpCheckLastQuestion";
     int question = -1;
-    void describe(Describer& d) override { d.field("question", question); }
+    void describe(engine::Describer& d) override { d.field("question", question); }
 };
 
-LastQuestion& lastQuestion(World& world) {
+LastQuestion& lastQuestion(engine::World& world) {
     if (auto* last = world.findComponent<LastQuestion>(true)) return *last;
-    GameObject& keeper = world.createObject("Grown-up Check Last Question");
+    engine::GameObject& keeper = world.createObject("Grown-up Check Last Question");
     world.keepAcrossLoads(keeper);
     return keeper.addComponent<LastQuestion>();
 }
@@ -42,7 +45,7 @@ LastQuestion& lastQuestion(World& world) {
 // The sticker book seeds the shared generator with the date, so the draws that
 // follow it are the same all day. The frames the game has run, which no child
 // can count, turn the draw, and the question stays uniform.
-int drawQuestion(World& world) {
+int drawQuestion(engine::World& world) {
     const int previous = lastQuestion(world).question;
     const int turn = static_cast<int>(world.frameCount() % static_cast<std::uint64_t>(kQuestions));
     int q = (world.random().range(0, kQuestions - 1) + turn) % kQuestions;
@@ -51,27 +54,22 @@ int drawQuestion(World& world) {
     return q;
 }
 
-Image& picture(GameObject& object, const std::string& sprite) {
-    auto& image = object.addComponent<Image>();
-    image.sprite.asset = sprite;
-    return image;
-}
-
-Text& label(World& world, GameObject& parent, std::string name, std::string text, Vec2 at,
-            float size, float width) {
-    GameObject& o = createElement(world, parent, std::move(name), at, {width, size * 1.4f});
-    auto& t = o.addComponent<Text>();
+engine::Text& label(engine::World& world, engine::GameObject& parent, std::string name,
+                    std::string text, engine::Vec2 at, float size, float width) {
+    engine::GameObject& o =
+        engine::createElement(world, parent, std::move(name), at, {width, size * 1.4f});
+    auto& t = o.addComponent<engine::Text>();
     t.text = std::move(text);
     t.size = size;
     t.bold = true;
     return t;
 }
 
-Button& button(World& world, GameObject& parent, std::string name, const std::string& sprite,
-               Vec2 at, Vec2 size) {
-    GameObject& o = createElement(world, parent, std::move(name), at, size);
+engine::Button& button(engine::World& world, engine::GameObject& parent, std::string name,
+                       const std::string& sprite, engine::Vec2 at, engine::Vec2 size) {
+    engine::GameObject& o = engine::createElement(world, parent, std::move(name), at, size);
     picture(o, sprite);
-    return o.addComponent<Button>();
+    return o.addComponent<engine::Button>();
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ GrownUpCheck::~GrownUpCheck() {
 }
 
 void GrownUpCheck::showEntry() {
-    if (Text* t = entryText.get()) t->text = entry.empty() ? "?" : entry;
+    if (engine::Text* t = entryText.get()) t->text = entry.empty() ? "?" : entry;
 }
 
 void GrownUpCheck::digit(int d) {
@@ -116,7 +114,7 @@ void GrownUpCheck::end(GrownUpAnswer answer) {
     if (report) report(answer);
 }
 
-void GrownUpCheck::describe(Describer& d) {
+void GrownUpCheck::describe(engine::Describer& d) {
     d.op("digit", &GrownUpCheck::digit);
     d.op("erase", &GrownUpCheck::erase);
     d.op("confirm", &GrownUpCheck::confirm);
@@ -128,47 +126,50 @@ void GrownUpCheck::describe(Describer& d) {
     d.field("entryText", entryText);
 }
 
-GrownUpCheck& openGrownUpCheck(World& world, const GrownUpCheckLook& look,
+GrownUpCheck& openGrownUpCheck(engine::World& world, const GrownUpCheckLook& look,
                                std::function<void(GrownUpAnswer)> onAnswer) {
     const int question = drawQuestion(world);
-    GameObject& root = world.createObject("Grown-up Check");
-    root.addComponent<Canvas>().sortOrder = look.sortOrder;
-    root.addComponent<RectTransform>().size = {Canvas::kDesignWidth, Canvas::kDesignHeight};
+    engine::GameObject& root = overlay::root(world, "Grown-up Check", look.sortOrder);
     auto& check = root.addComponent<GrownUpCheck>();
     check.first = firstOf(question);
     check.second = secondOf(question);
     check.onAnswer = std::move(onAnswer);
 
     // The backdrop catches every tap, so nothing below reacts.
-    picture(createElement(world, root, "Backdrop", {0, 0}, {1600, 1000}), look.backdrop);
-    GameObject& panel = createElement(world, root, "Panel", {0, 0}, {1100, 644});
+    picture(engine::createElement(world, root, "Backdrop", {0, 0}, {1600, 1000}), look.backdrop);
+    engine::GameObject& panel = engine::createElement(world, root, "Panel", {0, 0}, {1100, 644});
     picture(panel, look.panel);
-    Button& close = button(world, panel, "Close", look.closeIcon, {500, 270}, {128, 128});
+    engine::Button& close = button(world, panel, "Close", look.closeIcon, {500, 270}, {128, 128});
     close.bind(check, &GrownUpCheck::close);
-    root.addComponent<Closable>().closeControl = &close;
+    root.addComponent<engine::Closable>().closeControl = &close;
 
-    label(world, panel, "Title", "For grown-ups", {0, 230}, textSize::large, 800);
+    label(world, panel, "Title", "For grown-ups", {0, 230}, engine::textSize::large, 800);
     check.sumText =
         &label(world, panel, "Sum",
                std::to_string(check.first) + " × " + std::to_string(check.second) + " = ",
-               {-90, 120}, textSize::large, 420);
-    Text& entry = label(world, panel, "Entry", "?", {190, 120}, textSize::huge, 260);
+               {-90, 120}, engine::textSize::large, 420);
+    engine::Text& entry =
+        label(world, panel, "Entry", "?", {190, 120}, engine::textSize::huge, 260);
     check.entryText = &entry;
     for (int k = 0; k < 10; ++k) {
         const int d = (k + 1) % 10;  // 1 to 9, then 0
-        const Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5), k < 5 ? -60.0f : -190.0f};
-        Button& key = button(world, panel, "Key " + std::to_string(d), look.key, at, {120, 120});
+        const engine::Vec2 at{-390.0f + 130.0f * static_cast<float>(k % 5),
+                              k < 5 ? -60.0f : -190.0f};
+        engine::Button& key =
+            button(world, panel, "Key " + std::to_string(d), look.key, at, {120, 120});
         key.bind(check, &GrownUpCheck::digit, d);
-        label(world, key.gameObject(), "Digit", std::to_string(d), {0, 0}, textSize::large, 100);
+        label(world, key.gameObject(), "Digit", std::to_string(d), {0, 0}, engine::textSize::large,
+              100);
     }
-    Button& erase = button(world, panel, "Erase", look.key, {300, -60}, {120, 120});
+    engine::Button& erase = button(world, panel, "Erase", look.key, {300, -60}, {120, 120});
     erase.bind(check, &GrownUpCheck::erase);
-    picture(createElement(world, erase.gameObject(), "Icon", {0, 0}, {90, 90}), look.eraseIcon)
+    picture(engine::createElement(world, erase.gameObject(), "Icon", {0, 0}, {90, 90}),
+            look.eraseIcon)
         .catchesPointer = false;
-    Button& ok = button(world, panel, "OK", look.okButton, {350, -190}, {260, 120});
+    engine::Button& ok = button(world, panel, "OK", look.okButton, {350, -190}, {260, 120});
     ok.bind(check, &GrownUpCheck::confirm);
-    label(world, ok.gameObject(), "Label", "OK", {0, 0}, textSize::body, 200);
+    label(world, ok.gameObject(), "Label", "OK", {0, 0}, engine::textSize::body, 200);
     return check;
 }
 
-}  // namespace engine
+}  // namespace game
