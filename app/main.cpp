@@ -17,6 +17,7 @@
 #include "game/Registry.h"
 #include "game/services/HouseAdService.h"
 #include "game/services/InGameRatePrompt.h"
+#include "game/services/Profiles.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
 #include "platform/sdl/AssetLocator.h"
@@ -240,7 +241,6 @@ int drive(const Options& o) {
     device.setKind(o.platform);
     engine::Services services;
     services.store = children.chosenStore();
-    services.profiles = &children;
     services.clock = &clock;
     services.platform = &device;
     AdsAndRating adsAndRating(children.ratePromptStore());
@@ -249,6 +249,7 @@ int drive(const Options& o) {
     platform::DocumentsExporter exporter(o.exportDir, bootLog);
     if (!o.exportDir.empty()) services.exporter = &exporter;
     engine::World world(scenes::buildList(), services);
+    world.provide<game::Profiles>(children);
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
     children.setLog(world.log());
     exporter.setLog(world.log());
@@ -340,9 +341,7 @@ int play(const Options& o) {
     auto audio = platform::MixerAudio::open(assets, bootLog);
     stages.sound = msSinceMain();
     engine::Services services;
-    // With nowhere to save, one child plays this run: a list could not be kept either.
     services.store = nowhereToSave ? &unsaved : children.chosenStore();
-    services.profiles = nowhereToSave ? nullptr : &children;
     services.clock = &clock;
     services.platform = &device;
     services.audio = audio.get();
@@ -353,6 +352,8 @@ int play(const Options& o) {
     services.exporter = &exporter;
     {
         engine::World world(scenes::buildList(), services);
+        // With nowhere to save, one child plays this run: a list could not be kept either.
+        if (!nowhereToSave) world.provide<game::Profiles>(children);
         echoToStderr(world.log());
         children.setLog(world.log());
         exporter.setLog(world.log());

@@ -13,6 +13,7 @@
 #include "game/common/StoreKeys.h"
 #include "game/corner/GrownUpsCorner.h"
 #include "game/quiz/DayRecords.h"
+#include "game/services/Profiles.h"
 #include "platform/sqlite/ProfileShelf.h"
 #include "scenes/BuildList.h"
 
@@ -57,8 +58,8 @@ struct Corner {
         {
             engine::Log log;
             platform::ProfileShelf maker(folder + "/progress.db", log);
-            for (int child = 2; child <= engine::Profiles::kMaxChildren; ++child) maker.add();
-            for (int child = 1; child <= engine::Profiles::kMaxChildren; ++child)
+            for (int child = 2; child <= game::Profiles::kMaxChildren; ++child) maker.add();
+            for (int child = 1; child <= game::Profiles::kMaxChildren; ++child)
                 fillAYear(*maker.storeOf(child), child);
             maker.close();
         }
@@ -66,9 +67,9 @@ struct Corner {
         game::resetStatics();
         engine::Services s;
         s.store = shelf->chosenStore();
-        s.profiles = shelf.get();
         s.clock = &clock;
         world = std::make_unique<engine::World>(scenes::buildList(), s);
+        world->provide<game::Profiles>(*shelf);
         game::registerStatics(*world);
         if (withWindow && !window.open(*world, progressive)) return;
         world->start(0);
@@ -86,7 +87,7 @@ struct Corner {
     // before the clock starts.
     void open() {
         corner->open();
-        corner->showChild(1 + next++ % engine::Profiles::kMaxChildren);
+        corner->showChild(1 + next++ % game::Profiles::kMaxChildren);
         world->step();
     }
 

@@ -16,23 +16,8 @@ constexpr double kTimeEpsilon = 1e-6;
 
 bool isAlive(const World* world, ObjectId id) { return world && world->alive(id); }
 
-World::World(SceneList scenes, Services services) : scenes_(std::move(scenes)) {
-    if (!services.store) ownStore_ = std::make_unique<MemoryStore>();
-    if (!services.clock) ownClock_ = std::make_unique<FixedClock>();
-    if (!services.platform) ownPlatform_ = std::make_unique<RecordingPlatform>();
-    if (!services.audio) ownAudio_ = std::make_unique<SilentAudio>();
-    if (!services.ads) ownAds_ = std::make_unique<NoAdService>();
-    if (!services.ratePrompt) ownRatePrompt_ = std::make_unique<NoRatePrompt>();
-    if (!services.profiles) ownProfiles_ = std::make_unique<OneChild>();
-    if (!services.exporter) ownExporter_ = std::make_unique<MemoryExporter>();
-    store_ = services.store ? services.store : ownStore_.get();
-    clock_ = services.clock ? services.clock : ownClock_.get();
-    platform_ = services.platform ? services.platform : ownPlatform_.get();
-    audio_ = services.audio ? services.audio : ownAudio_.get();
-    ads_ = services.ads ? services.ads : ownAds_.get();
-    ratePrompt_ = services.ratePrompt ? services.ratePrompt : ownRatePrompt_.get();
-    profiles_ = services.profiles ? services.profiles : ownProfiles_.get();
-    exporter_ = services.exporter ? services.exporter : ownExporter_.get();
+World::World(SceneList scenes, Services services)
+    : scenes_(std::move(scenes)), services_(standIns_.fill(services)) {
     addFrameStartHook([](World& w) { w.ads().update(w); });
 }
 

@@ -9,38 +9,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AdService.h"
-#include "engine/AudioDevice.h"
-#include "engine/Clock.h"
 #include "engine/Component.h"
-#include "engine/Exporter.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputRouter.h"
 #include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Profiles.h"
-#include "engine/ProgressStore.h"
 #include "engine/Random.h"
-#include "engine/RatePrompt.h"
 #include "engine/RecentLines.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/TimerQueue.h"
+#include "engine/TypeId.h"
 
 namespace engine {
-
-// The outside services a world talks to. Any left empty is replaced by a
-// harmless stand-in owned by the world (a memory store, a fixed clock, ...).
-struct Services {
-    ProgressStore* store = nullptr;
-    LocalClock* clock = nullptr;
-    Platform* platform = nullptr;
-    AudioDevice* audio = nullptr;
-    AdService* ads = nullptr;
-    RatePrompt* ratePrompt = nullptr;
-    Profiles* profiles = nullptr;
-    Exporter* exporter = nullptr;
-};
 
 // The phases of one frame, in the order they run. This order is the engine's
 // contract with the game; tests record it.
@@ -117,16 +98,26 @@ public:
     const std::vector<GameObject*>& sceneRoots() const { return roots_; }
     const std::vector<GameObject*>& keptRoots() const { return keptRoots_; }
 
-    ProgressStore& store() { return *store_; }
+    ProgressStore& store() { return *services_.store; }
     // Another child's progress from now on; `store` must outlive the world.
-    void setStore(ProgressStore& store) { store_ = &store; }
-    LocalClock& clock() { return *clock_; }
-    Platform& platform() { return *platform_; }
-    AudioDevice& audio() { return *audio_; }
-    AdService& ads() { return *ads_; }
-    RatePrompt& ratePrompt() { return *ratePrompt_; }
-    Profiles& profiles() { return *profiles_; }
-    Exporter& exporter() { return *exporter_; }
+    void setStore(ProgressStore& store) { services_.store = &store; }
+    LocalClock& clock() { return *services_.clock; }
+    Platform& platform() { return *services_.platform; }
+    AudioDevice& audio() { return *services_.audio; }
+    AdService& ads() { return *services_.ads; }
+    RatePrompt& ratePrompt() { return *services_.ratePrompt; }
+    Exporter& exporter() { return *services_.exporter; }
+    // Services of the game's own, which the engine does not know: the game provides
+    // them as it wires the world and reaches them by type; nothing for one not given.
+    template <class T>
+    void provide(T& service) {
+        provided_[typeIdOf<T>()] = &service;
+    }
+    template <class T>
+    T* provided() const {
+        auto it = provided_.find(typeIdOf<T>());
+        return it == provided_.end() ? nullptr : static_cast<T*>(it->second);
+    }
     Log& log() { return log_; }
     Random& random() { return random_; }
     const Input& input() const { return input_.state(); }
@@ -211,22 +202,9 @@ private:
     void runTimers();
 
     SceneList scenes_;
-    std::unique_ptr<ProgressStore> ownStore_;
-    std::unique_ptr<LocalClock> ownClock_;
-    std::unique_ptr<Platform> ownPlatform_;
-    std::unique_ptr<AudioDevice> ownAudio_;
-    std::unique_ptr<AdService> ownAds_;
-    std::unique_ptr<RatePrompt> ownRatePrompt_;
-    std::unique_ptr<Profiles> ownProfiles_;
-    std::unique_ptr<Exporter> ownExporter_;
-    ProgressStore* store_;
-    LocalClock* clock_;
-    Platform* platform_;
-    AudioDevice* audio_;
-    AdService* ads_;
-    RatePrompt* ratePrompt_;
-    Profiles* profiles_;
-    Exporter* exporter_;
+    StandIns standIns_;
+    Services services_;
+    std::unordered_map<TypeId, void*> provided_;
     Log log_;
     Random random_;
     InputRouter input_{*this};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/common/PlayClock.h"
+#include "game/services/Profiles.h"
 #include "game/shell/ChildPicker.h"
 #include "scenes/Common.h"
 #include "scenes/MonsterParts.h"
@@ -16,7 +17,7 @@ namespace scenes {
 namespace {
 
 // A child's colour is one of the tiles' bright fills.
-constexpr std::array<std::string_view, engine::Profiles::kColours> kColourTiles = {
+constexpr std::array<std::string_view, game::Profiles::kColours> kColourTiles = {
     "tile_blue", "tile_green", "tile_orange", "tile_pink", "tile_purple", "tile_white",
 };
 
@@ -33,7 +34,7 @@ ChildPicker& addPicker(engine::World& w) {
 // The chosen look of the monster's button, with its tick, marks the child who plays now, so
 // that it does not show by colour alone.
 engine::Button& childTile(engine::World& w, engine::GameObject& parent, std::string name,
-                          const engine::ChildProfile& child, bool playing, engine::Vec2 at,
+                          const game::ChildProfile& child, bool playing, engine::Vec2 at,
                           engine::Vec2 size) {
     engine::Button& tile =
         button(w, parent, std::move(name),
@@ -52,8 +53,8 @@ void buildChildPicker(engine::World& w) {
                   .gameObject(),
               "who_plays");
 
-    const std::vector<engine::ChildProfile> children = w.profiles().children();
-    const int playing = w.profiles().current();
+    const std::vector<game::ChildProfile> children = game::profiles(w).children();
+    const int playing = game::profiles(w).current();
     // The day's time of the child who plays is up: the others wear the lock
     // that a grown-up opens.
     const bool locked = PlayClock::timeIsUp(w);
@@ -61,7 +62,7 @@ void buildChildPicker(engine::World& w) {
     const int count = static_cast<int>(children.size());
     const int rows = (count + 2) / 3;
     for (int k = 0; k < count; ++k) {
-        const engine::ChildProfile& child = children[static_cast<std::size_t>(k)];
+        const game::ChildProfile& child = children[static_cast<std::size_t>(k)];
         const int row = k / 3;
         const int inRow = std::min(3, count - 3 * row);
         const float column = static_cast<float>(k % 3) - (inRow - 1) / 2.0f;
@@ -76,7 +77,7 @@ void buildChildPicker(engine::World& w) {
             label(w, canvas, "ChildName" + std::to_string(child.slot), child.name,
                   engine::textSize::body, at + engine::Vec2{0, -180}, {340, 70});
     }
-    if (static_cast<int>(children.size()) < engine::Profiles::kMaxChildren) {
+    if (static_cast<int>(children.size()) < game::Profiles::kMaxChildren) {
         engine::Button& add =
             button(w, canvas, "AddChildButton", art::ui("tile_white"), {680, -400}, {150, 150});
         picture(w, add.gameObject(), "AddChildIcon", art::ui("plus"), {0, 0}, {80, 110});
@@ -86,7 +87,7 @@ void buildChildPicker(engine::World& w) {
 
 void addChildButton(engine::World& w, engine::GameObject& canvas, engine::Vec2 at) {
     ChildPicker& picker = addPicker(w);
-    if (const auto child = w.profiles().child(w.profiles().current()))
+    if (const auto child = game::profiles(w).child(game::profiles(w).current()))
         childTile(w, canvas, "ChildButton", *child, false, at, {150, 150})
             .bind(picker, &ChildPicker::switchChild);
 }

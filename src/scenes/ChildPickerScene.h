@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/Profiles.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "game/services/Profiles.h"
 
 namespace scenes {
 
@@ -16,7 +16,7 @@ void addChildButton(engine::World& world, engine::GameObject& canvas, engine::Ve
 // A child's monster on the child's colour, `size` big; `playing` gives the monster the
 // chosen look. The caller binds its calls.
 engine::Button& childTile(engine::World& world, engine::GameObject& parent, std::string name,
-                          const engine::ChildProfile& child, bool playing, engine::Vec2 at,
+                          const game::ChildProfile& child, bool playing, engine::Vec2 at,
                           engine::Vec2 size);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/GrownUpsCornerPanel.h"
 
 #include "game/corner/GrownUpsCorner.h"
+#include "game/services/Profiles.h"
 #include "scenes/ChildPickerScene.h"
 #include "scenes/Common.h"
 
@@ -43,10 +44,10 @@ engine::Text& print(engine::World& w, engine::GameObject& parent, std::string na
 }
 
 void addTabs(engine::World& w, engine::GameObject& root, GrownUpsCorner& corner) {
-    const std::vector<engine::ChildProfile> children = w.profiles().children();
+    const std::vector<game::ChildProfile> children = game::profiles(w).children();
     const float first = -125.0f * static_cast<float>(children.size() - 1);
     for (std::size_t k = 0; k < children.size(); ++k) {
-        const engine::ChildProfile& child = children[k];
+        const game::ChildProfile& child = children[k];
         const auto i = static_cast<std::size_t>(child.slot - 1);
         const engine::Vec2 at{first + 250.0f * static_cast<float>(k), 290};
         engine::Button& tab = childTile(w, root, "CornerTab" + std::to_string(child.slot), child,

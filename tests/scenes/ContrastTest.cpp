@@ -399,7 +399,7 @@ TEST_F(Contrast, TheChildrensPickerReadsOnWhatIsBehindIt) {
         expectReadable("ChildPicker, " + name);
     };
     moment("one child", {});
-    for (int slot = 2; slot <= engine::Profiles::kMaxChildren; ++slot) {
+    for (int slot = 2; slot <= game::Profiles::kMaxChildren; ++slot) {
         ASSERT_EQ(children.add(), slot);
         // Every other child has a name.
         if (slot % 2 == 0) {

@@ -41,6 +41,7 @@ GameWorld::GameWorld(Options options)
     platform_.setKind(options.kind);
     game::registerStatics(world_);
     if (options.seed) world_.random().seed(*options.seed);
+    if (options.profiles) world_.provide<game::Profiles>(*options.profiles);
     world_.start(options.firstScene);
 }
 
@@ -57,7 +58,6 @@ engine::Services GameWorld::services(const Options& options) {
     s.audio = options.audio;
     s.ads = options.ads ? options.ads : &ads_;
     s.ratePrompt = options.ratePrompt ? options.ratePrompt : &ratePrompt_;
-    s.profiles = options.profiles;
     return s;
 }
 

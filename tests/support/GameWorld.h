@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/services/HouseAdService.h"
 #include "game/services/InGameRatePrompt.h"
+#include "game/services/Profiles.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
 
@@ -31,7 +32,7 @@ public:
         engine::AdService* ads = nullptr;
         engine::RatePrompt* ratePrompt = nullptr;
         // The children of the device; one child with no list unless given.
-        engine::Profiles* profiles = nullptr;
+        game::Profiles* profiles = nullptr;
         engine::DateTime start = {2024, 11, 1, 10, 0, 0, 5};
         engine::PlatformKind kind = engine::PlatformKind::Other;
         // A fixed sequence of draws; the driver's `seed` does the same later.

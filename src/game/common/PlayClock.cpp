@@ -7,6 +7,7 @@
 #include "game/common/SceneNames.h"
 #include "game/common/StoreKeys.h"
 #include "game/common/StoredCount.h"
+#include "game/services/Profiles.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool PlayClock::sayGoodbyeIfTimeIsUp() {
 void PlayClock::goodbye() {
     save();
     startTime();
-    const bool many = world().profiles().children().size() > 1;
+    const bool many = game::profiles(world()).children().size() > 1;
     world().loadScene(many ? sceneNames::ChildPicker : sceneNames::MainMenu);
 }
 

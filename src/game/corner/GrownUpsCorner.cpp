@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/corner/CornerExport.h"
 #include "game/corner/ParentSettings.h"
+#include "game/services/Profiles.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void placeBar(const engine::Ref<engine::GameObject>& bar, float bottom, float he
     o->transform.localPosition.y = bottom + height / 2;
 }
 
-std::string childName(const engine::ChildProfile& child) {
+std::string childName(const game::ChildProfile& child) {
     return child.name.empty() ? "Child " + std::to_string(child.slot) : child.name;
 }
 
@@ -39,16 +40,16 @@ std::string shortFolder(const std::string& path) {
 }  // namespace
 
 engine::ProgressStore* GrownUpsCorner::storeOf(engine::World& world, int slot) {
-    if (slot == world.profiles().current()) return &world.store();
-    return world.profiles().storeOf(slot);
+    if (slot == game::profiles(world).current()) return &world.store();
+    return game::profiles(world).storeOf(slot);
 }
 
-engine::ChildProfile GrownUpsCorner::shownProfile() {
-    return world().profiles().child(shownChild).value_or(engine::ChildProfile{});
+game::ChildProfile GrownUpsCorner::shownProfile() {
+    return game::profiles(world()).child(shownChild).value_or(game::ChildProfile{});
 }
 
 void GrownUpsCorner::open() {
-    shownChild = world().profiles().current();
+    shownChild = game::profiles(world()).current();
     for (auto& line : exportLines) setText(line, "");
     show(cornerPanel, true);
     // Over every control of the screen it opens from.
@@ -69,7 +70,7 @@ void GrownUpsCorner::onFrame() {
 void GrownUpsCorner::close() { show(cornerPanel, false); }
 
 void GrownUpsCorner::showChild(int slot) {
-    if (!world().profiles().child(slot)) return;
+    if (!game::profiles(world()).child(slot)) return;
     shownChild = slot;
     for (auto& line : exportLines) setText(line, "");
     refresh();
@@ -78,7 +79,7 @@ void GrownUpsCorner::showChild(int slot) {
 void GrownUpsCorner::refresh() {
     for (int k = 0; k < kTabs; ++k)
         show(tabMarks[static_cast<std::size_t>(k)], k + 1 == shownChild);
-    const engine::ChildProfile child = shownProfile();
+    const game::ChildProfile child = shownProfile();
     setText(title, child.name.empty() ? std::string("The last 30 days")
                                       : child.name + ": the last 30 days");
     engine::ProgressStore* store = storeOf(world(), shownChild);

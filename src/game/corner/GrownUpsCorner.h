@@ -6,9 +6,9 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
-#include "engine/Profiles.h"
 #include "engine/Ui.h"
 #include "game/corner/CornerFigures.h"
+#include "game/services/Profiles.h"
 
 namespace engine {
 class ProgressStore;
@@ -24,7 +24,7 @@ class World;
 class GrownUpsCorner final : public engine::Behaviour<GrownUpsCorner> {
 public:
     static constexpr const char* kClassName = "GrownUpsCorner";
-    static constexpr int kTabs = engine::Profiles::kMaxChildren;
+    static constexpr int kTabs = game::Profiles::kMaxChildren;
     static constexpr int kSplitLines = 2 + DayRecords::kRanges;
     // The days under the chart that carry their date: oldest, two between, and today.
     static constexpr std::array<int, 4> kLabelledDays = {0, 8, 16, CornerFigures::kDays - 1};
@@ -89,7 +89,7 @@ public:
     static engine::ProgressStore* storeOf(engine::World& world, int slot);
 
 private:
-    engine::ChildProfile shownProfile();
+    game::ChildProfile shownProfile();
     void refresh();
     void drawChart(const CornerFigures& f);
 };

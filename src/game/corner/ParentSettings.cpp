@@ -8,6 +8,7 @@
 #include "game/common/StoreKeys.h"
 #include "game/corner/GentleMode.h"
 #include "game/corner/GrownUpsCorner.h"
+#include "game/services/Profiles.h"
 #include "game/shell/ChildPicker.h"
 #include "game/shell/LevelManager.h"
 
@@ -56,10 +57,10 @@ engine::ProgressStore& ParentSettings::store() {
     return theirs ? *theirs : world().store();
 }
 
-bool ParentSettings::playing() const { return child == world().profiles().current(); }
+bool ParentSettings::playing() const { return child == game::profiles(world()).current(); }
 
-engine::ChildProfile ParentSettings::shownProfile() const {
-    return world().profiles().child(child).value_or(engine::ChildProfile{});
+game::ChildProfile ParentSettings::shownProfile() const {
+    return game::profiles(world()).child(child).value_or(game::ChildProfile{});
 }
 
 void ParentSettings::showOnTop(const engine::Ref<engine::GameObject>& panel) {
@@ -69,7 +70,7 @@ void ParentSettings::showOnTop(const engine::Ref<engine::GameObject>& panel) {
 }
 
 void ParentSettings::onFirstFrame() {
-    child = world().profiles().current();
+    child = game::profiles(world()).current();
     showMarks();
 }
 
@@ -113,7 +114,7 @@ void ParentSettings::open() {
     const GrownUpsCorner* corner = world().findComponent<GrownUpsCorner>();
     const engine::GameObject* cornerPanel = corner ? corner->cornerPanel.get() : nullptr;
     const bool overCorner = cornerPanel && cornerPanel->activeInHierarchy();
-    child = overCorner ? GrownUpsCorner::shownChild : world().profiles().current();
+    child = overCorner ? GrownUpsCorner::shownChild : game::profiles(world()).current();
     showMarks();
     showOnTop(settingsPanel);
 }
@@ -174,7 +175,7 @@ void ParentSettings::openNamePad() {
 void ParentSettings::closeNamePad() { show(namePad, false); }
 
 void ParentSettings::type(char c) {
-    if (typed.size() >= engine::Profiles::kNameLetters) return;
+    if (typed.size() >= game::Profiles::kNameLetters) return;
     // A name starts with a letter, and one space at most stands between words.
     if (c == ' ' && (typed.empty() || typed.back() == ' ')) return;
     typed.push_back(c);
@@ -197,7 +198,7 @@ void ParentSettings::deleteLetter() {
 
 void ParentSettings::nameDone() {
     while (!typed.empty() && typed.back() == ' ') typed.pop_back();
-    if (!world().profiles().setName(child, typed))
+    if (!game::profiles(world()).setName(child, typed))
         world().log().write("ParentSettings: the name could not be kept");
     show(namePad, false);
     showMarks();
@@ -211,7 +212,7 @@ void ParentSettings::refreshCorner() {
 }
 
 void ParentSettings::askForget() {
-    const engine::ChildProfile shown = shownProfile();
+    const game::ChildProfile shown = shownProfile();
     if (engine::Image* picture = forgetMonster.get())
         picture->sprite =
             monsterLooks[static_cast<std::size_t>(shown.monster) % monsterLooks.size()];
@@ -237,10 +238,11 @@ std::vector<std::pair<std::string, engine::StoredValue>> ParentSettings::keptSet
 void ParentSettings::forget() {
     show(forgetCard, false);
     const bool wasPlaying = playing();
-    if (!world().profiles().forget(child, keptSettings())) {
+    if (!game::profiles(world()).forget(child, keptSettings())) {
         world().log().write("ParentSettings: the progress could not be forgotten");
         // The store opened again on the file as it was is the one the game plays on now.
-        if (engine::ProgressStore* again = world().profiles().chosenStore(); again && wasPlaying)
+        if (engine::ProgressStore* again = game::profiles(world()).chosenStore();
+            again && wasPlaying)
             world().setStore(*again);
         showOnTop(forgetProblem);
         return;

@@ -7,10 +7,10 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Profiles.h"
 #include "engine/ProgressStore.h"
 #include "engine/Sprite.h"
 #include "engine/Ui.h"
+#include "game/services/Profiles.h"
 
 class LevelManager;
 
@@ -83,7 +83,7 @@ public:
 private:
     engine::ProgressStore& store();
     bool playing() const;
-    engine::ChildProfile shownProfile() const;
+    game::ChildProfile shownProfile() const;
     // The scene's menu navigation while the page shows the child who plays.
     LevelManager* playingMenu();
     void showOnTop(const engine::Ref<engine::GameObject>& panel);

@@ -4,15 +4,16 @@
 #include "game/common/AudioManager.h"
 #include "game/common/PlayClock.h"
 #include "game/common/SceneNames.h"
+#include "game/services/Profiles.h"
 
 void ChildPicker::choose(int slot) {
-    if (!world().profiles().child(slot)) {
+    if (!game::profiles(world()).child(slot)) {
         world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
         return;
     }
     // A child whose time is up for the day does not play on as a brother or a
     // sister: a grown-up decides.
-    if (slot != world().profiles().current() && PlayClock::timeIsUp(world())) {
+    if (slot != game::profiles(world()).current() && PlayClock::timeIsUp(world())) {
         engine::Ref<ChildPicker> self(this);
         game::openGrownUpCheck(world(), checkLook, [self, slot](game::GrownUpAnswer answer) {
             ChildPicker* p = self.get();
@@ -24,7 +25,7 @@ void ChildPicker::choose(int slot) {
 }
 
 void ChildPicker::playAs(int slot) {
-    if (!world().profiles().choose(slot)) {
+    if (!game::profiles(world()).choose(slot)) {
         world().log().write("ChildPicker: no child in slot " + std::to_string(slot));
         return;
     }
@@ -32,7 +33,7 @@ void ChildPicker::playAs(int slot) {
 }
 
 void ChildPicker::playAsChosen(engine::World& world) {
-    if (engine::ProgressStore* store = world.profiles().chosenStore()) world.setStore(*store);
+    if (engine::ProgressStore* store = game::profiles(world).chosenStore()) world.setStore(*store);
     // The kept sound player set its defaults in the first child's store only.
     if (AudioManager* sounds = AudioManager::find(world)) sounds->switchesOnWhereUnset();
     // Every class-wide count goes back to its start, to be read again from this
@@ -46,7 +47,7 @@ void ChildPicker::addChild() {
     game::openGrownUpCheck(world(), checkLook, [self](game::GrownUpAnswer answer) {
         ChildPicker* p = self.get();
         if (!p || answer != game::GrownUpAnswer::Passed) return;
-        if (!p->world().profiles().add()) {
+        if (!game::profiles(p->world()).add()) {
             p->world().log().write("ChildPicker: no room for a child");
             return;
         }

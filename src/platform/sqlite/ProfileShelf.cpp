@@ -46,11 +46,11 @@ ProfileShelf::ProfileShelf(std::string firstStorePath, engine::Log& log)
     list_ = SqliteStore::open(listPath(first_), log);
     int found = 0;
     for (int slot = 1; slot <= kMaxChildren; ++slot) {
-        const bool listed = engine::childList::listed(*list_, slot);
+        const bool listed = game::childList::listed(*list_, slot);
         std::error_code ec;
         const bool onDisk = !inMemory() && slot > 1 && fs::exists(storePath(first_, slot), ec);
         if (slot > 1 && !listed && !onDisk) continue;
-        const engine::ChildProfile child = engine::childList::read(*list_, slot);
+        const game::ChildProfile child = game::childList::read(*list_, slot);
         children_[static_cast<std::size_t>(slot)] = child;
         if (!listed) {
             remember(child);
@@ -60,7 +60,7 @@ ProfileShelf::ProfileShelf(std::string firstStorePath, engine::Log& log)
     if (found > 0)
         log.write("children's list " + listPath(first_) + " did not hold " + std::to_string(found) +
                   " of the children's stores found beside " + first_ + "; added them to it");
-    const int chosen = engine::childList::chosen(*list_);
+    const int chosen = game::childList::chosen(*list_);
     choose(has(chosen) ? chosen : 1);
 }
 
@@ -72,8 +72,8 @@ bool ProfileShelf::has(int slot) const {
     return slot >= 1 && slot <= kMaxChildren && children_[static_cast<std::size_t>(slot)];
 }
 
-void ProfileShelf::remember(const engine::ChildProfile& child) {
-    engine::childList::remember(*list_, child);
+void ProfileShelf::remember(const game::ChildProfile& child) {
+    game::childList::remember(*list_, child);
 }
 
 void ProfileShelf::openStores(int slot) {
@@ -84,15 +84,15 @@ void ProfileShelf::openStores(int slot) {
     rateStores_[i] = SqliteStore::open(ratePromptPath(path), *log_);
 }
 
-std::vector<engine::ChildProfile> ProfileShelf::children() const {
-    std::vector<engine::ChildProfile> all;
+std::vector<game::ChildProfile> ProfileShelf::children() const {
+    std::vector<game::ChildProfile> all;
     for (const auto& child : children_)
         if (child) all.push_back(*child);
     return all;
 }
 
 std::optional<int> ProfileShelf::add() {
-    const std::optional<engine::ChildProfile> child = engine::childList::next(children());
+    const std::optional<game::ChildProfile> child = game::childList::next(children());
     if (!child) return std::nullopt;
     children_[static_cast<std::size_t>(child->slot)] = *child;
     remember(*child);
@@ -103,7 +103,7 @@ std::optional<int> ProfileShelf::add() {
 
 bool ProfileShelf::setName(int slot, const std::string& name) {
     if (!has(slot)) return false;
-    engine::ChildProfile& child = *children_[static_cast<std::size_t>(slot)];
+    game::ChildProfile& child = *children_[static_cast<std::size_t>(slot)];
     child.name = name.substr(0, kNameLetters);
     remember(child);
     return true;

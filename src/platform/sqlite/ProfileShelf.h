@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Profiles.h"
 #include "engine/ProgressStore.h"
+#include "game/services/Profiles.h"
 #include "platform/sqlite/SqliteStore.h"
 
 namespace platform {
@@ -22,14 +22,14 @@ std::string ratePromptPath(const std::string& progressPath);
 // missing or damaged is rebuilt from the store files found, so a child's progress is
 // never lost with it. ":memory:" keeps every store and the list in memory. Stores stay
 // open until `close`, so that a child chosen again finds what they left.
-class ProfileShelf final : public engine::Profiles {
+class ProfileShelf final : public game::Profiles {
 public:
     ProfileShelf(std::string firstStorePath, engine::Log& log);
     ~ProfileShelf() override;
     ProfileShelf(const ProfileShelf&) = delete;
     ProfileShelf& operator=(const ProfileShelf&) = delete;
 
-    std::vector<engine::ChildProfile> children() const override;
+    std::vector<game::ChildProfile> children() const override;
     int current() const override { return current_; }
     std::optional<int> add() override;
     bool setName(int slot, const std::string& name) override;
@@ -69,14 +69,14 @@ private:
     bool inMemory() const;
     bool has(int slot) const;
     void openStores(int slot);
-    void remember(const engine::ChildProfile& child);
+    void remember(const game::ChildProfile& child);
 
     std::string first_;
     engine::Log* log_;
     std::unique_ptr<SqliteStore> list_;
     std::array<std::unique_ptr<SqliteStore>, kMaxChildren + 1> stores_;
     std::array<std::unique_ptr<SqliteStore>, kMaxChildren + 1> rateStores_;
-    std::array<std::optional<engine::ChildProfile>, kMaxChildren + 1> children_;
+    std::array<std::optional<game::ChildProfile>, kMaxChildren + 1> children_;
     int current_ = 1;
     Forward rate_;
 };

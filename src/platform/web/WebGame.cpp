@@ -10,6 +10,7 @@
 #include "game/Registry.h"
 #include "game/services/HouseAdService.h"
 #include "game/services/InGameRatePrompt.h"
+#include "game/services/Profiles.h"
 #include "game/shell/BackKey.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
@@ -62,7 +63,6 @@ engine::Services servicesOf(Game& g) {
     g.ratePrompt = std::make_unique<game::InGameRatePrompt>(g.children.ratePromptStore(), rate);
     engine::Services s;
     s.store = g.children.chosenStore();
-    s.profiles = &g.children;
     s.clock = &g.clock;
     s.platform = &g.device;
     s.audio = &g.audio;
@@ -128,6 +128,7 @@ void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHi
     Game& g = *theGame;
     g.children.start(severalChildren != 0);
     g.world = std::make_unique<engine::World>(scenes::buildList(), servicesOf(g));
+    g.world->provide<game::Profiles>(g.children);
     g.world->log().setEcho(
         [](std::string_view line) { sumstarsLog(line.data(), static_cast<int>(line.size())); });
     game::registerStatics(*g.world);

@@ -20,22 +20,22 @@ void WebProfiles::start(bool canAdd) {
     canAdd_ = canAdd;
     WebStore& list = *databases_[kListDb];
     for (int slot = 1; slot <= kMaxChildren; ++slot) {
-        const bool listed = engine::childList::listed(list, slot);
+        const bool listed = game::childList::listed(list, slot);
         const bool held = slot > 1 && found_[static_cast<std::size_t>(progressDb(slot))];
         if (slot > 1 && (!canAdd || (!listed && !held))) continue;
-        children_[static_cast<std::size_t>(slot)] = engine::childList::read(list, slot);
+        children_[static_cast<std::size_t>(slot)] = game::childList::read(list, slot);
         if (!listed) remember(*children_[static_cast<std::size_t>(slot)]);
     }
-    const int chosen = engine::childList::chosen(list);
+    const int chosen = game::childList::chosen(list);
     choose(has(chosen) ? chosen : 1);
 }
 
-void WebProfiles::remember(const engine::ChildProfile& child) {
-    engine::childList::remember(*databases_[kListDb], child);
+void WebProfiles::remember(const game::ChildProfile& child) {
+    game::childList::remember(*databases_[kListDb], child);
 }
 
-std::vector<engine::ChildProfile> WebProfiles::children() const {
-    std::vector<engine::ChildProfile> all;
+std::vector<game::ChildProfile> WebProfiles::children() const {
+    std::vector<game::ChildProfile> all;
     for (const auto& child : children_)
         if (child) all.push_back(*child);
     return all;
@@ -43,7 +43,7 @@ std::vector<engine::ChildProfile> WebProfiles::children() const {
 
 std::optional<int> WebProfiles::add() {
     if (!canAdd_) return std::nullopt;
-    const std::optional<engine::ChildProfile> child = engine::childList::next(children());
+    const std::optional<game::ChildProfile> child = game::childList::next(children());
     if (!child) return std::nullopt;
     children_[static_cast<std::size_t>(child->slot)] = *child;
     remember(*child);
@@ -52,7 +52,7 @@ std::optional<int> WebProfiles::add() {
 
 bool WebProfiles::setName(int slot, const std::string& name) {
     if (!has(slot)) return false;
-    engine::ChildProfile& child = *children_[static_cast<std::size_t>(slot)];
+    game::ChildProfile& child = *children_[static_cast<std::size_t>(slot)];
     child.name = name.substr(0, kNameLetters);
     remember(child);
     return true;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Profiles.h"
+#include "game/services/Profiles.h"
 #include "platform/web/WebStore.h"
 
 namespace platform::web {
@@ -16,7 +16,7 @@ namespace platform::web {
 // 6 + slot). The page hands over the rows of the databases it has before the game starts;
 // a child's progress found without a line in the list gets one, so that it is never lost
 // with the list. Where the page keeps only one database (local storage), one child plays.
-class WebProfiles final : public engine::Profiles {
+class WebProfiles final : public game::Profiles {
 public:
     static constexpr int kListDb = 0;
     static constexpr int kDatabases = 1 + 2 * kMaxChildren;
@@ -33,7 +33,7 @@ public:
     // page can keep more than one child's databases.
     void start(bool canAdd);
 
-    std::vector<engine::ChildProfile> children() const override;
+    std::vector<game::ChildProfile> children() const override;
     bool setName(int slot, const std::string& name) override;
     bool forget(int slot,
                 const std::vector<std::pair<std::string, engine::StoredValue>>& kept) override;
@@ -70,11 +70,11 @@ private:
     WebStore* store(int slot) {
         return databases_[static_cast<std::size_t>(progressDb(slot))].get();
     }
-    void remember(const engine::ChildProfile& child);
+    void remember(const game::ChildProfile& child);
 
     std::array<std::unique_ptr<WebStore>, kDatabases> databases_;
     std::array<bool, kDatabases> found_{};
-    std::array<std::optional<engine::ChildProfile>, kMaxChildren + 1> children_;
+    std::array<std::optional<game::ChildProfile>, kMaxChildren + 1> children_;
     bool canAdd_ = false;
     int current_ = 1;
     Forward rate_;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Profiles.h"
 #include "game/common/StoreKeys.h"
 #include "game/corner/CornerExport.h"
 #include "game/quiz/DayRecords.h"
+#include "game/services/Profiles.h"
 #include "support/GameWorld.h"
 #include "support/GrownUpCheck.h"
 
@@ -276,7 +276,7 @@ TEST(CornerExport, ANameFromTheChildrensListIsCutAsThePadCutsIt) {
         engine::MemoryStore list;
         list.setInt("child2.monster", 1);
         list.setString("child2.name", c.stored);
-        const engine::ChildProfile child = engine::childList::read(list, 2);
+        const game::ChildProfile child = game::childList::read(list, 2);
         EXPECT_EQ(child.name, c.read);
         engine::MemoryStore store;
         store.setInt("D2024115", 4);

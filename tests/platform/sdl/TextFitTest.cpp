@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "SdlScreen.h"
-#include "engine/Profiles.h"
+#include "game/services/Profiles.h"
 #include "game/stickers/stickerDesigns.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sqlite/ProfileShelf.h"
@@ -471,7 +471,7 @@ TEST_F(TextFit, TheWidestNameFitsItsBox) {
             game_.run(key < 0 ? std::string("press ParentSettings.typeSpace")
                               : "press ParentSettings.typeLetter " + std::to_string(key));
         const std::string typed = game_.value("get ParentSettings.typed");
-        ASSERT_EQ(typed.size(), engine::Profiles::kNameLetters) << typed;
+        ASSERT_EQ(typed.size(), game::Profiles::kNameLetters) << typed;
         // On the letter pad, the settings page (the picker's box) and the second question.
         for (const char* name : {"Typed", "ChildNameSetting", "ForgetName"}) {
             engine::GameObject* o = nullptr;
@@ -513,7 +513,7 @@ TEST_F(TextFit, TheChildrensPickerHoldsSixChildrenWithTheWidestNames) {
         game.run("frames 2");
         ASSERT_EQ(game.value("text name:ChildName" + std::to_string(slot)), names[k]);
         ASSERT_EQ(game.say("shown name:AddChildButton") == "ok true",
-                  slot < engine::Profiles::kMaxChildren);
+                  slot < game::Profiles::kMaxChildren);
         expectAllFit(std::to_string(slot) + " children", game);
     }
     game.run("store set dailyLimitMinutes int 15");

@@ -8,6 +8,10 @@
 #include "engine/ProgressStore.h"
 
 namespace engine {
+class World;
+}  // namespace engine
+
+namespace game {
 
 // One child who plays on this device: a monster picture and a colour to find
 // themselves by, and room for a name a grown-up may give.
@@ -49,7 +53,8 @@ public:
     // `chosenStore()` afterwards, whether the forget worked or not. False for a slot that holds no
     // child, and when the fresh store could not be made (a folder that cannot be written, a full
     // disk): then the progress stays.
-    virtual bool forget(int slot, const std::vector<std::pair<std::string, StoredValue>>& kept) = 0;
+    virtual bool forget(int slot,
+                        const std::vector<std::pair<std::string, engine::StoredValue>>& kept) = 0;
     // The slot of the child whose progress the game uses now.
     virtual int current() const = 0;
     // Adds a child with a monster and a colour no other child has yet; its slot,
@@ -59,11 +64,11 @@ public:
     // nothing changed) for a slot that holds no child.
     virtual bool choose(int slot) = 0;
     // The chosen child's progress store; nothing when the world's own store is the one.
-    virtual ProgressStore* chosenStore() = 0;
+    virtual engine::ProgressStore* chosenStore() = 0;
     // The progress store of the child in `slot`, for a grown-up who looks at any child's
     // progress; nothing for a slot that holds no child, and where the world's own store is
     // the only one. The chosen child's progress is best read through the world's store.
-    virtual ProgressStore* storeOf(int slot) = 0;
+    virtual engine::ProgressStore* storeOf(int slot) = 0;
 };
 
 // The one child of a game that keeps no list: tests and hosts without files.
@@ -71,33 +76,36 @@ class OneChild final : public Profiles {
 public:
     std::vector<ChildProfile> children() const override { return {ChildProfile{}}; }
     bool setName(int, const std::string&) override { return false; }
-    bool forget(int, const std::vector<std::pair<std::string, StoredValue>>&) override {
+    bool forget(int, const std::vector<std::pair<std::string, engine::StoredValue>>&) override {
         return false;
     }
     int current() const override { return 1; }
     std::optional<int> add() override { return std::nullopt; }
     bool choose(int slot) override { return slot == 1; }
-    ProgressStore* chosenStore() override { return nullptr; }
-    ProgressStore* storeOf(int) override { return nullptr; }
+    engine::ProgressStore* chosenStore() override { return nullptr; }
+    engine::ProgressStore* storeOf(int) override { return nullptr; }
 };
+
+// The children as the world's host gave them; one child when it gave none.
+Profiles& profiles(engine::World& world);
 
 // The list of children as a store keeps it ("child2.monster", "child2.colour",
 // "child2.name", "chosen"), for every Profiles that keeps one.
 namespace childList {
 
 // Whether the list holds a line for the child in `slot`.
-bool listed(ProgressStore& list, int slot);
+bool listed(engine::ProgressStore& list, int slot);
 // The child in `slot` as the list holds it; a monster or colour it lacks (or holds out of
 // range) is the slot's own, and a name longer than a grown-up may give is cut to kNameLetters.
-ChildProfile read(ProgressStore& list, int slot);
+ChildProfile read(engine::ProgressStore& list, int slot);
 // Writes the child's line as one.
-void remember(ProgressStore& list, const ChildProfile& child);
+void remember(engine::ProgressStore& list, const ChildProfile& child);
 // The slot chosen last, or 0 when the list holds none.
-int chosen(ProgressStore& list);
+int chosen(engine::ProgressStore& list);
 // The child to add beside `existing`: the lowest free slot, the first monster and the first
 // colour no other child has; nothing when every slot is taken.
 std::optional<ChildProfile> next(const std::vector<ChildProfile>& existing);
 
 }  // namespace childList
 
-}  // namespace engine
+}  // namespace game

@@ -1,9 +1,11 @@
-#include "engine/Profiles.h"
+#include "game/services/Profiles.h"
 
 #include <algorithm>
 #include <array>
 
-namespace engine {
+#include "engine/World.h"
+
+namespace game {
 
 std::optional<ChildProfile> Profiles::child(int slot) const {
     for (const ChildProfile& c : children())
@@ -11,17 +13,24 @@ std::optional<ChildProfile> Profiles::child(int slot) const {
     return std::nullopt;
 }
 
-}  // namespace engine
+Profiles& profiles(engine::World& world) {
+    if (Profiles* given = world.provided<Profiles>()) return *given;
+    // It keeps nothing, so every world without a list of children can share it.
+    static OneChild oneChild;
+    return oneChild;
+}
 
-namespace engine::childList {
+}  // namespace game
+
+namespace game::childList {
 
 namespace {
 
 std::string key(int slot, const char* what) { return "child" + std::to_string(slot) + "." + what; }
 
 // A stored choice between 0 and count - 1, or `fallback` when the list holds none.
-int storedChoice(ProgressStore& list, const std::string& key, int count, int fallback) {
-    const std::optional<StoredValue> v = list.read(key);
+int storedChoice(engine::ProgressStore& list, const std::string& key, int count, int fallback) {
+    const std::optional<engine::StoredValue> v = list.read(key);
     if (!v || !std::holds_alternative<std::int32_t>(*v)) return fallback;
     const std::int32_t n = std::get<std::int32_t>(*v);
     return n >= 0 && n < count ? n : fallback;
@@ -29,9 +38,9 @@ int storedChoice(ProgressStore& list, const std::string& key, int count, int fal
 
 }  // namespace
 
-bool listed(ProgressStore& list, int slot) { return list.hasKey(key(slot, "monster")); }
+bool listed(engine::ProgressStore& list, int slot) { return list.hasKey(key(slot, "monster")); }
 
-ChildProfile read(ProgressStore& list, int slot) {
+ChildProfile read(engine::ProgressStore& list, int slot) {
     ChildProfile child;
     child.slot = slot;
     child.monster = storedChoice(list, key(slot, "monster"), Profiles::kMonsters, slot - 1);
@@ -41,13 +50,13 @@ ChildProfile read(ProgressStore& list, int slot) {
     return child;
 }
 
-void remember(ProgressStore& list, const ChildProfile& child) {
-    list.writeAll({{key(child.slot, "monster"), StoredValue{child.monster}},
-                   {key(child.slot, "colour"), StoredValue{child.colour}},
-                   {key(child.slot, "name"), StoredValue{child.name}}});
+void remember(engine::ProgressStore& list, const ChildProfile& child) {
+    list.writeAll({{key(child.slot, "monster"), engine::StoredValue{child.monster}},
+                   {key(child.slot, "colour"), engine::StoredValue{child.colour}},
+                   {key(child.slot, "name"), engine::StoredValue{child.name}}});
 }
 
-int chosen(ProgressStore& list) {
+int chosen(engine::ProgressStore& list) {
     return storedChoice(list, "chosen", Profiles::kMaxChildren + 1, 0);
 }
 
@@ -77,4 +86,4 @@ std::optional<ChildProfile> next(const std::vector<ChildProfile>& existing) {
     return child;
 }
 
-}  // namespace engine::childList
+}  // namespace game::childList
