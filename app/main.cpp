@@ -14,10 +14,6 @@
 #include <string_view>
 
 #include "engine/World.h"
-#include "game/Registry.h"
-#include "game/services/HouseAdService.h"
-#include "game/services/InGameRatePrompt.h"
-#include "game/services/Profiles.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
 #include "platform/sdl/AssetLocator.h"
@@ -35,8 +31,7 @@
 #include "platform/sqlite/ProfileShelf.h"
 #include "platform/sqlite/ProgressLock.h"
 #include "platform/sqlite/SqliteStore.h"
-#include "scenes/BuildList.h"
-#include "scenes/StarParts.h"
+#include "scenes/GameWiring.h"
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -61,41 +56,6 @@ std::uint64_t freshSeed() {
     }
     return seed;
 }
-
-// The ad service and the rate prompt. The prompt keeps its state in a store of
-// its own beside the chosen child's progress, never in it.
-struct AdsAndRating {
-    game::HouseAdService ads;
-    std::unique_ptr<game::InGameRatePrompt> ratePrompt;
-
-    explicit AdsAndRating(engine::ProgressStore& rateStore) {
-        const scenes::HouseAdContent card = scenes::houseAdContent();
-        ads.settings.art = card.art;
-        ads.settings.title = card.title;
-        ads.settings.tagline = card.tagline;
-        ads.settings.storeUrl = card.storeUrl;
-        ads.settings.check = scenes::grownUpCheckLook();
-        ads.settings.rewardedUnits = card.rewardedUnits;
-        game::RatePromptSettings rate;
-        rate.storeUrl = scenes::rateStoreAddress();
-        rate.check = scenes::grownUpCheckLook();
-        ratePrompt = std::make_unique<game::InGameRatePrompt>(rateStore, rate);
-    }
-    void wire(engine::Services& services) {
-        services.ads = &ads;
-        services.ratePrompt = ratePrompt.get();
-    }
-    // The house ads' failure switches, for the driver's `set HouseAds.failLoads true`.
-    void registerSettings(engine::World& world) {
-        world.registerStatics("HouseAds", [this](engine::Describer& d) {
-            d.field("failStartUp", ads.settings.failStartUp);
-            d.field("failLoads", ads.settings.failLoads);
-            d.field("failShows", ads.settings.failShows);
-            d.field("closeAfterSeconds", ads.settings.closeAfterSeconds);
-            d.field("rewardedSeconds", ads.settings.rewardedSeconds);
-        });
-    }
-};
 
 struct Options {
     bool drive = false;
@@ -239,22 +199,20 @@ int drive(const Options& o) {
     if (o.clock) clock.set(*o.clock);
     engine::RecordingPlatform device;
     device.setKind(o.platform);
-    engine::Services services;
-    services.store = children.chosenStore();
-    services.clock = &clock;
-    services.platform = &device;
-    AdsAndRating adsAndRating(children.ratePromptStore());
-    adsAndRating.wire(services);
+    scenes::HostServices host;
+    host.store = children.chosenStore();
+    host.profiles = &children;
+    host.rateStore = &children.ratePromptStore();
+    host.clock = &clock;
+    host.platform = &device;
     // The driver's files stay in memory unless a folder is named for them.
     platform::DocumentsExporter exporter(o.exportDir, bootLog);
-    if (!o.exportDir.empty()) services.exporter = &exporter;
-    engine::World world(scenes::buildList(), services);
-    world.provide<game::Profiles>(children);
+    if (!o.exportDir.empty()) host.exporter = &exporter;
+    scenes::WiredGame game(host);
+    engine::World& world = game.world();
     for (auto& line : bootLog.takeRecent()) world.log().write(line);
     children.setLog(world.log());
     exporter.setLog(world.log());
-    game::registerStatics(world);
-    adsAndRating.registerSettings(world);
     world.random().seed(o.seed ? *o.seed : freshSeed());
 
     // Only a driver with a window starts SDL's video.
@@ -336,35 +294,32 @@ int play(const Options& o) {
     if (!lock.problem().empty()) bootLog.write(noLockLine(lock));
     platform::ProfileShelf children(storePath, bootLog);
     platform::UnsavedStore unsaved(*children.chosenStore());
-    AdsAndRating adsAndRating(children.ratePromptStore());
     platform::SystemClock clock;
     auto audio = platform::MixerAudio::open(assets, bootLog);
     stages.sound = msSinceMain();
-    engine::Services services;
-    services.store = nowhereToSave ? &unsaved : children.chosenStore();
-    services.clock = &clock;
-    services.platform = &device;
-    services.audio = audio.get();
-    adsAndRating.wire(services);
+    scenes::HostServices host;
+    // With nowhere to save, one child plays this run: a list could not be kept either.
+    host.store = nowhereToSave ? &unsaved : children.chosenStore();
+    host.profiles = nowhereToSave ? nullptr : &children;
+    host.rateStore = &children.ratePromptStore();
+    host.clock = &clock;
+    host.platform = &device;
+    host.audio = audio.get();
     platform::DocumentsExporter exporter(
         o.exportDir.empty() ? platform::DocumentsExporter::documentsFolder() : o.exportDir,
         bootLog);
-    services.exporter = &exporter;
+    host.exporter = &exporter;
     {
-        engine::World world(scenes::buildList(), services);
-        // With nowhere to save, one child plays this run: a list could not be kept either.
-        if (!nowhereToSave) world.provide<game::Profiles>(children);
+        scenes::WiredGame game(host);
+        engine::World& world = game.world();
         echoToStderr(world.log());
         children.setLog(world.log());
         exporter.setLog(world.log());
-        game::registerStatics(world);
-        adsAndRating.registerSettings(world);
         world.random().seed(o.seed ? *o.seed : freshSeed());
         platform::SceneRenderer renderer(window->renderer(), assets, world.log(), true);
         platform::EventPump pump(*window);
         world.setScreenSize(window->pixelSize().x, window->pixelSize().y);
-        // With two children or more, each starts by finding their own monster.
-        world.start(children.children().size() > 1 ? scenes::childPickerIndex() : 0);
+        world.start(game.firstScene());
         stages.scene = msSinceMain();
 
         platform::FrameLoop loop(world, *window, renderer, pump);

@@ -3,62 +3,36 @@
 #include <gtest/gtest.h>
 
 #include "game/Registry.h"
-#include "scenes/BuildList.h"
-#include "scenes/StarParts.h"
 
 namespace testing_support {
-
-namespace {
-
-game::HouseAdSettings houseAds() {
-    const scenes::HouseAdContent c = scenes::houseAdContent();
-    game::HouseAdSettings s;
-    s.art = c.art;
-    s.title = c.title;
-    s.tagline = c.tagline;
-    s.storeUrl = c.storeUrl;
-    s.rewardedUnits = c.rewardedUnits;
-    return s;
-}
-
-game::RatePromptSettings ratePromptSettings() {
-    game::RatePromptSettings s;
-    s.storeUrl = scenes::rateStoreAddress();
-    return s;
-}
-
-}  // namespace
 
 GameWorld::GameWorld(engine::DateTime start, engine::PlatformKind kind)
     : GameWorld(Options{.start = start, .kind = kind}) {}
 
 GameWorld::GameWorld(Options options)
-    : ads_(houseAds()),
-      ratePrompt_(rateStore_, ratePromptSettings()),
-      world_(options.scenes ? std::move(*options.scenes) : scenes::buildList(), services(options)),
-      driver_(world_, clock_, platform_) {
+    : game_(host(options), std::move(options.scenes)), driver_(world(), clock_, platform_) {
     clock_.set(options.start);
     platform_.setKind(options.kind);
-    game::registerStatics(world_);
-    if (options.seed) world_.random().seed(*options.seed);
-    if (options.profiles) world_.provide<game::Profiles>(*options.profiles);
-    world_.start(options.firstScene);
+    if (options.seed) world().random().seed(*options.seed);
+    world().start(options.firstScene);
 }
 
 // Runs before the world is made, so that its scene starts on the class-wide
 // fields of a fresh run.
-engine::Services GameWorld::services(const Options& options) {
+scenes::HostServices GameWorld::host(const Options& options) {
     game::resetStatics();
     for (const auto& [key, value] : options.stored) store_.write(key, value);
-    engine::Services s;
-    s.store = &store_;
-    s.clock = &clock_;
-    s.platform = &platform_;
-    s.exporter = &exporter_;
-    s.audio = options.audio;
-    s.ads = options.ads ? options.ads : &ads_;
-    s.ratePrompt = options.ratePrompt ? options.ratePrompt : &ratePrompt_;
-    return s;
+    scenes::HostServices h;
+    h.store = &store_;
+    h.rateStore = &rateStore_;
+    h.clock = &clock_;
+    h.platform = &platform_;
+    h.exporter = &exporter_;
+    h.profiles = options.profiles;
+    h.audio = options.audio;
+    h.ads = options.ads;
+    h.ratePrompt = options.ratePrompt;
+    return h;
 }
 
 std::string GameWorld::say(std::string_view command) {
@@ -78,9 +52,9 @@ void GameWorld::run(std::string_view command) {
     if (a != "ok") ADD_FAILURE() << command << " answered: " << a;
 }
 
-std::vector<std::string> GameWorld::log() { return world_.log().takeRecent(); }
+std::vector<std::string> GameWorld::log() { return world().log().takeRecent(); }
 
-std::vector<std::string> GameWorld::sounds() { return world_.takeSoundsPlayed(); }
+std::vector<std::string> GameWorld::sounds() { return world().takeSoundsPlayed(); }
 
 void GameWorld::finishQuiz(int passed, int asked) {
     run("set GameManager.passedFirstTimeCounter " + std::to_string(passed));

@@ -8,17 +8,15 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "game/services/HouseAdService.h"
-#include "game/services/InGameRatePrompt.h"
-#include "game/services/Profiles.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
+#include "scenes/GameWiring.h"
 
 namespace testing_support {
 
-// The game's real scenes in a headless world in this process, with the
-// services the program wires in (the house-ad service, the in-game rate
-// prompt with its own store), played through the driver's own commands. It
+// The game's real scenes in a headless world in this process, wired as the
+// program wires them (the house-ad service, the in-game rate prompt with its
+// own store), played through the driver's own commands. It
 // starts as the game does: the game's class-wide fields as at program start,
 // build index 0 loaded, its creation steps done, no frame run yet.
 class GameWorld final {
@@ -64,28 +62,26 @@ public:
     // Sets the quiz counters as a finished quiz leaves them and opens the results.
     void finishQuiz(int passed, int asked);
 
-    engine::World& world() { return world_; }
+    engine::World& world() { return game_.world(); }
     engine::MemoryStore& store() { return store_; }
     engine::MemoryStore& rateStore() { return rateStore_; }
     engine::RecordingPlatform& platform() { return platform_; }
     // The files the grown-ups' corner saves.
     engine::MemoryExporter& exporter() { return exporter_; }
     platform::SettableClock& clock() { return clock_; }
-    game::HouseAdService& ads() { return ads_; }
-    game::InGameRatePrompt& ratePrompt() { return ratePrompt_; }
+    game::HouseAdService& ads() { return game_.ads(); }
+    game::InGameRatePrompt& ratePrompt() { return game_.ratePrompt(); }
     platform::Driver& driver() { return driver_; }
 
 private:
-    engine::Services services(const Options& options);
+    scenes::HostServices host(const Options& options);
 
     engine::MemoryStore store_;
     engine::MemoryStore rateStore_;
     platform::SettableClock clock_;
     engine::RecordingPlatform platform_;
     engine::MemoryExporter exporter_;
-    game::HouseAdService ads_;
-    game::InGameRatePrompt ratePrompt_;
-    engine::World world_;
+    scenes::WiredGame game_;
     platform::Driver driver_;
 };
 

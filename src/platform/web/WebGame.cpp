@@ -7,10 +7,6 @@
 
 #include "engine/Closable.h"
 #include "engine/World.h"
-#include "game/Registry.h"
-#include "game/services/HouseAdService.h"
-#include "game/services/InGameRatePrompt.h"
-#include "game/services/Profiles.h"
 #include "game/shell/BackKey.h"
 #include "platform/headless/Driver.h"
 #include "platform/os/SystemClock.h"
@@ -21,8 +17,7 @@
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebProfiles.h"
 #include "platform/web/WebStore.h"
-#include "scenes/BuildList.h"
-#include "scenes/StarParts.h"
+#include "scenes/GameWiring.h"
 
 #define SUMSTARS_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -37,9 +32,8 @@ struct Game {
     WebPlatform device{kind};
     WebAudio audio;
     WebExporter exporter;
-    game::HouseAdService ads;
-    std::unique_ptr<game::InGameRatePrompt> ratePrompt;
-    std::unique_ptr<engine::World> world;
+    std::unique_ptr<scenes::WiredGame> game;
+    engine::World* world = nullptr;  // the wired game's, once started
     std::unique_ptr<platform::Driver> driver;
     ScenePicture picture;
     std::string answer;
@@ -49,27 +43,16 @@ std::unique_ptr<Game> theGame;
 // What the page writes into before a call that reads it (rows, a driver line).
 std::vector<std::uint8_t> inbox;
 
-engine::Services servicesOf(Game& g) {
-    const scenes::HouseAdContent card = scenes::houseAdContent();
-    g.ads.settings.art = card.art;
-    g.ads.settings.title = card.title;
-    g.ads.settings.tagline = card.tagline;
-    g.ads.settings.storeUrl = card.storeUrl;
-    g.ads.settings.check = scenes::grownUpCheckLook();
-    g.ads.settings.rewardedUnits = card.rewardedUnits;
-    game::RatePromptSettings rate;
-    rate.storeUrl = scenes::rateStoreAddress();
-    rate.check = scenes::grownUpCheckLook();
-    g.ratePrompt = std::make_unique<game::InGameRatePrompt>(g.children.ratePromptStore(), rate);
-    engine::Services s;
-    s.store = g.children.chosenStore();
-    s.clock = &g.clock;
-    s.platform = &g.device;
-    s.audio = &g.audio;
-    s.exporter = &g.exporter;
-    s.ads = &g.ads;
-    s.ratePrompt = g.ratePrompt.get();
-    return s;
+scenes::HostServices hostOf(Game& g) {
+    scenes::HostServices host;
+    host.store = g.children.chosenStore();
+    host.profiles = &g.children;
+    host.rateStore = &g.children.ratePromptStore();
+    host.clock = &g.clock;
+    host.platform = &g.device;
+    host.audio = &g.audio;
+    host.exporter = &g.exporter;
+    return host;
 }
 
 }  // namespace
@@ -127,22 +110,13 @@ void sumstarsStart(std::int32_t width, std::int32_t height, std::uint32_t seedHi
     if (!theGame || theGame->world) return;
     Game& g = *theGame;
     g.children.start(severalChildren != 0);
-    g.world = std::make_unique<engine::World>(scenes::buildList(), servicesOf(g));
-    g.world->provide<game::Profiles>(g.children);
+    g.game = std::make_unique<scenes::WiredGame>(hostOf(g));
+    g.world = &g.game->world();
     g.world->log().setEcho(
         [](std::string_view line) { sumstarsLog(line.data(), static_cast<int>(line.size())); });
-    game::registerStatics(*g.world);
-    g.world->registerStatics("HouseAds", [&g](engine::Describer& d) {
-        d.field("failStartUp", g.ads.settings.failStartUp);
-        d.field("failLoads", g.ads.settings.failLoads);
-        d.field("failShows", g.ads.settings.failShows);
-        d.field("closeAfterSeconds", g.ads.settings.closeAfterSeconds);
-        d.field("rewardedSeconds", g.ads.settings.rewardedSeconds);
-    });
     g.world->random().seed((static_cast<std::uint64_t>(seedHigh) << 32) | seedLow);
     g.world->setScreenSize(width, height);
-    // With two children or more, each starts by finding their own monster.
-    g.world->start(g.children.children().size() > 1 ? scenes::childPickerIndex() : 0);
+    g.world->start(g.game->firstScene());
     g.driver = std::make_unique<platform::Driver>(*g.world, g.clock, g.kind);
 }
 
