@@ -58,6 +58,8 @@ public:
     TypeId typeId() const { return typeId_; }
     std::uint64_t serial() const { return serial_; }
     bool created() const { return created_; }
+    // Whether its onFirstFrame has run.
+    bool firstFrameDone() const { return firstFrameDone_; }
 
     // Starts a routine at once; it runs until its first wait.
     void startRoutine(Routine routine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -13,5 +15,9 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
 };
+
+// The trigger phase: onTrigger(other), on every component that has had its first
+// frame, for each pair of active trigger bodies among `components` that overlap.
+void reportTriggerContacts(const std::vector<Component*>& components);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 
 #include "engine/HitTest.h"
@@ -25,16 +24,6 @@ World::~World() {
     for (GameObject* o : roots_) destroy(*o);
     for (GameObject* o : keptRoots_) destroy(*o);
     sweepDestroyed();
-}
-
-bool World::alive(ObjectId id) const {
-    if (id.index >= slots_.size()) return false;
-    const Slot& s = slots_[id.index];
-    return s.object && s.generation == id.generation;
-}
-
-GameObject* World::object(ObjectId id) const {
-    return alive(id) ? slots_[id.index].object.get() : nullptr;
 }
 
 void World::start(int index) {
@@ -112,18 +101,8 @@ void World::onActivated(GameObject& object) {
 }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.object =
-        std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
-    GameObject* o = slot.object.get();
+    GameObject* o = &objects_.add(
+        [&](ObjectId id) { return std::make_unique<GameObject>(*this, id, std::move(name)); });
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -149,30 +128,25 @@ GameObject& copyTree(World& w, const GameObject& src, GameObject* parent, std::s
 }  // namespace
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+    return instantiate(original, parent, [](GameObject&) {});
+}
+
+GameObject& World::instantiate(const GameObject& original, Vec3 worldPosition, float rotation) {
+    return instantiate(original, nullptr, [&](GameObject& copy) {
+        copy.transform.localPosition = worldPosition;
+        copy.transform.localRotation = rotation;
+    });
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent,
+                               const std::function<void(GameObject&)>& place) {
     // Creation steps wait until the whole copy exists, as at a scene load.
     const bool wasBuilding = building_;
     std::vector<Component*> outer;
     outer.swap(builtDuringLoad_);
     building_ = true;
     GameObject& copy = copyTree(*this, original, parent, original.name + std::string(kCopySuffix));
-    building_ = wasBuilding;
-    std::vector<Component*> created;
-    created.swap(builtDuringLoad_);
-    builtDuringLoad_.swap(outer);
-    if (wasBuilding)
-        builtDuringLoad_.insert(builtDuringLoad_.end(), created.begin(), created.end());
-    else runCreationSteps(created);
-    return copy;
-}
-
-GameObject& World::instantiate(const GameObject& original, Vec3 worldPosition, float rotation) {
-    const bool wasBuilding = building_;
-    std::vector<Component*> outer;
-    outer.swap(builtDuringLoad_);
-    building_ = true;
-    GameObject& copy = copyTree(*this, original, nullptr, original.name + std::string(kCopySuffix));
-    copy.transform.localPosition = worldPosition;
-    copy.transform.localRotation = rotation;
+    place(copy);
     building_ = wasBuilding;
     std::vector<Component*> created;
     created.swap(builtDuringLoad_);
@@ -248,16 +222,12 @@ void World::sweepDestroyed() {
             bySerial_.erase(c->serial());
             gone.insert(c->serial());
         }
-        Slot& s = slots_[d->id_.index];
-        ++s.generation;
+        objects_.retire(d->id_);
     }
     timers_.dropOwners(gone);
     // Components' destructors may still look at their own object.
     std::vector<std::unique_ptr<GameObject>> graveyard;
-    for (GameObject* d : dying) {
-        graveyard.push_back(std::move(slots_[d->id_.index].object));
-        freeSlots_.push_back(d->id_.index);
-    }
+    for (GameObject* d : dying) graveyard.push_back(objects_.take(d->id_));
     graveyard.clear();
 }
 
@@ -381,7 +351,7 @@ void World::step() {
 
     if (timeScale_ > 0) {
         observe(Phase::Triggers);
-        processTriggers();
+        reportTriggerContacts(components_);
     }
 
     observe(Phase::Frame);
@@ -425,39 +395,5 @@ void World::runTimers() {
 Button* World::buttonFor(GameObject* hit) { return engine::buttonFor(hit); }
 
 GameObject* World::hitTest(Vec2 screenPoint) const { return engine::hitTest(*this, screenPoint); }
-
-void World::processTriggers() {
-    struct Body {
-        GameObject* object;
-        float x, y, hx, hy;
-    };
-    std::vector<Body> bodies;
-    for (Component* c : components_) {
-        if (c->typeId() != typeIdOf<TriggerBody>()) continue;
-        GameObject& o = c->gameObject();
-        if (!o.activeInHierarchy() || o.markedForDestroy()) continue;
-        auto* tb = static_cast<TriggerBody*>(c);
-        const Affine m = o.worldMatrix();
-        const Vec3 centre = m.apply({tb->offset.x, tb->offset.y, 0});
-        bodies.push_back({&o, centre.x, centre.y, std::fabs(tb->size.x * m.scale.x) / 2,
-                          std::fabs(tb->size.y * m.scale.y) / 2});
-    }
-    auto report = [](GameObject* self, GameObject* other) {
-        std::vector<Component*> list;
-        for (auto& c : self->components())
-            if (c->firstFrameDone_) list.push_back(c.get());
-        for (Component* c : list) c->onTrigger(*other);
-    };
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        for (std::size_t j = i + 1; j < bodies.size(); ++j) {
-            const Body& a = bodies[i];
-            const Body& b = bodies[j];
-            if (a.object == b.object) continue;
-            if (std::fabs(a.x - b.x) < a.hx + b.hx && std::fabs(a.y - b.y) < a.hy + b.hy) {
-                report(a.object, b.object);
-                report(b.object, a.object);
-            }
-        }
-}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/InputRouter.h"
 #include "engine/Log.h"
+#include "engine/ObjectSlots.h"
 #include "engine/Random.h"
 #include "engine/RecentLines.h"
 #include "engine/Scene.h"
@@ -81,9 +82,9 @@ public:
     // Keeps a root object (or the root above it) alive across scene loads.
     void keepAcrossLoads(GameObject& object);
 
-    bool alive(ObjectId id) const;
+    bool alive(ObjectId id) const { return objects_.get(id) != nullptr; }
     // The live object with this id, or nullptr once it is destroyed.
-    GameObject* object(ObjectId id) const;
+    GameObject* object(ObjectId id) const { return objects_.get(id); }
     // The first active object with this name, in hierarchy order.
     GameObject* find(std::string_view name) const;
     // Active objects with this tag, in hierarchy order.
@@ -182,22 +183,19 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct Slot {
-        std::unique_ptr<GameObject> object;
-        std::uint32_t generation = 0;
-    };
-
     void observe(Phase p) {
         if (phaseObserver_) phaseObserver_(p);
     }
     void buildScene(int index);
+    // A copy whose creation steps run once `place` has put it where it goes.
+    GameObject& instantiate(const GameObject& original, GameObject* parent,
+                            const std::function<void(GameObject&)>& place);
     void runCreationSteps(const std::vector<Component*>& created);
     void registerComponent(Component& c);
     void onActivated(GameObject& object);
     void createIfActive(Component& c);
     void destroyNow(GameObject& object);
     void sweepDestroyed();
-    void processTriggers();
     void runFrameSteps();
     void runTimers();
 
@@ -210,8 +208,7 @@ private:
     InputRouter input_{*this};
     std::vector<std::function<void(World&)>> frameStartHooks_;
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    ObjectSlots objects_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> keptRoots_;
     std::vector<Component*> components_;  // creation order
