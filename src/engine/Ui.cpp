@@ -12,12 +12,6 @@ GameObject& createElement(World& world, GameObject& parent, std::string name, Ve
     return o;
 }
 
-void Button::add(Component& target, std::string operation, CallArg arg,
-                 std::function<void(Component&, const CallArg&)> run) {
-    onClick.push_back(
-        {Ref<Component>(target), std::move(operation), std::move(arg), std::move(run)});
-}
-
 void Button::click() {
     // A bound call may change this list (a scene rebinding a control).
     const std::vector<BoundCall> calls = onClick;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,18 @@ struct BoundCall {
     std::string operation;
     CallArg arg;
     std::function<void(Component&, const CallArg&)> run;
+
+    // Whether this call runs `function`: the game asks which control pays what.
+    template <class C, class F>
+    bool calls(F C::*function) const {
+        using Member = F C::*;
+        if (functionType != typeIdOf<Member>()) return false;
+        Member bound;
+        std::memcpy(&bound, functionBytes.data(), sizeof(Member));
+        return bound == function;
+    }
+    TypeId functionType = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> functionBytes{};
 };
 
 class Button final : public Behaviour<Button> {
@@ -93,29 +107,35 @@ public:
     // A tap calls `operation` on `target`, after the calls bound before it.
     template <class C>
     void bind(std::type_identity_t<C>& target, void (C::*operation)()) {
-        add(target, operationName(target, operation), {},
+        add(target, operation, {},
             [operation](Component& c, const CallArg&) { (static_cast<C&>(c).*operation)(); });
     }
     template <class C>
     void bind(std::type_identity_t<C>& target, void (C::*operation)(int), int arg) {
-        add(target, operationName(target, operation), arg,
-            [operation](Component& c, const CallArg& a) {
-                (static_cast<C&>(c).*operation)(std::get<int>(a));
-            });
+        add(target, operation, arg, [operation](Component& c, const CallArg& a) {
+            (static_cast<C&>(c).*operation)(std::get<int>(a));
+        });
     }
     template <class C>
     void bind(std::type_identity_t<C>& target, void (C::*operation)(std::string), std::string arg) {
-        add(target, operationName(target, operation), std::move(arg),
-            [operation](Component& c, const CallArg& a) {
-                (static_cast<C&>(c).*operation)(std::get<std::string>(a));
-            });
+        add(target, operation, std::move(arg), [operation](Component& c, const CallArg& a) {
+            (static_cast<C&>(c).*operation)(std::get<std::string>(a));
+        });
     }
     // Runs the bound calls in order, as a tap does.
     void click();
 
 private:
-    void add(Component& target, std::string operation, CallArg arg,
-             std::function<void(Component&, const CallArg&)> run);
+    template <class C, class Member>
+    void add(C& target, Member function, CallArg arg,
+             std::function<void(Component&, const CallArg&)> run) {
+        BoundCall call{Ref<Component>(target), operationName(target, function), std::move(arg),
+                       std::move(run)};
+        static_assert(sizeof(Member) <= sizeof(call.functionBytes));
+        call.functionType = typeIdOf<Member>();
+        std::memcpy(call.functionBytes.data(), &function, sizeof(Member));
+        onClick.push_back(std::move(call));
+    }
 };
 
 // Opacity and pointer catching for a whole subtree.

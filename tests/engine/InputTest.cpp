@@ -97,6 +97,17 @@ TEST_F(InputFixture, ATapRunsTheBoundCallsInOrder) {
     EXPECT_TRUE(taps().empty());
 }
 
+TEST_F(InputFixture, ABoundCallKnowsItsFunctionAndTheNameItIsDescribedBy) {
+    const auto& calls = button->getComponent<engine::Button>()->onClick;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].operation, "tapped");
+    EXPECT_EQ(calls[1].operation, "tappedWith");
+    EXPECT_TRUE(calls[0].calls(&Recorder::tapped));
+    EXPECT_FALSE(calls[0].calls(&Recorder::onCreate)) << "another function of the same type";
+    EXPECT_FALSE(calls[0].calls(&Recorder::tappedWith)) << "a function of another type";
+    EXPECT_TRUE(calls[1].calls(&Recorder::tappedWith));
+}
+
 TEST_F(InputFixture, AnObjectOnTopCatchesThePointer) {
     cover->setActive(true);
     EXPECT_EQ(world->hitTest(world->canvasToScreen({300, 200})), cover);

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/common/StoreKeys.h"
 #include "game/common/StoredCount.h"
+#include "game/results/starAchievementManager.h"
 #include "game/stickers/saveAndLoadManager.h"
 #include "game/stickers/stickerDesigns.h"
 
@@ -22,7 +23,7 @@ std::string priceOf(const engine::GameObject& item) {
     if (const auto* control = item.getComponent<engine::Button>())
         for (const engine::BoundCall& call : control->onClick)
             if (const int* price = std::get_if<int>(&call.arg);
-                price && call.operation == "decreaseCoins")
+                price && call.calls(&starAchievementManager::decreaseCoins))
                 return std::to_string(*price);
     return {};
 }
