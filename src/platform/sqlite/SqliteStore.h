@@ -16,8 +16,13 @@
 
 #include "engine/Log.h"
 #include "engine/ProgressStore.h"
+#include "platform/sqlite/PendingWrite.h"
 
 namespace platform {
+
+namespace sql {
+class StoreConnection;
+}
 
 // The player's saved progress in one SQLite file: one row per key, WAL mode. Every value is
 // read into memory when the store opens, so a read never touches the disk. A write is
@@ -28,7 +33,6 @@ namespace platform {
 // the file exactly as it is. The store's methods are for one thread, the game's.
 // docs/store.md has the details.
 class SqliteStore final : public engine::ProgressStore {
-    struct Connection;
     struct Token {
         explicit Token() = default;
     };
@@ -71,15 +75,7 @@ public:
     static constexpr double kCloseWaitSeconds = 1.5;
 
 private:
-    // A key's value, or, with a table named, a record's row: its text in `value`, or its
-    // removal.
-    struct Pending {
-        std::string key;
-        engine::StoredValue value;
-        std::uint64_t sequence = 0;
-        std::string table = {};
-        bool removes = false;
-    };
+    using Pending = sql::PendingWrite;
 
     bool openFile(const std::string& path);
     bool saveGroup(const std::vector<std::pair<std::string, engine::StoredValue>>& values,
@@ -93,7 +89,7 @@ private:
     std::string path_;
     std::map<std::string, engine::StoredValue, std::less<>> values_;
     // The game's own connection; empty when the file cannot be written by it.
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<sql::StoreConnection> connection_;
     bool onDisk_ = false;
     bool toldClosed_ = false;
     // Set when progress cannot reach the file at all this run.
