@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Files the game hands to a grown-up (a child's days as a spreadsheet): written into the
-// folder kept for the grown-up's own documents, never anywhere a name could point to.
+// Files a game hands to its user to keep (a spreadsheet of results): written into the
+// folder kept for the user's own documents, never anywhere a name could point to.
 class Exporter {
 public:
     virtual ~Exporter() = default;
