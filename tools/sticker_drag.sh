@@ -20,7 +20,9 @@ for tool in xvfb-run xdotool import; do
 done
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-export SDL_AUDIODRIVER=dummy
+# A real window on the X server, whatever driver the caller chose (the screenshot
+# script picks the offscreen one, which would leave the X screen black).
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 STORE="$WORK/progress.db"
 printf 'store set StarAward int 100\nquit\n' | "$BIN" --drive --store "$STORE" >/dev/null
 
