@@ -46,11 +46,11 @@ LastQuestion& lastQuestion(engine::World& world) {
 // follow it are the same all day. The frames the game has run, which no child
 // can count, turn the draw, and the question stays uniform.
 int drawQuestion(engine::World& world) {
-    const int previous = lastQuestion(world).question;
+    LastQuestion& last = lastQuestion(world);
     const int turn = static_cast<int>(world.frameCount() % static_cast<std::uint64_t>(kQuestions));
     int q = (world.random().range(0, kQuestions - 1) + turn) % kQuestions;
-    if (q == previous) q = (q + world.random().range(1, kQuestions - 1)) % kQuestions;
-    lastQuestion(world).question = q;
+    if (q == last.question) q = (q + world.random().range(1, kQuestions - 1)) % kQuestions;
+    last.question = q;
     return q;
 }
 
